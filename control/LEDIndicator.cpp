@@ -1,0 +1,32 @@
+#include "LEDIndicator.h"
+
+#include "LEDIndicators.h"
+
+TLEDIndicator::TLEDIndicator(TLEDIndicators *collection)
+    : m_collection(collection)
+{
+}
+
+template <typename T>
+void TLEDIndicator::Store(T &field, const T &value)
+{
+    if (field == value)
+        return;
+    field = value;
+    m_collection->Update(this);
+}
+
+void TLEDIndicator::SetCaption(const QString &value) { Store(m_caption, value); }
+void TLEDIndicator::SetPlacement(TIndicatorPlacement value) { Store(m_placement, value); }
+void TLEDIndicator::SetPosition(int value) { Store(m_position, value); }
+void TLEDIndicator::SetFontName(const QString &value) { Store(m_fontName, value); }
+void TLEDIndicator::SetFontSize(int value) { Store(m_fontSize, value); }
+void TLEDIndicator::SetFontPitch(TFontPitch value) { Store(m_fontPitch, value); }
+void TLEDIndicator::SetFontCharset(TFontCharset value) { Store(m_fontCharset, value); }
+void TLEDIndicator::SetFontStyle(TFontStyles value) { Store(m_fontStyle, value); }
+void TLEDIndicator::SetValue(bool value) { Store(m_value, value); }
+
+void TLEDIndicator::Assign(const TLEDIndicator &source)
+{
+    m_caption = source.m_caption;
+}

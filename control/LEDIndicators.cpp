@@ -1,0 +1,44 @@
+#include "LEDIndicators.h"
+
+#include "Quorvel.h"
+#include "QuorvelErrors.h"
+
+#include <string>
+
+TLEDIndicators::TLEDIndicators(TQuorvel *owner)
+    : m_owner(owner)
+{
+}
+
+TLEDIndicators::~TLEDIndicators() = default;
+
+TLEDIndicator *TLEDIndicators::Items(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw EListError("List index out of bounds (" + std::to_string(index) + "): the display has "
+                         + std::to_string(Count()) + " indicators");
+    return m_items[size_t(index)].get();
+}
+
+TLEDIndicator *TLEDIndicators::Add()
+{
+    m_items.push_back(std::make_unique<TLEDIndicator>(this));
+    return m_items.back().get();
+}
+
+void TLEDIndicators::Delete(int index)
+{
+    Items(index);
+    m_items.erase(m_items.begin() + index);
+}
+
+void TLEDIndicators::Clear()
+{
+    m_items.clear();
+}
+
+void TLEDIndicators::Update(TLEDIndicator *item)
+{
+    if (item)
+        m_owner->Invalidate();
+}

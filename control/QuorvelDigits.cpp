@@ -1,0 +1,51 @@
+#include "QuorvelDigits.h"
+
+#include "Quorvel.h"
+#include "QuorvelErrors.h"
+
+#include <string>
+
+TQuorvelDigits::TQuorvelDigits(TQuorvel *owner)
+    : m_owner(owner)
+{
+}
+
+TQuorvelDigits::~TQuorvelDigits() = default;
+
+TQuorvelDigit *TQuorvelDigits::Items(int index) const
+{
+    if (index < 0 || index >= Count())
+        throw EListError("List index out of bounds (" + std::to_string(index) + "): the display has "
+                         + std::to_string(Count()) + " digits");
+    return m_items[size_t(index)].get();
+}
+
+TQuorvelDigit *TQuorvelDigits::Add()
+{
+    m_items.push_back(std::make_unique<TQuorvelDigit>(this));
+    return m_items.back().get();
+}
+
+void TQuorvelDigits::Delete(int index)
+{
+    Items(index);
+    m_items.erase(m_items.begin() + index);
+}
+
+void TQuorvelDigits::Update(TQuorvelDigit *item)
+{
+    if (item)
+        m_owner->Invalidate();
+}
+
+void TQuorvelDigits::DisableNotify()
+{
+    for (auto &digit : m_items)
+        digit->Notify = false;
+}
+
+void TQuorvelDigits::EnableNotify()
+{
+    for (auto &digit : m_items)
+        digit->Notify = true;
+}

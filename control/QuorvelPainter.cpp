@@ -1,0 +1,397 @@
+#include "QuorvelPainter.h"
+
+#include "Quorvel.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+
+namespace {
+
+// Buffer coordinates are saturated into this range: far outside any picture,
+// so QPainter clips whatever lies there, and the difference of two of them
+// still fits an int.
+constexpr qint64 CoordinateLimit = 1'000'000'000;
+
+// Font sizes are points on a 96 dpi screen, as on the desktop the display was
+// designed for.
+constexpr qint64 ScreenDpi = 96;
+constexpr qint64 PointsPerInch = 72;
+// Beyond this em size the font engine's fixed-point metrics wrap around.
+constexpr qint64 MaxFontPixels = 8192;
+
+// Segment indices the paint event reports for the polarity sign.
+constexpr int PlusArmIndex = 0;
+constexpr int MinusBarIndex = 1;
+
+// The brush and the one-pixel outline of one colour, made once per pass so
+// that an element only swaps them in.
+struct TFill
+{
+    QBrush Brush;
+    QPen Pen;
+};
+
+struct TPass
+{
+    TQuorvel &Control;
+    QPainter &Canvas;
+    const TGeometryStore &Store;
+    int Scale;
+    TFill Bright;
+    TFill Dim;
+    QBrush Back;
+};
+
+// A digit cell's top-left corner in control pixels, wide enough that absurd
+// insets and cell sizes cannot wrap.
+struct TOffset
+{
+    qint64 X;
+    qint64 Y;
+};
+
+struct TBevelColors
+{
+    QColor Top;
+    QColor Bottom;
+};
+
+int Saturate(qint64 value)
+{
+    return int(std::clamp(value, -CoordinateLimit, CoordinateLimit));
+}
+
+int ToBuffer(qint64 controlCoordinate, int scale)
+{
+    return Saturate(qint64(Saturate(controlCoordinate)) * scale);
+}
+
+TFill MakeFill(TColor color)
+{
+    const QColor rgb = ColorToQColor(color);
+    return {QBrush(rgb), QPen(rgb, 1)};
+}
+
+void SetFill(const TPass &pass, const TFill &fill)
+{
+    pass.Canvas.setBrush(fill.Brush);
+    pass.Canvas.setPen(fill.Pen);
+}
+
+bool BlinkedOff(const TQuorvel &control, int digit)
+{
+    return control.BlinkSingle() && control.BlinkDigit() == digit && false;
+}
+
+const TFill &ElementFill(const TPass &pass, bool lit, int digit)
+{
+    return lit && !BlinkedOff(pass.Control, digit) ? pass.Bright : pass.Dim;
+}
+
+// Called after the colours are set, so that the handler's brush and pen are
+// the ones the figure is drawn with.
+void RaisePaintSegment(const TPass &pass, int digit, int segment, bool on)
+{
+    if (const TPaintSegmentEvent &handler = pass.Control.OnPaintSegment())
+        handler(&pass.Control, digit, segment, &pass.Canvas, on);
+}
+
+// Paint is a QBrush or a QColor; QPainter fills a plain colour without
+// making a brush for it.
+template <typename Paint>
+void FillArea(QPainter &canvas, int left, int top, int width, int height, const Paint &paint)
+{
+    // QRect would normalise a negative size into a real area.
+    if (width <= 0 || height <= 0)
+        return;
+    canvas.fillRect(QRect(left, top, width, height), paint);
+}
+
+void DrawBackground(const TPass &pass)
+{
+    const int width = ToBuffer(pass.Control.width(), pass.Scale);
+    const int height = ToBuffer(pass.Control.height(), pass.Scale);
+    FillArea(pass.Canvas, 0, 0, width, height, pass.Back);
+}
+
+// One ring between the inclusive edges: the top row and left column in top,
+// the right column and bottom row in bottom, which thereby owns the top-right
+// and bottom-left corners.
+void DrawRing(QPainter &canvas, int left, int top, int right, int bottom, const QColor &topColor,
+              const QColor &bottomColor)
+{
+    FillArea(canvas, left, top, right - left, 1, topColor);
+    FillArea(canvas, left, top, 1, bottom - top, topColor);
+    FillArea(canvas, right, top, 1, bottom - top + 1, bottomColor);
+    FillArea(canvas, left, bottom, right - left + 1, 1, bottomColor);
+}
+
+// Draws width nested one-pixel rings from the edge of rect inwards and
+// returns rect shrunk by width on every side.
+TRect Frame3D(QPainter &canvas, const TRect &rect, const QColor &topColor, const QColor &bottomColor, int width)
+{
+    if (width <= 0)
+        return rect;
+    for (int ring = 0; ring < width; ++ring) {
+        const int left = rect.Left + ring;
+        const int top = rect.Top + ring;
+        const int right = rect.Right - 1 - ring;
+        const int bottom = rect.Bottom - 1 - ring;
+        // A frame wider than half the picture has no rings left to draw.
+        if (right < left || bottom < top)
+            break;
+        DrawRing(canvas, left, top, right, bottom, topColor, bottomColor);
+    }
+    return {Saturate(qint64(rect.Left) + width), Saturate(qint64(rect.Top) + width),
+            Saturate(qint64(rect.Right) - width), Saturate(qint64(rect.Bottom) - width)};
+}
+
+TBevelColors BevelColors(const TQuorvel &control, TBevelCut style)
+{
+    const QColor light = ColorToQColor(control.BevelLightColor());
+    const QColor shadow = ColorToQColor(control.BevelShadowColor());
+    const QColor plain = ColorToQColor(control.BevelColor());
+    switch (style) {
+    case bvLowered:
+        return {shadow, light};
+    case bvRaised:
+        return {light, shadow};
+    case bvNone:
+    case bvSpace:
+        break;
+    }
+    return {plain, plain};
+}
+
+TRect DrawBevel(const TPass &pass, const TRect &rect, TBevelCut style, int width)
+{
+    if (style == bvNone)
+        return rect;
+    const TBevelColors colors = BevelColors(pass.Control, style);
+    return Frame3D(pass.Canvas, rect, colors.Top, colors.Bottom, ToBuffer(width, pass.Scale));
+}
+
+// Draws the outer bevel, the border and the inner bevel and returns the area
+// inside them.
+TRect DrawFrame(const TPass &pass)
+{
+    const TQuorvel &control = pass.Control;
+    TRect rect{0, 0, ToBuffer(control.width(), pass.Scale), ToBuffer(control.height(), pass.Scale)};
+    rect = DrawBevel(pass, rect, control.BevelOuterStyle(), control.BevelOuterWidth());
+    const QColor border = ColorToQColor(control.BorderColor());
+    rect = Frame3D(pass.Canvas, rect, border, border, ToBuffer(control.BorderWidth(), pass.Scale));
+    return DrawBevel(pass, rect, control.BevelInnerStyle(), control.BevelInnerWidth());
+}
+
+void ClipTo(QPainter &canvas, const TRect &rect)
+{
+    // A frame that leaves no room inside clips everything; QRect would turn
+    // the inverted rectangle round instead.
+    if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) {
+        canvas.setClipRect(QRect());
+        return;
+    }
+    canvas.setClipRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top));
+}
+
+TOffset DigitOrigin(const TQuorvel &control, int digit)
+{
+    const qint64 pitch = qint64(control.DigitWidth()) + control.Spacing();
+    return {qint64(control.LeftInset()) + digit * pitch, control.TopInset()};
+}
+
+// Moves digit-local points to the cell at origin and scales them into the
+// buffer.
+void PlacePoints(const TPoint *source, int count, TOffset origin, int scale, QPoint *target)
+{
+    for (int k = 0; k < count; ++k)
+        target[k] = QPoint(ToBuffer(source[k].x() + origin.X, scale), ToBuffer(source[k].y() + origin.Y, scale));
+}
+
+void DrawPolygon(const TPass &pass, const TPolygon &polygon, TOffset origin, int digit, int segment, bool on)
+{
+    QPoint points[PolygonPoints];
+    PlacePoints(polygon.data(), PolygonPoints, origin, pass.Scale, points);
+    RaisePaintSegment(pass, digit, segment, on);
+    pass.Canvas.drawPolygon(points, PolygonPoints);
+}
+
+void DrawDot(const TPass &pass, const TDotBox &box, TOffset origin, TDotShape shape, int digit, int segment,
+             bool on)
+{
+    QPoint corners[2];
+    PlacePoints(box.data(), 2, origin, pass.Scale, corners);
+    RaisePaintSegment(pass, digit, segment, on);
+    const int width = corners[1].x() - corners[0].x();
+    const int height = corners[1].y() - corners[0].y();
+    if (width <= 0 || height <= 0)
+        return;
+    // Both shapes leave the box's right and bottom edge out; a pen-outlined
+    // ellipse covers one pixel more than its rectangle, hence the - 1.
+    if (shape == dsSquare)
+        FillArea(pass.Canvas, corners[0].x(), corners[0].y(), width, height, pass.Canvas.brush());
+    else
+        pass.Canvas.drawEllipse(QRect(corners[0].x(), corners[0].y(), width - 1, height - 1));
+}
+
+void DrawSegments(const TPass &pass, const TQuorvelDigit &digit, int index, TOffset origin)
+{
+    // Only the segments go dim with the control; dots and sign keep their flags.
+    const bool enabled = pass.Control.isEnabled();
+    for (int segment = 0; segment < SegmentCount; ++segment) {
+        const bool on = digit.SegmentOn(segment);
+        SetFill(pass, ElementFill(pass, enabled && on, index));
+        DrawPolygon(pass, pass.Store.SegmentPolygons[size_t(segment)], origin, index, segment, on);
+    }
+}
+
+void DrawDecimalPoint(const TPass &pass, const TQuorvelDigit &digit, int index, TOffset origin)
+{
+    const bool on = digit.Decimal();
+    SetFill(pass, ElementFill(pass, on, index));
+    DrawDot(pass, pass.Store.DecimalDot, origin, pass.Control.DecimalShape(), index, segDecimal, on);
+}
+
+void DrawColon(const TPass &pass, const TQuorvelDigit &digit, int index, TOffset origin)
+{
+    // Set once for both dots: a colour a handler gives the upper dot carries
+    // over to the lower one.
+    const bool on = digit.Colon();
+    SetFill(pass, ElementFill(pass, on, index));
+    for (const TDotBox &dot : pass.Store.ColonDots)
+        DrawDot(pass, dot, origin, pass.Control.ColonShape(), index, segColon, on);
+}
+
+void DrawDigit(const TPass &pass, int index)
+{
+    const TQuorvelDigit &digit = *pass.Control.Digits()->Items(index);
+    const TOffset origin = DigitOrigin(pass.Control, index);
+    DrawSegments(pass, digit, index, origin);
+    if (pass.Control.ShowDecimal())
+        DrawDecimalPoint(pass, digit, index, origin);
+    if (pass.Control.ShowColon())
+        DrawColon(pass, digit, index, origin);
+}
+
+void DrawDigits(const TPass &pass)
+{
+    // Under pdPolarity digit 0's cell holds the sign instead.
+    const int first = pass.Control.PolarityDisplay() == pdPolarity ? 1 : 0;
+    for (int index = first; index < pass.Control.Digits()->Count(); ++index)
+        DrawDigit(pass, index);
+}
+
+void DrawPolaritySign(const TPass &pass)
+{
+    if (pass.Control.PolarityDisplay() != pdPolarity)
+        return;
+    const TOffset origin = DigitOrigin(pass.Control, 0);
+    const bool negative = pass.Control.Negative();
+    // Set once for all four arms, like the colon's dots.
+    SetFill(pass, ElementFill(pass, !negative, 0));
+    for (const TPolygon &arm : pass.Store.PlusArms)
+        DrawPolygon(pass, arm, origin, 0, PlusArmIndex, !negative);
+    SetFill(pass, ElementFill(pass, negative, 0));
+    DrawPolygon(pass, pass.Store.MinusBar, origin, 0, MinusBarIndex, negative);
+}
+
+// The em height of a font of the given points on a 96 dpi screen, rounded
+// (never an exact half, as 96 / 72 is 4 / 3); 0 keeps the default size.
+int FontPixels(int points, int scale)
+{
+    const qint64 scaled = qAbs(qint64(points)) * scale;
+    const qint64 pixels = (scaled * ScreenDpi + PointsPerInch / 2) / PointsPerInch;
+    return int(std::min(pixels, MaxFontPixels));
+}
+
+QFont IndicatorFont(const TLEDIndicator &indicator, int scale)
+{
+    // The character set only picks a face on the desktop the display comes
+    // from; Qt finds faces by name and falls back by script on its own.
+    QFont font(indicator.FontName());
+    if (indicator.FontPitch() == fpFixed)
+        font.setStyleHint(QFont::Monospace);
+    if (indicator.FontPitch() != fpDefault)
+        font.setFixedPitch(indicator.FontPitch() == fpFixed);
+    // Smoothing comes from supersampling alone, as for every other element.
+    font.setStyleStrategy(QFont::NoAntialias);
+    if (const int pixels = FontPixels(indicator.FontSize(), scale); pixels > 0)
+        font.setPixelSize(pixels);
+    const TFontStyles style = indicator.FontStyle();
+    font.setBold(style.testFlag(fsBold));
+    font.setItalic(style.testFlag(fsItalic));
+    font.setUnderline(style.testFlag(fsUnderline));
+    font.setStrikeOut(style.testFlag(fsStrikeOut));
+    return font;
+}
+
+// Draws text with its top-left corner at origin on a box of the brush, the
+// way the desktop draws text with a solid brush.
+void DrawCaption(QPainter &canvas, QPoint origin, const QString &caption)
+{
+    const QFontMetrics metrics = canvas.fontMetrics();
+    FillArea(canvas, origin.x(), origin.y(), metrics.horizontalAdvance(caption), metrics.height(), canvas.brush());
+    canvas.drawText(QPoint(origin.x(), origin.y() + metrics.ascent()), caption);
+}
+
+void DrawIndicator(const TPass &pass, int index)
+{
+    TQuorvel &control = pass.Control;
+    const TLEDIndicator &indicator = *control.Indicators()->Items(index);
+    const TLEDIndicatorCell &strip = *control.IndicatorCell(indicator.Placement());
+    if (!strip.HasSlots())
+        return;
+    // Copied before the handler runs, which may change the indicator.
+    const QString caption = indicator.Caption();
+    const bool on = indicator.Value();
+    const TPoint slot = strip.IndicatorOrigin(indicator.Position());
+    const QPoint origin(ToBuffer(slot.x(), pass.Scale), ToBuffer(slot.y(), pass.Scale));
+    // The pen carries the text colour, the brush the text box.
+    pass.Canvas.setPen(on ? pass.Bright.Pen : pass.Dim.Pen);
+    pass.Canvas.setBrush(pass.Back);
+    pass.Canvas.setFont(IndicatorFont(indicator, pass.Scale));
+    const TRect bounds = strip.IndicatorBounds(indicator.Position());
+    bool handled = false;
+    if (const TPaintIndicatorEvent &handler = control.OnPaintIndicator())
+        handler(&control, index, &pass.Canvas, on, bounds, handled);
+    if (!handled)
+        DrawCaption(pass.Canvas, origin, caption);
+}
+
+void DrawIndicators(const TPass &pass)
+{
+    for (int index = 0; index < pass.Control.Indicators()->Count(); ++index)
+        DrawIndicator(pass, index);
+}
+
+void PrepareCanvas(QPainter &canvas)
+{
+    canvas.setRenderHint(QPainter::Antialiasing, false);
+    canvas.setRenderHint(QPainter::TextAntialiasing, false);
+    canvas.setClipping(false);
+}
+
+} // namespace
+
+void DrawControl(TQuorvel &control, QPainter &canvas, int scale)
+{
+    const TPass pass{control,
+                     canvas,
+                     control.Geometry(),
+                     std::max(1, scale),
+                     MakeFill(control.BrightColor()),
+                     MakeFill(control.DimColor()),
+                     QBrush(ColorToQColor(control.BackColor()))};
+    PrepareCanvas(canvas);
+    DrawBackground(pass);
+    ClipTo(canvas, DrawFrame(pass));
+    DrawDigits(pass);
+    DrawPolaritySign(pass);
+    DrawIndicators(pass);
+}

@@ -1,0 +1,12 @@
+#ifndef QUORVELPAINTER_H
+#define QUORVELPAINTER_H
+
+class QPainter;
+class TQuorvel;
+
+// The drawing pass: paints every pixel of the display onto canvas at scale
+// buffer pixels per control pixel (background, frame, digits, polarity sign,
+// indicators), raising the display's paint events on the way.
+void DrawControl(TQuorvel &control, QPainter &canvas, int scale);
+
+#endif // QUORVELPAINTER_H

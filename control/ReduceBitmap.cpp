@@ -1,0 +1,180 @@
+#include "ReduceBitmap.h"
+
+#include <QImage>
+
+#include <array>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr int kMaxFactor = 5;
+
+// Target pixels reduced per span. The column sums of one span live in a
+// small stack buffer, so a pass allocates nothing, and the fixed length lets
+// the compiler vectorise the row sums without a scalar remainder.
+constexpr int kSpanPixels = 32;
+
+// Blue and red share one 32-bit word as two 16-bit lanes, green has a word of
+// its own and alpha is never summed. A block holds at most 25 bytes of 255
+// per channel, 6375, so a lane never carries into its neighbour.
+constexpr quint32 kBlueRedMask = 0x00ff00ff;
+constexpr quint32 kGreenMask = 0xff;
+constexpr int kGreenShift = 8;
+constexpr int kRedLaneShift = 16;
+constexpr quint32 kLaneMask = 0xffff;
+
+// Dividing by the block size is a multiplication by its reciprocal, rounded
+// up, and a shift. That truncates exactly while the reciprocal's rounding
+// error times the largest sum stays below 2^20, which holds with room to
+// spare; the static_assert below checks every sum at every factor anyway.
+constexpr int kReciprocalShift = 20;
+
+constexpr quint32 reciprocal(quint32 blockPixels)
+{
+    return ((quint32(1) << kReciprocalShift) + blockPixels - 1) / blockPixels;
+}
+
+constexpr quint32 divideBySize(quint32 sum, quint32 multiplier)
+{
+    return (sum * multiplier) >> kReciprocalShift;
+}
+
+constexpr bool divisionIsExact(quint32 factor)
+{
+    const quint32 blockPixels = factor * factor;
+    const quint32 multiplier = reciprocal(blockPixels);
+    for (quint32 sum = 0; sum <= 255 * blockPixels; ++sum) {
+        if (divideBySize(sum, multiplier) != sum / blockPixels)
+            return false;
+    }
+    return true;
+}
+
+static_assert(divisionIsExact(1) && divisionIsExact(2) && divisionIsExact(3)
+              && divisionIsExact(4) && divisionIsExact(5));
+
+// Adds up the factor source rows below each of count source columns. The
+// inner loops are unrolled by pragma because only then does GCC at -O2
+// vectorise the loop around them for every factor.
+template<int Factor>
+void sumColumns(const QRgb *__restrict source, qsizetype stride,
+                quint32 *__restrict blueRed, quint32 *__restrict green, int count)
+{
+    for (int column = 0; column < count; ++column) {
+        quint32 blueRedSum = 0;
+        quint32 greenSum = 0;
+#pragma GCC unroll 5
+        for (int row = 0; row < Factor; ++row) {
+            const QRgb pixel = source[row * stride + column];
+            blueRedSum += pixel & kBlueRedMask;
+            greenSum += (pixel >> kGreenShift) & kGreenMask;
+        }
+        blueRed[column] = blueRedSum;
+        green[column] = greenSum;
+    }
+}
+
+// Adds up each run of factor column sums and writes the block's average.
+template<int Factor>
+void averageBlocks(const quint32 *__restrict blueRed, const quint32 *__restrict green,
+                   QRgb *__restrict target, int count)
+{
+    constexpr quint32 multiplier = reciprocal(Factor * Factor);
+    for (int x = 0; x < count; ++x) {
+        quint32 blueRedSum = 0;
+        quint32 greenSum = 0;
+#pragma GCC unroll 5
+        for (int column = 0; column < Factor; ++column) {
+            blueRedSum += blueRed[x * Factor + column];
+            greenSum += green[x * Factor + column];
+        }
+        target[x] = qRgb(divideBySize(blueRedSum >> kRedLaneShift, multiplier),
+                         divideBySize(greenSum, multiplier),
+                         divideBySize(blueRedSum & kLaneMask, multiplier));
+    }
+}
+
+// Reduces the factor source rows starting at source into one target row.
+template<int Factor>
+void reduceRow(const QRgb *source, qsizetype stride, QRgb *target, int width)
+{
+    quint32 blueRed[kSpanPixels * Factor];
+    quint32 green[kSpanPixels * Factor];
+    int x = 0;
+    for (; x + kSpanPixels <= width; x += kSpanPixels) {
+        sumColumns<Factor>(source + x * Factor, stride, blueRed, green, kSpanPixels * Factor);
+        averageBlocks<Factor>(blueRed, green, target + x, kSpanPixels);
+    }
+    const int rest = width - x;
+    sumColumns<Factor>(source + x * Factor, stride, blueRed, green, rest * Factor);
+    averageBlocks<Factor>(blueRed, green, target + x, rest);
+}
+
+template<int Factor>
+void reduce(const QImage &source, QImage &target)
+{
+    // bits() detaches the target once here, not once per row.
+    auto *targetBits = reinterpret_cast<QRgb *>(target.bits());
+    const auto *sourceBits = reinterpret_cast<const QRgb *>(source.constBits());
+    const qsizetype targetStride = target.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const qsizetype sourceStride = source.bytesPerLine() / qsizetype(sizeof(QRgb));
+    const int width = target.width();
+    for (int y = 0; y < target.height(); ++y) {
+        reduceRow<Factor>(sourceBits + y * Factor * sourceStride, sourceStride,
+                          targetBits + y * targetStride, width);
+    }
+}
+
+template<>
+void reduce<1>(const QImage &source, QImage &target)
+{
+    const size_t rowBytes = size_t(target.width()) * sizeof(QRgb);
+    for (int y = 0; y < target.height(); ++y)
+        std::memcpy(target.scanLine(y), source.constScanLine(y), rowBytes);
+}
+
+using Reducer = void (*)(const QImage &, QImage &);
+
+constexpr std::array<Reducer, kMaxFactor> kReducers = {
+    reduce<1>, reduce<2>, reduce<3>, reduce<4>, reduce<5>,
+};
+
+std::string sizeText(const QImage &image)
+{
+    return std::to_string(image.width()) + " x " + std::to_string(image.height());
+}
+
+void checkFactor(int factor)
+{
+    if (factor < 1 || factor > kMaxFactor) {
+        throw std::invalid_argument("ReduceBitmap: factor " + std::to_string(factor)
+                                    + " is outside 1 to " + std::to_string(kMaxFactor));
+    }
+}
+
+void checkImages(const QImage &source, const QImage &target, int factor)
+{
+    if (source.format() != QImage::Format_RGB32 || target.format() != QImage::Format_RGB32)
+        throw std::invalid_argument("ReduceBitmap: source and target must both be Format_RGB32");
+    // Widened so that a huge target cannot overflow the product.
+    if (qint64(source.width()) < qint64(factor) * target.width()
+        || qint64(source.height()) < qint64(factor) * target.height()) {
+        throw std::invalid_argument("ReduceBitmap: source " + sizeText(source)
+                                    + " is smaller than factor " + std::to_string(factor)
+                                    + " times target " + sizeText(target));
+    }
+}
+
+} // namespace
+
+void ReduceBitmap(const QImage &source, QImage &target, int factor)
+{
+    checkFactor(factor);
+    // A control of no size has nothing to show; its images are null.
+    if (target.isNull())
+        return;
+    checkImages(source, target, factor);
+    kReducers[factor - 1](source, target);
+}

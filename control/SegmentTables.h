@@ -1,0 +1,110 @@
+#ifndef SEGMENTTABLES_H
+#define SEGMENTTABLES_H
+
+#include <array>
+
+// Segment indices of a digit cell: A top, B upper right, C lower right,
+// D bottom, E lower left, F upper left, G middle, then the decimal point and
+// the colon.
+enum TSegmentIndex { segA, segB, segC, segD, segE, segF, segG, segDecimal, segColon };
+
+constexpr int SegmentCount = 7;
+constexpr int FlagCount = 9;
+
+using TDigitRow = std::array<bool, SegmentCount>;
+using TCharRow = std::array<bool, FlagCount>;
+using TDigitMap = std::array<TDigitRow, 10>;
+using TCharMap = std::array<TCharRow, 256>;
+
+// Segments lit by each decimal digit, A to G.
+inline constexpr TDigitMap DigitMap = {{
+    //  A  B  C  D  E  F  G
+    {{1, 1, 1, 1, 1, 1, 0}}, // 0
+    {{0, 1, 1, 0, 0, 0, 0}}, // 1
+    {{1, 1, 0, 1, 1, 0, 1}}, // 2
+    {{1, 1, 1, 1, 0, 0, 1}}, // 3
+    {{0, 1, 1, 0, 0, 1, 1}}, // 4
+    {{1, 0, 1, 1, 0, 1, 1}}, // 5
+    {{1, 0, 1, 1, 1, 1, 1}}, // 6
+    {{1, 1, 1, 0, 0, 0, 0}}, // 7
+    {{1, 1, 1, 1, 1, 1, 1}}, // 8
+    {{1, 1, 1, 1, 0, 1, 1}}, // 9
+}};
+
+namespace SegmentTablesDetail {
+
+struct TCharEntry
+{
+    unsigned char Code;
+    TCharRow Row;
+};
+
+// The character codes that light something; lower-case letters are added
+// with the row of their upper-case letter.
+//                                        A  B  C  D  E  F  G  .  :
+inline constexpr TCharEntry LitChars[] = {
+    {'!', {{0, 1, 1, 0, 0, 0, 0, 1, 0}}},
+    {'(', {{1, 0, 0, 1, 1, 1, 0, 0, 0}}},
+    {')', {{1, 1, 1, 1, 0, 0, 0, 0, 0}}},
+    {'-', {{0, 0, 0, 0, 0, 0, 1, 0, 0}}},
+    {'.', {{0, 0, 0, 0, 0, 0, 0, 1, 0}}},
+    {':', {{0, 0, 0, 0, 0, 0, 0, 0, 1}}},
+    {'<', {{1, 0, 0, 1, 1, 1, 0, 0, 0}}},
+    {'=', {{0, 0, 0, 1, 0, 0, 1, 0, 0}}},
+    {'>', {{1, 0, 0, 1, 1, 1, 0, 0, 0}}},
+    {'?', {{1, 1, 0, 0, 1, 0, 1, 0, 0}}},
+    {'A', {{1, 1, 1, 0, 1, 1, 1, 0, 0}}},
+    {'B', {{0, 0, 1, 1, 1, 1, 1, 1, 1}}},
+    {'C', {{1, 0, 0, 1, 1, 1, 0, 0, 0}}},
+    {'D', {{0, 1, 1, 1, 1, 0, 1, 0, 0}}},
+    {'E', {{1, 0, 0, 1, 1, 1, 1, 0, 0}}},
+    {'F', {{1, 0, 0, 0, 1, 1, 1, 0, 0}}},
+    {'G', {{1, 0, 1, 1, 1, 1, 0, 0, 0}}},
+    {'H', {{0, 1, 1, 0, 1, 1, 1, 0, 0}}},
+    {'I', {{0, 1, 1, 0, 0, 0, 0, 0, 0}}},
+    {'J', {{1, 1, 1, 1, 1, 0, 0, 0, 0}}},
+    {'K', {{1, 0, 1, 0, 1, 1, 1, 0, 0}}},
+    {'L', {{0, 0, 0, 1, 1, 1, 0, 0, 0}}},
+    {'M', {{1, 1, 1, 0, 1, 1, 0, 0, 0}}},
+    {'N', {{0, 0, 1, 0, 1, 0, 1, 0, 0}}},
+    {'O', {{1, 1, 1, 1, 1, 1, 0, 0, 0}}},
+    {'P', {{1, 1, 0, 0, 1, 1, 1, 0, 0}}},
+    {'Q', {{1, 1, 0, 1, 0, 1, 1, 0, 0}}},
+    {'R', {{1, 0, 0, 0, 1, 1, 0, 0, 0}}},
+    {'S', {{1, 0, 1, 1, 0, 1, 1, 0, 0}}},
+    {'T', {{0, 0, 0, 1, 1, 1, 1, 0, 0}}},
+    {'U', {{0, 1, 1, 1, 1, 1, 0, 0, 0}}},
+    {'V', {{0, 0, 1, 1, 1, 0, 0, 0, 0}}},
+    {'W', {{0, 1, 0, 1, 0, 1, 1, 0, 0}}},
+    {'X', {{0, 1, 1, 0, 1, 1, 1, 0, 0}}},
+    {'Y', {{0, 1, 1, 1, 0, 1, 1, 0, 0}}},
+    {'Z', {{1, 1, 0, 1, 1, 0, 1, 0, 0}}},
+    {'[', {{1, 0, 0, 1, 1, 1, 0, 0, 0}}},
+    {']', {{1, 1, 1, 1, 0, 0, 0, 0, 0}}},
+    {'_', {{0, 0, 0, 1, 0, 0, 0, 0, 0}}},
+    {'{', {{1, 0, 0, 1, 1, 1, 0, 0, 0}}},
+    {'|', {{0, 0, 0, 0, 1, 1, 0, 0, 0}}},
+    {'}', {{1, 1, 1, 1, 0, 0, 0, 0, 0}}},
+};
+
+constexpr TCharMap MakeCharMap()
+{
+    TCharMap map{};
+    for (int digit = 0; digit < 10; ++digit)
+        for (int s = 0; s < SegmentCount; ++s)
+            map['0' + digit][s] = DigitMap[digit][s];
+    for (const TCharEntry &entry : LitChars) {
+        map[entry.Code] = entry.Row;
+        if (entry.Code >= 'A' && entry.Code <= 'Z')
+            map[entry.Code + ('a' - 'A')] = entry.Row;
+    }
+    return map;
+}
+
+} // namespace SegmentTablesDetail
+
+// Flags lit by each character code, A to G, Decimal, Colon. Codes 128 to 255
+// light nothing.
+inline constexpr TCharMap CharMap = SegmentTablesDetail::MakeCharMap();
+
+#endif // SEGMENTTABLES_H

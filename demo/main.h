@@ -1,0 +1,222 @@
+#ifndef MAIN_H
+#define MAIN_H
+
+#include "Quorvel.h"
+
+#include <QString>
+#include <QTime>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QColorDialog;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTimer;
+class TColorSwatch;
+class TRadioGroup;
+
+// True where the sine rises over one turn: 0 < angle <= pi/2 or
+// 3pi/2 < angle <= 2pi, in radians. The moving demos light "Up" there.
+bool IsSineRising(double angle);
+
+// The demonstration window: the display at the top, a strip of contact links,
+// and five pages with the demo modes, the property pages and the indicator
+// editor. Every control carries its member's name as its object name.
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The display the window drives.
+    TQuorvel *Display() const { return LED; }
+
+    // The time of day the clock demo shows; the local time unless replaced.
+    void SetClock(std::function<QTime()> clock) { Clock = std::move(clock); }
+
+    // Window-level handlers.
+    void FormCreate();
+    void FormMouseMove();
+    void Panel1MouseMove();
+    void lblEmailMouseMove();
+    void lblWebsiteMouseMove();
+    void lblEmailClick();
+    void lblWebsiteClick();
+    void AddCharsetName(const QString &name);
+    void LEDDigitClick(TQuorvel *Sender, int DigitIndex);
+    void LEDIndicatorClick(TQuorvel *Sender, int IndicatorIndex);
+    void LEDPaintIndicator(TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas, bool IndicatorOn,
+                           TRect Bounds, bool &Handled);
+
+    // The demo modes: the mode switch and the 500 ms tick.
+    void rgDemoClick();
+    void TimerTimer();
+
+    // Window controls.
+    QFrame *Panel1 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *lblEmail = nullptr;
+    QLabel *lblWebsite = nullptr;
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *TabSheet5 = nullptr;
+    QWidget *TabSheet1 = nullptr;
+    QWidget *TabSheet2 = nullptr;
+    QWidget *TabSheet4 = nullptr;
+    QWidget *TabSheet3 = nullptr;
+    QTimer *Timer = nullptr;
+    QColorDialog *ColorDialog = nullptr;
+
+    // Page "Demo".
+    TRadioGroup *rgDemo = nullptr;
+
+    // Page "Control Properties".
+    QSpinBox *edBevelOuterWidth = nullptr;
+    QComboBox *cbBevelOuterStyle = nullptr;
+    QSpinBox *edBevelInnerWidth = nullptr;
+    QComboBox *cbBevelInnerStyle = nullptr;
+    TColorSwatch *shBevelLightColor = nullptr;
+    QPushButton *btBevelLightColor = nullptr;
+    TColorSwatch *shBevelShadowColor = nullptr;
+    QPushButton *btBevelShadowColor = nullptr;
+    TColorSwatch *shBevelColor = nullptr;
+    QPushButton *btBevelColor = nullptr;
+    QSpinBox *edBorderWidth = nullptr;
+    TColorSwatch *shBorderColor = nullptr;
+    QPushButton *btBorderColor = nullptr;
+    QSpinBox *edTopMargin = nullptr;
+    QSpinBox *edLeftMargin = nullptr;
+    QSpinBox *edBottomMargin = nullptr;
+    QSpinBox *edRightMargin = nullptr;
+    QSpinBox *edTop = nullptr;
+    QSpinBox *edLeft = nullptr;
+    QSpinBox *edHeight = nullptr;
+    QSpinBox *edWidth = nullptr;
+
+    // Page "LED properties".
+    QComboBox *cbSegmentShape = nullptr;
+    QSpinBox *edSegmentWidth = nullptr;
+    QSpinBox *edGap = nullptr;
+    QSpinBox *edHorzLength = nullptr;
+    QSpinBox *edVertLength = nullptr;
+    QSpinBox *edDigitWidth = nullptr;
+    QSpinBox *edDigitHeight = nullptr;
+    QSpinBox *edSlant = nullptr;
+    QSpinBox *edSpacing = nullptr;
+    TColorSwatch *shBrightColor = nullptr;
+    QPushButton *btSegmentBrightColor = nullptr;
+    TColorSwatch *shDimColor = nullptr;
+    QPushButton *btSegmentDim = nullptr;
+    TColorSwatch *shBackColor = nullptr;
+    QPushButton *btSegmentBack = nullptr;
+    QCheckBox *ckAutoLayout = nullptr;
+    QCheckBox *ckShowDecimal = nullptr;
+    QCheckBox *ckShowColon = nullptr;
+    QCheckBox *ckLeadingZeroBlank = nullptr;
+    QComboBox *cbDecimalShape = nullptr;
+    QComboBox *cbColonShape = nullptr;
+    QComboBox *cbPolarityDisplay = nullptr;
+    QSpinBox *edDigitCount = nullptr;
+    QSpinBox *edDecimalAt = nullptr;
+    QSpinBox *edAntiAliasing = nullptr;
+    QLineEdit *edAsInteger = nullptr;
+    QPushButton *btApplyAsInteger = nullptr;
+    QLineEdit *edAsFloat = nullptr;
+    QPushButton *btApplyAsFloat = nullptr;
+    QLineEdit *edAsFixed = nullptr;
+    QPushButton *Button1 = nullptr;
+    QLineEdit *edAsString = nullptr;
+    QPushButton *btApplyAsString = nullptr;
+
+    // Page "Digit Properties".
+    QSpinBox *edDigitSelect = nullptr;
+    QCheckBox *ckSegmentA = nullptr;
+    QCheckBox *ckSegmentB = nullptr;
+    QCheckBox *ckSegmentC = nullptr;
+    QCheckBox *ckSegmentD = nullptr;
+    QCheckBox *ckSegmentE = nullptr;
+    QCheckBox *ckSegmentF = nullptr;
+    QCheckBox *ckSegmentG = nullptr;
+    QCheckBox *ckSegmentDP = nullptr;
+    QCheckBox *ckSegmentCOLN = nullptr;
+    QSpinBox *edDigitAsInteger = nullptr;
+    QLineEdit *edDigitAsChar = nullptr;
+    QCheckBox *ckBlinkSingle = nullptr;
+    QSpinBox *edBlinkDigit = nullptr;
+
+    // Page "Indicators".
+    QPushButton *btAddIndicator = nullptr;
+    QPushButton *btChangeIndicator = nullptr;
+    QPushButton *btIndicatorDelete = nullptr;
+    QSpinBox *edIndicatorIndex = nullptr;
+    QLineEdit *edIndicatorCaption = nullptr;
+    QComboBox *cbIndicatorPlacement = nullptr;
+    QSpinBox *edIndicatorPosition = nullptr;
+    QCheckBox *ckIndicatorValue = nullptr;
+    QComboBox *cbFontNames = nullptr;
+    QComboBox *cbCharsets = nullptr;
+    QSpinBox *edFontSize = nullptr;
+    QComboBox *cbFontPitch = nullptr;
+    QCheckBox *ckFontBold = nullptr;
+    QCheckBox *ckFontItalic = nullptr;
+    QCheckBox *ckFontUnderline = nullptr;
+    QCheckBox *ckFontStrikeout = nullptr;
+    QSpinBox *edTopIndicatorCount = nullptr;
+    QSpinBox *edLeftIndicatorCount = nullptr;
+    QSpinBox *edBottomIndicatorCount = nullptr;
+    QSpinBox *edRightIndicatorCount = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void CreateControls();
+    void CreatePanel();
+    void CreatePages();
+    void CreatePageControls();
+    void AlignBottomControls();
+    void CreateDisplay();
+    void AddStartupIndicators();
+    void BindDisplayEvents();
+
+    // Copies the display's state into the property pages.
+    void UpdatePages();
+
+    void ShowDemoMode(int mode);
+    void ShowDirection(int direction);
+    void ShowMeridiem(int half);
+    void SetIndicatorValue(int index, bool value);
+    TQuorvelDigit *DigitAt(int index) const;
+    void PrepareClock();
+    void AdvanceAngle();
+    void ShowSineDirection();
+    void AnimateInteger();
+    void AnimateString();
+    void AnimateFloat();
+    void AnimateFixed();
+    void AnimateSegments();
+    void AnimateClock();
+
+    TQuorvel *LED = nullptr;
+    QString ScrollText;
+    qint32 Amplitude = 0;
+    double Angle = 0.0;
+    double AngleStep = 0.0;
+    qint32 SegmentIndex = 0;
+    bool Rising = false;
+    double Exponent = 0.0;
+    double ExponentStep = 0.0;
+    std::function<QTime()> Clock = &QTime::currentTime;
+};
+
+#endif // MAIN_H

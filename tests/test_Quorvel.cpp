@@ -1,0 +1,443 @@
+#include "QuorvelTestSupport.h"
+
+#include <QMetaProperty>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+TEST(QuorvelCreation, Defaults)
+{
+    TQuorvel display;
+    EXPECT_EQ(display.DigitCount(), 4);
+    EXPECT_EQ(display.Digits()->Count(), 4);
+    EXPECT_EQ(display.width(), 120);
+    EXPECT_EQ(display.height(), 50);
+    EXPECT_EQ(display.DigitWidth(), 0);
+    EXPECT_EQ(display.DigitHeight(), 0);
+    EXPECT_EQ(display.LayoutCount(), 0) << "creation does not lay out";
+    EXPECT_EQ(display.BrightColor(), clRed);
+    EXPECT_EQ(display.DimColor(), TColor(0x00000020));
+    EXPECT_EQ(display.BackColor(), clBlack);
+    EXPECT_EQ(display.Spacing(), 2);
+    EXPECT_EQ(display.Gap(), 2);
+    EXPECT_EQ(display.SegWidth(), 4);
+    EXPECT_EQ(display.SegShape(), ssRectangle);
+    EXPECT_FALSE(display.ShowDecimal());
+    EXPECT_FALSE(display.ShowColon());
+    EXPECT_EQ(display.DecimalAt(), -1);
+    EXPECT_EQ(display.DecimalShape(), dsCircle);
+    EXPECT_EQ(display.ColonShape(), dsCircle);
+    EXPECT_TRUE(display.AutoLayout());
+    EXPECT_EQ(display.TopMargin(), 2);
+    EXPECT_EQ(display.LeftMargin(), 2);
+    EXPECT_EQ(display.BottomMargin(), 2);
+    EXPECT_EQ(display.RightMargin(), 2);
+    EXPECT_EQ(display.AsInteger(), 0);
+    EXPECT_EQ(display.AsFloat(), 0.0);
+    EXPECT_TRUE(display.AsString().isEmpty());
+    EXPECT_EQ(display.PolarityDisplay(), pdPolarity);
+    EXPECT_FALSE(display.LeadingZeroBlank());
+    EXPECT_EQ(display.BevelInnerStyle(), bvLowered);
+    EXPECT_EQ(display.BevelOuterStyle(), bvRaised);
+    EXPECT_EQ(display.BevelInnerWidth(), 2);
+    EXPECT_EQ(display.BevelOuterWidth(), 2);
+    EXPECT_EQ(display.BevelLightColor(), clBtnHighlight);
+    EXPECT_EQ(display.BevelShadowColor(), clBtnShadow);
+    EXPECT_EQ(display.BevelColor(), clBtnFace);
+    EXPECT_EQ(display.BorderWidth(), 2);
+    EXPECT_EQ(display.BorderColor(), clBtnFace);
+    EXPECT_EQ(display.Slant(), 0);
+    EXPECT_EQ(display.AALevel(), 1);
+    EXPECT_FALSE(display.BlinkSingle());
+    EXPECT_EQ(display.BlinkDigit(), 0);
+    EXPECT_FALSE(display.BlinkPhase());
+    EXPECT_FALSE(display.BlinkTimer()->isActive());
+    EXPECT_EQ(display.BlinkTimer()->interval(), 1000);
+    EXPECT_EQ(display.Indicators()->Count(), 0);
+    EXPECT_FALSE(display.Negative());
+    EXPECT_TRUE(display.testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_FALSE(display.OnPaintSegment());
+    EXPECT_FALSE(display.OnDigitClick());
+    EXPECT_EQ(ShownDigits(display), "0000");
+}
+
+TEST(QuorvelCreation, FirstResizeLaysOut)
+{
+    TLaidOutDisplay laidOut;
+    const TQuorvel &display = laidOut.display;
+    EXPECT_GE(display.LayoutCount(), 1);
+    EXPECT_EQ(display.DigitWidth(), 24);
+    EXPECT_EQ(display.DigitHeight(), 34);
+    EXPECT_EQ(display.DrawBitmap().size(), QSize(120, 50));
+    EXPECT_EQ(display.ReducedBitmap().size(), QSize(120, 50));
+}
+
+// Every writable property, written with the value it holds, does nothing,
+// except the writers that always act.
+TEST(QuorvelWriters, CurrentValueDoesNothingExceptAlwaysActingWriters)
+{
+    const std::set<QString> alwaysAct = {"VertSegLength", "HorzSegLength", "ShowDecimal", "DecimalAt",
+                                         "AsInteger",     "AsFloat",       "AsFixed",     "AsString"};
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    display.SetAutoLayout(false);
+    const QMetaObject *meta = display.metaObject();
+    int checked = 0;
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (!property.isWritable())
+            continue;
+        SCOPED_TRACE(property.name());
+        const int layouts = display.LayoutCount();
+        const int repaints = display.InvalidateCount();
+        ASSERT_TRUE(property.write(&display, property.read(&display)));
+        const bool acted = display.LayoutCount() != layouts || display.InvalidateCount() != repaints;
+        EXPECT_EQ(acted, alwaysAct.count(QString::fromLatin1(property.name())) == 1);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 39) << "writable published properties";
+}
+
+struct TWriterCase
+{
+    const char *Property;
+    QVariant Value;
+    bool LaysOut;
+    bool PlacesStrips;
+};
+
+std::vector<int> StripRectangles(const TQuorvel &display)
+{
+    std::vector<int> rectangles;
+    for (const TLEDIndicatorCell *cell : {display.LeftIndicatorCell(), display.TopIndicatorCell(),
+                                          display.RightIndicatorCell(), display.BottomIndicatorCell()})
+        rectangles.insert(rectangles.end(), {cell->CellLeft, cell->CellTop, cell->CellWidth, cell->CellHeight});
+    return rectangles;
+}
+
+class QuorvelWriterEffect : public ::testing::TestWithParam<TWriterCase>
+{
+};
+
+TEST_P(QuorvelWriterEffect, NewValueStoresLaysOutAsListedAndRepaints)
+{
+    const TWriterCase &c = GetParam();
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    const int layouts = display.LayoutCount();
+    const int repaints = display.InvalidateCount();
+    const std::vector<int> strips = StripRectangles(display);
+    ASSERT_TRUE(display.setProperty(c.Property, c.Value));
+    EXPECT_EQ(display.property(c.Property), c.Value);
+    EXPECT_EQ(display.LayoutCount() > layouts, c.LaysOut);
+    EXPECT_GT(display.InvalidateCount(), repaints);
+    EXPECT_EQ(StripRectangles(display) != strips, c.PlacesStrips);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Writers, QuorvelWriterEffect,
+    ::testing::Values(TWriterCase{"BrightColor", QVariant::fromValue(clYellow), false, false},
+                      TWriterCase{"DimColor", QVariant::fromValue(TColor(0x101010)), false, false},
+                      TWriterCase{"BackColor", QVariant::fromValue(clBlue), false, false},
+                      TWriterCase{"Spacing", QVariant::fromValue(quint8(3)), true, false},
+                      TWriterCase{"Gap", QVariant::fromValue(quint8(1)), true, false},
+                      TWriterCase{"SegWidth", QVariant::fromValue(quint8(3)), true, false},
+                      TWriterCase{"SegShape", QVariant::fromValue(ssEdge), true, false},
+                      // Room for the colons makes the control grow, which moves the strips.
+                      TWriterCase{"ShowColon", true, true, true},
+                      TWriterCase{"DecimalShape", QVariant::fromValue(dsSquare), false, false},
+                      TWriterCase{"ColonShape", QVariant::fromValue(dsSquare), false, false},
+                      TWriterCase{"TopMargin", 3, true, true},
+                      TWriterCase{"LeftMargin", 3, true, true},
+                      TWriterCase{"BottomMargin", 3, true, true},
+                      TWriterCase{"RightMargin", 3, true, true},
+                      TWriterCase{"PolarityDisplay", QVariant::fromValue(pdNone), true, false},
+                      TWriterCase{"BevelInnerStyle", QVariant::fromValue(bvNone), false, false},
+                      TWriterCase{"BevelOuterStyle", QVariant::fromValue(bvSpace), false, false},
+                      TWriterCase{"BevelInnerWidth", 1, true, true},
+                      TWriterCase{"BevelOuterWidth", 3, true, true},
+                      TWriterCase{"BorderWidth", 0, true, true},
+                      TWriterCase{"BevelLightColor", QVariant::fromValue(clRed), false, false},
+                      TWriterCase{"BevelShadowColor", QVariant::fromValue(clRed), false, false},
+                      TWriterCase{"BevelColor", QVariant::fromValue(clRed), false, false},
+                      TWriterCase{"BorderColor", QVariant::fromValue(clRed), false, false},
+                      TWriterCase{"Slant", 5, true, false},
+                      TWriterCase{"AALevel", QVariant::fromValue(quint8(2)), false, false},
+                      TWriterCase{"BlinkDigit", QVariant::fromValue(quint8(1)), false, false}),
+    [](const ::testing::TestParamInfo<TWriterCase> &info) { return std::string(info.param.Property); });
+
+TEST(QuorvelWriters, EnumerationsAreReachableByName)
+{
+    TQuorvel display;
+    EXPECT_TRUE(display.setProperty("SegShape", "ssDoubleEdge"));
+    EXPECT_EQ(display.SegShape(), ssDoubleEdge);
+    EXPECT_TRUE(display.setProperty("PolarityDisplay", "pdNegative"));
+    EXPECT_EQ(display.PolarityDisplay(), pdNegative);
+    EXPECT_TRUE(display.setProperty("BevelOuterStyle", "bvSpace"));
+    EXPECT_EQ(display.BevelOuterStyle(), bvSpace);
+    EXPECT_TRUE(display.setProperty("ColonShape", "dsSquare"));
+    EXPECT_EQ(display.ColonShape(), dsSquare);
+}
+
+TEST(QuorvelWriters, LeadingZeroBlankOnlyStores)
+{
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    const int repaints = display.InvalidateCount();
+    display.SetLeadingZeroBlank(true);
+    EXPECT_TRUE(display.LeadingZeroBlank());
+    EXPECT_EQ(display.InvalidateCount(), repaints);
+    EXPECT_EQ(ShownDigits(display), "0000");
+}
+
+TEST(QuorvelWriters, JustifiedTurnsLeadingZeroBlankOnWhichCanBeTurnedOffAgain)
+{
+    TQuorvel display;
+    display.SetPolarityDisplay(pdJustified);
+    EXPECT_TRUE(display.LeadingZeroBlank());
+    display.SetLeadingZeroBlank(false);
+    EXPECT_FALSE(display.LeadingZeroBlank());
+    EXPECT_EQ(display.PolarityDisplay(), pdJustified);
+}
+
+TEST(QuorvelWriters, AutoLayoutOffChangesNothingOnLaysOut)
+{
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    int layouts = display.LayoutCount();
+    int repaints = display.InvalidateCount();
+    display.SetAutoLayout(false);
+    EXPECT_EQ(display.LayoutCount(), layouts);
+    EXPECT_EQ(display.InvalidateCount(), repaints);
+    display.SetAutoLayout(true);
+    EXPECT_EQ(display.LayoutCount(), layouts + 1);
+    EXPECT_GT(display.InvalidateCount(), repaints);
+}
+
+TEST(QuorvelWriters, AALevelCapsAtFiveAndSizesTheBitmaps)
+{
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    display.SetAALevel(2);
+    EXPECT_EQ(display.DrawBitmap().size(), QSize(240, 100));
+    EXPECT_EQ(display.ReducedBitmap().size(), QSize(120, 50));
+    display.SetAALevel(3);
+    EXPECT_EQ(display.DrawBitmap().size(), QSize(360, 150));
+    display.SetAALevel(7);
+    EXPECT_EQ(display.AALevel(), 5);
+    EXPECT_EQ(display.DrawBitmap().size(), QSize(600, 250));
+    int repaints = display.InvalidateCount();
+    display.SetAALevel(5);
+    EXPECT_EQ(display.InvalidateCount(), repaints) << "the stored value again";
+    display.SetAALevel(9);
+    EXPECT_EQ(display.AALevel(), 5);
+    EXPECT_GT(display.InvalidateCount(), repaints) << "compared before the cap";
+    display.SetAALevel(1);
+    EXPECT_EQ(display.DrawBitmap().size(), QSize(120, 50));
+}
+
+TEST(QuorvelWriters, AALevelZeroReadsZeroAndDrawsAtTheControlsSize)
+{
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    display.SetAALevel(0);
+    EXPECT_EQ(display.AALevel(), 0);
+    EXPECT_EQ(display.DrawBitmap().size(), QSize(120, 50));
+    EXPECT_EQ(display.PaintPicture().size(), QSize(120, 50));
+}
+
+// ---- Digit count ----------------------------------------------------------
+
+TEST(QuorvelDigitCount, OutOfRangeValuesAreIgnored)
+{
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    for (int value : {0, 25, 255}) {
+        SCOPED_TRACE(value);
+        const int repaints = display.InvalidateCount();
+        display.SetDigitCount(quint8(value));
+        EXPECT_EQ(display.DigitCount(), 4);
+        EXPECT_EQ(display.Digits()->Count(), 4);
+        EXPECT_EQ(display.InvalidateCount(), repaints);
+    }
+    display.SetDigitCount(24);
+    EXPECT_EQ(display.Digits()->Count(), 24);
+}
+
+TEST(QuorvelDigitCount, GrowsAndShrinksAtTheRightEnd)
+{
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    display.SetPolarityDisplay(pdNone);
+    display.SetAsInteger(1234);
+    display.SetDigitCount(6);
+    EXPECT_EQ(ShownDigits(display), "123400");
+    display.SetDigitCount(4);
+    EXPECT_EQ(ShownDigits(display), "1234");
+    EXPECT_EQ(display.AsInteger(), 1234);
+}
+
+TEST(QuorvelDigitCount, DecimalPointKeepsItsDistanceFromTheRightEnd)
+{
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    display.SetShowDecimal(true);
+    display.SetDecimalAt(1);
+    EXPECT_EQ(ShownDigits(display), "000.0");
+    display.SetDigitCount(6);
+    EXPECT_EQ(ShownDigits(display), "00000.0");
+}
+
+// ---- Frame and placement --------------------------------------------------
+
+struct TFrameCase
+{
+    const char *Name;
+    TBevelCut Outer;
+    TBevelCut Inner;
+    int Border;
+    int Frame;
+};
+
+class QuorvelFrame : public ::testing::TestWithParam<TFrameCase>
+{
+};
+
+TEST_P(QuorvelFrame, FrameWidthCountsBorderAndVisibleBevels)
+{
+    const TFrameCase &c = GetParam();
+    TQuorvel display;
+    display.SetBevelOuterStyle(c.Outer);
+    display.SetBevelInnerStyle(c.Inner);
+    display.SetBorderWidth(c.Border);
+    display.SetTopMargin(-1);
+    display.SetLeftMargin(0);
+    display.SetRightMargin(7);
+    EXPECT_EQ(display.FrameWidth(), c.Frame);
+    EXPECT_EQ(display.TopInset(), c.Frame - 1);
+    EXPECT_EQ(display.LeftInset(), c.Frame);
+    EXPECT_EQ(display.RightInset(), c.Frame + 7);
+    EXPECT_EQ(display.BottomInset(), c.Frame + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, QuorvelFrame,
+                         ::testing::Values(TFrameCase{"Default", bvRaised, bvLowered, 2, 6},
+                                           TFrameCase{"OuterNone", bvNone, bvLowered, 2, 4},
+                                           TFrameCase{"Space", bvSpace, bvSpace, 2, 6},
+                                           TFrameCase{"Bare", bvNone, bvNone, 0, 0}),
+                         [](const auto &info) { return std::string(info.param.Name); });
+
+TEST(QuorvelPlacement, DefaultCells)
+{
+    TLaidOutDisplay laidOut;
+    const TQuorvel &display = laidOut.display;
+    const TRect expected[] = {{8, 8, 32, 42}, {34, 8, 58, 42}, {60, 8, 84, 42}, {86, 8, 110, 42}};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(display.Digits()->Items(i)->DigitRect, expected[i]) << "digit " << i;
+}
+
+TEST(QuorvelPlacement, SingleDigitSitsAtTheInsets)
+{
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    display.SetDigitCount(1);
+    display.SetSpacing(9);
+    const TRect cell = display.Digits()->Items(0)->DigitRect;
+    EXPECT_EQ(cell.Left, 8);
+    EXPECT_EQ(cell.Top, 8);
+    EXPECT_EQ(cell.Right - cell.Left, display.DigitWidth());
+}
+
+TEST(QuorvelPlacement, BevelStyleMovesTheInsetButNotTheCellsUntilTheNextLayout)
+{
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    const int layouts = display.LayoutCount();
+    display.SetBevelInnerStyle(bvNone);
+    EXPECT_EQ(display.LeftInset(), 6);
+    EXPECT_EQ(display.LayoutCount(), layouts);
+    EXPECT_EQ(display.Digits()->Items(0)->DigitRect.Left, 8);
+    display.SetBevelInnerWidth(3);
+    EXPECT_EQ(display.Digits()->Items(0)->DigitRect.Left, 6);
+}
+
+TEST(QuorvelPlacement, ManualLayoutKeepsDigitsOnResizeButMovesStrips)
+{
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    display.SetAutoLayout(false);
+    const TRect cell = display.Digits()->Items(3)->DigitRect;
+    display.resize(300, 90);
+    EXPECT_EQ(display.Digits()->Items(3)->DigitRect, cell);
+    EXPECT_EQ(display.DigitHeight(), 34);
+    EXPECT_EQ(display.BottomIndicatorCell()->CellTop, 90 - 6 - 2);
+    EXPECT_EQ(display.DrawBitmap().size(), QSize(300, 90));
+}
+
+TEST(QuorvelPlacement, AutoLayoutFollowsResize)
+{
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    display.resize(240, 90);
+    EXPECT_EQ(display.DigitHeight(), 90 - 16);
+    EXPECT_EQ(display.DigitWidth(), (240 - 16 - 6) / 4);
+}
+
+// ---- Growth ---------------------------------------------------------------
+
+TEST(QuorvelGrowth, TooNarrowControlGrows)
+{
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    display.SetShowDecimal(true);
+    EXPECT_EQ(display.width(), 122);
+    EXPECT_EQ(display.DigitWidth(), 25);
+    EXPECT_EQ(display.DrawBitmap().size(), QSize(122, 50));
+}
+
+TEST(QuorvelGrowth, ControlThatCannotGrowStopsRebuilding)
+{
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    display.setMaximumSize(120, 50);
+    const int layouts = display.LayoutCount();
+    display.SetShowDecimal(true);
+    EXPECT_EQ(display.width(), 120);
+    EXPECT_EQ(display.LayoutCount(), layouts + 1);
+    display.setMaximumHeight(30);
+    EXPECT_EQ(display.height(), 30);
+    EXPECT_EQ(display.DigitHeight(), 30 - 16) << "the stopped build's height";
+}
+
+TEST(QuorvelGrowth, MinimumSizeHintIsLargeEnoughToStopGrowth)
+{
+    TQuorvel display;
+    display.SetShowDecimal(true);
+    const QSize least = display.minimumSizeHint();
+    display.resize(least);
+    display.show();
+    EXPECT_EQ(display.size(), least);
+    EXPECT_GE(display.HorzLength(), 5);
+    EXPECT_GE(display.VertLength(), 5);
+}
+
+// ---- Destruction ----------------------------------------------------------
+
+TEST(QuorvelLifecycle, DestroyingAPopulatedDisplayFreesEverything)
+{
+    auto parent = std::make_unique<QWidget>();
+    auto *display = new TQuorvel(parent.get());
+    display->Indicators()->Add()->SetCaption("x");
+    display->SetDigitCount(10);
+    display->SetAALevel(3);
+    QPointer<QTimer> timer = display->BlinkTimer();
+    parent.reset();
+    EXPECT_TRUE(timer.isNull());
+}
+
+} // namespace
