@@ -86,7 +86,7 @@ void SetFill(const TPass &pass, const TFill &fill)
 
 bool BlinkedOff(const TQuorvel &control, int digit)
 {
-    return control.BlinkSingle() && control.BlinkDigit() == digit && false;
+    return control.BlinkSingle() && control.BlinkDigit() == digit && !control.BlinkPhase();
 }
 
 const TFill &ElementFill(const TPass &pass, bool lit, int digit)
@@ -306,7 +306,7 @@ void DrawPolaritySign(const TPass &pass)
 int FontPixels(int points, int scale)
 {
     const qint64 scaled = qAbs(qint64(points)) * scale;
-    const qint64 pixels = (scaled * ScreenDpi + PointsPerInch / 2) / PointsPerInch;
+    const qint64 pixels = (scaled * ScreenDpi ) / PointsPerInch;
     return int(std::min(pixels, MaxFontPixels));
 }
 

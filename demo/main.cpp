@@ -883,7 +883,7 @@ void TForm1::AdvanceAngle()
 
 bool IsSineRising(double angle)
 {
-    return (angle > 0 && angle <= HalfPi) || (angle > ThreeHalfPi && angle <= TwoPi);
+    return (angle > 0 && angle < HalfPi) || (angle > ThreeHalfPi && angle <= TwoPi);
 }
 
 void TForm1::ShowSineDirection()

@@ -149,7 +149,11 @@ TEST_F(DemoModes, ListsTheScreenFontsSortedWithNothingSelected)
 TEST_F(DemoModes, WindowKeepsItsMinimumAndTheDisplayKeepsItsPlaceWhenGrown)
 {
     EXPECT_EQ(form.minimumSize(), QSize(700, 500));
+    // A hidden window gets its resize event only when shown.
+    form.show();
     form.resize(900, 700);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(form.size(), QSize(900, 700));
     EXPECT_EQ(led->geometry(), QRect(40, 20, 600, 120));
     EXPECT_EQ(form.PageControl1->geometry().bottom(), form.height() - 1);
     EXPECT_EQ(form.PageControl1->width(), 900);
