@@ -62,20 +62,14 @@ struct TBevelColors
     QColor Bottom;
 };
 
-int Saturate(qint64 value)
-{
-    return int(std::clamp(value, -CoordinateLimit, CoordinateLimit));
-}
+int Saturate(qint64 value) { return int(std::clamp(value, -CoordinateLimit, CoordinateLimit)); }
 
-int ToBuffer(qint64 controlCoordinate, int scale)
-{
-    return Saturate(qint64(Saturate(controlCoordinate)) * scale);
-}
+int ToBuffer(qint64 controlCoordinate, int scale) { return Saturate(qint64(Saturate(controlCoordinate)) * scale); }
 
 TFill MakeFill(TColor color)
 {
     const QColor rgb = ColorToQColor(color);
-    return {QBrush(rgb), QPen(rgb, 1)};
+    return { QBrush(rgb), QPen(rgb, 1) };
 }
 
 void SetFill(const TPass &pass, const TFill &fill)
@@ -104,8 +98,7 @@ void RaisePaintSegment(const TPass &pass, int digit, int segment, bool on)
 
 // Paint is a QBrush or a QColor; QPainter fills a plain colour without
 // making a brush for it.
-template <typename Paint>
-void FillArea(QPainter &canvas, int left, int top, int width, int height, const Paint &paint)
+template <typename Paint> void FillArea(QPainter &canvas, int left, int top, int width, int height, const Paint &paint)
 {
     // QRect would normalise a negative size into a real area.
     if (width <= 0 || height <= 0)
@@ -123,8 +116,8 @@ void DrawBackground(const TPass &pass)
 // One ring between the inclusive edges: the top row and left column in top,
 // the right column and bottom row in bottom, which thereby owns the top-right
 // and bottom-left corners.
-void DrawRing(QPainter &canvas, int left, int top, int right, int bottom, const QColor &topColor,
-              const QColor &bottomColor)
+void DrawRing(
+    QPainter &canvas, int left, int top, int right, int bottom, const QColor &topColor, const QColor &bottomColor)
 {
     FillArea(canvas, left, top, right - left, 1, topColor);
     FillArea(canvas, left, top, 1, bottom - top, topColor);
@@ -148,8 +141,8 @@ TRect Frame3D(QPainter &canvas, const TRect &rect, const QColor &topColor, const
             break;
         DrawRing(canvas, left, top, right, bottom, topColor, bottomColor);
     }
-    return {Saturate(qint64(rect.Left) + width), Saturate(qint64(rect.Top) + width),
-            Saturate(qint64(rect.Right) - width), Saturate(qint64(rect.Bottom) - width)};
+    return { Saturate(qint64(rect.Left) + width), Saturate(qint64(rect.Top) + width),
+        Saturate(qint64(rect.Right) - width), Saturate(qint64(rect.Bottom) - width) };
 }
 
 TBevelColors BevelColors(const TQuorvel &control, TBevelCut style)
@@ -159,14 +152,14 @@ TBevelColors BevelColors(const TQuorvel &control, TBevelCut style)
     const QColor plain = ColorToQColor(control.BevelColor());
     switch (style) {
     case bvLowered:
-        return {shadow, light};
+        return { shadow, light };
     case bvRaised:
-        return {light, shadow};
+        return { light, shadow };
     case bvNone:
     case bvSpace:
         break;
     }
-    return {plain, plain};
+    return { plain, plain };
 }
 
 TRect DrawBevel(const TPass &pass, const TRect &rect, TBevelCut style, int width)
@@ -182,7 +175,7 @@ TRect DrawBevel(const TPass &pass, const TRect &rect, TBevelCut style, int width
 TRect DrawFrame(const TPass &pass)
 {
     const TQuorvel &control = pass.Control;
-    TRect rect{0, 0, ToBuffer(control.width(), pass.Scale), ToBuffer(control.height(), pass.Scale)};
+    TRect rect { 0, 0, ToBuffer(control.width(), pass.Scale), ToBuffer(control.height(), pass.Scale) };
     rect = DrawBevel(pass, rect, control.BevelOuterStyle(), control.BevelOuterWidth());
     const QColor border = ColorToQColor(control.BorderColor());
     rect = Frame3D(pass.Canvas, rect, border, border, ToBuffer(control.BorderWidth(), pass.Scale));
@@ -203,7 +196,7 @@ void ClipTo(QPainter &canvas, const TRect &rect)
 TOffset DigitOrigin(const TQuorvel &control, int digit)
 {
     const qint64 pitch = qint64(control.DigitWidth()) + control.Spacing();
-    return {qint64(control.LeftInset()) + digit * pitch, control.TopInset()};
+    return { qint64(control.LeftInset()) + digit * pitch, control.TopInset() };
 }
 
 // Moves digit-local points to the cell at origin and scales them into the
@@ -222,8 +215,7 @@ void DrawPolygon(const TPass &pass, const TPolygon &polygon, TOffset origin, int
     pass.Canvas.drawPolygon(points, PolygonPoints);
 }
 
-void DrawDot(const TPass &pass, const TDotBox &box, TOffset origin, TDotShape shape, int digit, int segment,
-             bool on)
+void DrawDot(const TPass &pass, const TDotBox &box, TOffset origin, TDotShape shape, int digit, int segment, bool on)
 {
     QPoint corners[2];
     PlacePoints(box.data(), 2, origin, pass.Scale, corners);
@@ -302,11 +294,12 @@ void DrawPolaritySign(const TPass &pass)
 }
 
 // The em height of a font of the given points on a 96 dpi screen, rounded
-// (never an exact half, as 96 / 72 is 4 / 3); 0 keeps the default size.
+// (never an exact half, as 96 / 72 is 4 / 3). A negative size counts by its
+// magnitude; 0 keeps the font's default size.
 int FontPixels(int points, int scale)
 {
     const qint64 scaled = qAbs(qint64(points)) * scale;
-    const qint64 pixels = (scaled * ScreenDpi ) / PointsPerInch;
+    const qint64 pixels = (scaled * ScreenDpi + PointsPerInch / 2) / PointsPerInch;
     return int(std::min(pixels, MaxFontPixels));
 }
 
@@ -381,13 +374,8 @@ void PrepareCanvas(QPainter &canvas)
 
 void DrawControl(TQuorvel &control, QPainter &canvas, int scale)
 {
-    const TPass pass{control,
-                     canvas,
-                     control.Geometry(),
-                     std::max(1, scale),
-                     MakeFill(control.BrightColor()),
-                     MakeFill(control.DimColor()),
-                     QBrush(ColorToQColor(control.BackColor()))};
+    const TPass pass { control, canvas, control.Geometry(), std::max(1, scale), MakeFill(control.BrightColor()),
+        MakeFill(control.DimColor()), QBrush(ColorToQColor(control.BackColor())) };
     PrepareCanvas(canvas);
     DrawBackground(pass);
     ClipTo(canvas, DrawFrame(pass));

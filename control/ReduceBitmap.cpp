@@ -55,9 +55,9 @@ constexpr bool divisionIsExact(quint32 factor)
 static_assert(divisionIsExact(1) && divisionIsExact(2) && divisionIsExact(3)
               && divisionIsExact(4) && divisionIsExact(5));
 
-// Adds up the factor source rows below each of count source columns. The
-// inner loops are unrolled by pragma because only then does GCC at -O2
-// vectorise the loop around them for every factor.
+// Adds up the factor source rows below each of count source columns.
+// Here and in averageBlocks the loop over the factor is unrolled by pragma:
+// only then does GCC at -O2 vectorise the loop around it at every factor.
 template<int Factor>
 void sumColumns(const QRgb *__restrict source, qsizetype stride,
                 quint32 *__restrict blueRed, quint32 *__restrict green, int count)

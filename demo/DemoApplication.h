@@ -12,8 +12,7 @@ void ShowHandlerError(const QString &text);
 
 // Runs an event handler and reports any error it raises, so that no error
 // unwinds through Qt's event dispatch.
-template <typename Handler>
-void RunHandler(Handler &&handler)
+template <typename Handler> void RunHandler(Handler &&handler)
 {
     try {
         handler();

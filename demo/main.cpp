@@ -36,7 +36,12 @@ const char *const Website = QUORVEL_WEBSITE;
 // is missing, faces of Arial's widths keep them within their places, and the
 // desktop's own sans-serif face is the last resort.
 const char *const WindowFontFamilies[] = {
-    "MS Sans Serif", "Microsoft Sans Serif", "Arial", "Liberation Sans", "Nimbus Sans", "Helvetica",
+    "MS Sans Serif",
+    "Microsoft Sans Serif",
+    "Arial",
+    "Liberation Sans",
+    "Nimbus Sans",
+    "Helvetica",
 };
 
 constexpr QPoint WindowPosition(202, 119);
@@ -68,19 +73,24 @@ constexpr int ApplyWidth = 41;
 constexpr int ApplyHeight = 21;
 constexpr int CheckHeight = 17;
 
-constexpr QRect Spin(int left, int top) { return {left, top, SpinWidth, SpinHeight}; }
-constexpr QRect List(int left, int top) { return {left, top, ListWidth, ListHeight}; }
-constexpr QRect Swatch(int left, int top) { return {left, top, SwatchSize, SwatchSize}; }
-constexpr QRect Edit(int left, int top) { return {left, top, EditWidth, EditHeight}; }
-constexpr QRect Apply(int left, int top) { return {left, top, ApplyWidth, ApplyHeight}; }
+constexpr QRect Spin(int left, int top) { return { left, top, SpinWidth, SpinHeight }; }
+constexpr QRect List(int left, int top) { return { left, top, ListWidth, ListHeight }; }
+constexpr QRect Swatch(int left, int top) { return { left, top, SwatchSize, SwatchSize }; }
+constexpr QRect Edit(int left, int top) { return { left, top, EditWidth, EditHeight }; }
+constexpr QRect Apply(int left, int top) { return { left, top, ApplyWidth, ApplyHeight }; }
 
 // The demo modes in the order of the radio group; the first seven indicators
 // of the display name them in the same order.
 enum TDemoMode { dmInteger, dmString, dmFloat, dmFixed, dmSegment, dmClock, dmUser, DemoModeCount };
 
 const char *const DemoModeCaptions[DemoModeCount] = {
-    "AsInteger Property Demo", "AsString Property Demo", "AsFloat Property Demo", "AsFixed Property Demo",
-    "Segment Property Demo",   "Clock Demo",             "User Operation",
+    "AsInteger Property Demo",
+    "AsString Property Demo",
+    "AsFloat Property Demo",
+    "AsFixed Property Demo",
+    "Segment Property Demo",
+    "Clock Demo",
+    "User Operation",
 };
 
 // Indicators of the right strip; the direction and the half of the day are
@@ -99,9 +109,17 @@ struct TStartupIndicator
 };
 
 constexpr TStartupIndicator StartupIndicators[] = {
-    {"Integer", ipTop, 0}, {"String", ipTop, 1},  {"Float", ipTop, 2},   {"Fixed", ipTop, 3},
-    {"Segment", ipTop, 4}, {"Clock", ipTop, 5},   {"User", ipTop, 6},    {"Up", ipRight, 0},
-    {"Down", ipRight, 1},  {"AM", ipRight, 2},    {"PM", ipRight, 3},
+    { "Integer", ipTop, 0 },
+    { "String", ipTop, 1 },
+    { "Float", ipTop, 2 },
+    { "Fixed", ipTop, 3 },
+    { "Segment", ipTop, 4 },
+    { "Clock", ipTop, 5 },
+    { "User", ipTop, 6 },
+    { "Up", ipRight, 0 },
+    { "Down", ipRight, 1 },
+    { "AM", ipRight, 2 },
+    { "PM", ipRight, 3 },
 };
 
 // Top-strip captions that are off are drawn dark brown rather than dim.
@@ -118,8 +136,15 @@ constexpr double ThreeHalfPi = 3 * std::numbers::pi / 2;
 
 // The segment walk lights these flags in turn.
 constexpr std::array<void (TQuorvelDigit::*)(bool), FlagCount> SegmentSetters = {
-    &TQuorvelDigit::SetA, &TQuorvelDigit::SetB, &TQuorvelDigit::SetC,       &TQuorvelDigit::SetD,     &TQuorvelDigit::SetE,
-    &TQuorvelDigit::SetF, &TQuorvelDigit::SetG, &TQuorvelDigit::SetDecimal, &TQuorvelDigit::SetColon,
+    &TQuorvelDigit::SetA,
+    &TQuorvelDigit::SetB,
+    &TQuorvelDigit::SetC,
+    &TQuorvelDigit::SetD,
+    &TQuorvelDigit::SetE,
+    &TQuorvelDigit::SetF,
+    &TQuorvelDigit::SetG,
+    &TQuorvelDigit::SetDecimal,
+    &TQuorvelDigit::SetColon,
 };
 
 // The clock needs six digits from the right end: seconds, minutes, hours.
@@ -217,8 +242,7 @@ void SetTextColor(QLabel *label, TColor color)
     label->setPalette(palette);
 }
 
-template <typename Widget>
-Widget *CreateChild(QWidget *parent, const char *name, const QRect &place)
+template <typename Widget> Widget *CreateChild(QWidget *parent, const char *name, const QRect &place)
 {
     auto *widget = new Widget(parent);
     widget->setObjectName(QLatin1String(name));
@@ -226,15 +250,14 @@ Widget *CreateChild(QWidget *parent, const char *name, const QRect &place)
     return widget;
 }
 
-QLabel *CreateLabel(QWidget *parent, const TLabelRow &row)
+void CreateLabel(QWidget *parent, const TLabelRow &row)
 {
     if (!row.Name)
-        return nullptr;
+        return;
     auto *label = new QLabel(QLatin1String(row.Caption), parent);
     label->setObjectName(QLatin1String(row.Name));
     label->move(row.Left, row.Top);
     label->adjustSize();
-    return label;
 }
 
 QLabel *CreatePanelLabel(QWidget *panel, const char *name, const QString &caption, QPoint place, const QFont &font)
@@ -247,8 +270,7 @@ QLabel *CreatePanelLabel(QWidget *panel, const char *name, const QString &captio
     return label;
 }
 
-template <typename T, std::size_t N>
-void SelectListItem(QComboBox *list, const TListItem<T> (&items)[N], T value)
+template <typename T, std::size_t N> void SelectListItem(QComboBox *list, const TListItem<T> (&items)[N], T value)
 {
     list->setCurrentIndex(ListIndexOf(items, value));
 }
@@ -305,15 +327,15 @@ void TForm1::CreatePanel()
 
     QFont panelFont = WindowFont(PanelFontPixels);
     panelFont.setBold(true);
-    Label1 = CreatePanelLabel(Panel1, "Label1", QStringLiteral("Author: %1").arg(QLatin1String(AuthorName)),
-                              {8, 5}, panelFont);
+    Label1 = CreatePanelLabel(
+        Panel1, "Label1", QStringLiteral("Author: %1").arg(QLatin1String(AuthorName)), { 8, 5 }, panelFont);
 
     QFont linkFont = panelFont;
     linkFont.setUnderline(true);
-    lblEmail = CreatePanelLabel(Panel1, "lblEmail", QStringLiteral("e-mail: %1").arg(QLatin1String(ContactEmail)),
-                                {192, 5}, linkFont);
-    lblWebsite = CreatePanelLabel(Panel1, "lblWebsite", QLatin1String(Website), {428, 5}, linkFont);
-    for (QLabel *link : {lblEmail, lblWebsite}) {
+    lblEmail = CreatePanelLabel(
+        Panel1, "lblEmail", QStringLiteral("e-mail: %1").arg(QLatin1String(ContactEmail)), { 192, 5 }, linkFont);
+    lblWebsite = CreatePanelLabel(Panel1, "lblWebsite", QLatin1String(Website), { 428, 5 }, linkFont);
+    for (QLabel *link : { lblEmail, lblWebsite }) {
         SetTextColor(link, clBlue);
         link->setCursor(Qt::PointingHandCursor);
         link->setMouseTracking(true);
@@ -330,11 +352,11 @@ void TForm1::CreatePages()
         const char *Caption;
     };
     const TPageRow pages[] = {
-        {&TForm1::TabSheet5, "TabSheet5", "Demo"},
-        {&TForm1::TabSheet1, "TabSheet1", "Control Properties"},
-        {&TForm1::TabSheet2, "TabSheet2", "LED properties"},
-        {&TForm1::TabSheet4, "TabSheet4", "Digit Properties"},
-        {&TForm1::TabSheet3, "TabSheet3", "Indicators"},
+        { &TForm1::TabSheet5, "TabSheet5", "Demo" },
+        { &TForm1::TabSheet1, "TabSheet1", "Control Properties" },
+        { &TForm1::TabSheet2, "TabSheet2", "LED properties" },
+        { &TForm1::TabSheet4, "TabSheet4", "Digit Properties" },
+        { &TForm1::TabSheet3, "TabSheet3", "Indicators" },
     };
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -353,7 +375,7 @@ void TForm1::CreatePages()
     rgDemo->setObjectName(QStringLiteral("rgDemo"));
     rgDemo->setGeometry(12, 12, 185, 181);
     connect(rgDemo, &TRadioGroup::Click, this, [this] { RunHandler([this] { rgDemoClick(); }); });
-    CreateLabel(TabSheet5, {"Label56", "Clicking on the indicators in the LED also changes the Demo mode", 224, 16});
+    CreateLabel(TabSheet5, { "Label56", "Clicking on the indicators in the LED also changes the Demo mode", 224, 16 });
 }
 
 void TForm1::CreatePageControls()
@@ -364,104 +386,133 @@ void TForm1::CreatePageControls()
     constexpr TPage indicatorPage = &TForm1::TabSheet3;
 
     const TSpinBoxRow spinBoxes[] = {
-        {controlPage, &TForm1::edBevelOuterWidth, "edBevelOuterWidth", Spin(108, 16), {"Label18", "Outer Bevel Width", 12, 20}},
-        {controlPage, &TForm1::edBevelInnerWidth, "edBevelInnerWidth", Spin(108, 64), {"Label20", "Inner Bevel Width", 12, 68}},
-        {controlPage, &TForm1::edBorderWidth, "edBorderWidth", Spin(276, 16), {"Label22", "Border Width", 200, 20}},
-        {controlPage, &TForm1::edTopMargin, "edTopMargin", Spin(276, 64), {"Label3", "Top Margin", 200, 68}},
-        {controlPage, &TForm1::edLeftMargin, "edLeftMargin", Spin(276, 88), {"Label4", "Left Margin", 200, 92}},
-        {controlPage, &TForm1::edBottomMargin, "edBottomMargin", Spin(276, 112), {"Label5", "Bottom Margin", 200, 116}},
-        {controlPage, &TForm1::edRightMargin, "edRightMargin", Spin(276, 136), {"Label2", "Right Margin", 200, 140}},
-        {controlPage, &TForm1::edTop, "edTop", Spin(388, 40), {"Label29", "Top", 340, 44}},
-        {controlPage, &TForm1::edLeft, "edLeft", Spin(388, 64), {"Label30", "Left", 340, 68}},
-        {controlPage, &TForm1::edHeight, "edHeight", Spin(388, 88), {"Label31", "Height", 340, 92}},
-        {controlPage, &TForm1::edWidth, "edWidth", Spin(388, 112), {"Label32", "Width", 340, 116}},
-        {ledPage, &TForm1::edSegmentWidth, "edSegmentWidth", Spin(104, 28), {"Label8", "Seg Width", 12, 36}},
-        {ledPage, &TForm1::edGap, "edGap", Spin(104, 52), {"Label7", "Gap", 12, 60}},
-        {ledPage, &TForm1::edHorzLength, "edHorzLength", Spin(104, 76), {"Label9", "Horz Length", 12, 84}},
-        {ledPage, &TForm1::edVertLength, "edVertLength", Spin(104, 100), {"Label10", "Vert Length", 12, 108}},
-        {ledPage, &TForm1::edDigitWidth, "edDigitWidth", Spin(104, 124), {"Label11", "Digit Width", 12, 132}},
-        {ledPage, &TForm1::edDigitHeight, "edDigitHeight", Spin(104, 148), {"Label17", "Digit Height", 12, 156}},
-        {ledPage, &TForm1::edSlant, "edSlant", Spin(104, 172), {"Slant", "Slant", 12, 178}},
-        {ledPage, &TForm1::edSpacing, "edSpacing", Spin(104, 196), {"Label6", "Spacing", 12, 200}},
-        {ledPage, &TForm1::edDigitCount, "edDigitCount", Spin(496, 4), {"Label12", "Digit Count", 408, 12}},
-        {ledPage, &TForm1::edDecimalAt, "edDecimalAt", Spin(496, 28), {"Label16", "Decimal At", 408, 36}},
-        {ledPage, &TForm1::edAntiAliasing, "edAntiAliasing", Spin(496, 52), {"Label35", "Anti Aliasing", 408, 56}},
-        {digitPage, &TForm1::edDigitSelect, "edDigitSelect", {72, 4, 45, 22}, {"Label36", "Digit Select", 8, 8}},
-        {digitPage, &TForm1::edDigitAsInteger, "edDigitAsInteger", {192, 4, 37, 22}, {"Label38", "AsInteger", 140, 8}, 0, 9},
-        {digitPage, &TForm1::edBlinkDigit, "edBlinkDigit", {192, 84, 37, 22}, {"Label43", "Blink Digit", 140, 88}, 0, 9},
-        {indicatorPage, &TForm1::edIndicatorIndex, "edIndicatorIndex", {96, 40, 45, 22}, {"Label44", "Indicator", 16, 44}},
-        {indicatorPage, &TForm1::edIndicatorPosition, "edIndicatorPosition", {96, 112, 45, 22}, {"Label46", "Position", 16, 116}},
-        {indicatorPage, &TForm1::edFontSize, "edFontSize", {328, 88, 49, 22}, {"Label50", "Font Size", 260, 92}},
-        {indicatorPage, &TForm1::edTopIndicatorCount, "edTopIndicatorCount", {576, 40, 45, 22}, {"Label52", "Top Ind Count", 484, 44}},
-        {indicatorPage, &TForm1::edLeftIndicatorCount, "edLeftIndicatorCount", {576, 64, 45, 22}, {"Label53", "Left Ind Count", 484, 68}},
-        {indicatorPage, &TForm1::edBottomIndicatorCount, "edBottomIndicatorCount", {576, 88, 45, 22}, {"Label54", "Bottom Ind Count", 484, 92}},
-        {indicatorPage, &TForm1::edRightIndicatorCount, "edRightIndicatorCount", {576, 112, 45, 22}, {"Label55", "Right Ind Count", 484, 116}},
+        { controlPage, &TForm1::edBevelOuterWidth, "edBevelOuterWidth", Spin(108, 16),
+            { "Label18", "Outer Bevel Width", 12, 20 } },
+        { controlPage, &TForm1::edBevelInnerWidth, "edBevelInnerWidth", Spin(108, 64),
+            { "Label20", "Inner Bevel Width", 12, 68 } },
+        { controlPage, &TForm1::edBorderWidth, "edBorderWidth", Spin(276, 16), { "Label22", "Border Width", 200, 20 } },
+        { controlPage, &TForm1::edTopMargin, "edTopMargin", Spin(276, 64), { "Label3", "Top Margin", 200, 68 } },
+        { controlPage, &TForm1::edLeftMargin, "edLeftMargin", Spin(276, 88), { "Label4", "Left Margin", 200, 92 } },
+        { controlPage, &TForm1::edBottomMargin, "edBottomMargin", Spin(276, 112),
+            { "Label5", "Bottom Margin", 200, 116 } },
+        { controlPage, &TForm1::edRightMargin, "edRightMargin", Spin(276, 136),
+            { "Label2", "Right Margin", 200, 140 } },
+        { controlPage, &TForm1::edTop, "edTop", Spin(388, 40), { "Label29", "Top", 340, 44 } },
+        { controlPage, &TForm1::edLeft, "edLeft", Spin(388, 64), { "Label30", "Left", 340, 68 } },
+        { controlPage, &TForm1::edHeight, "edHeight", Spin(388, 88), { "Label31", "Height", 340, 92 } },
+        { controlPage, &TForm1::edWidth, "edWidth", Spin(388, 112), { "Label32", "Width", 340, 116 } },
+        { ledPage, &TForm1::edSegmentWidth, "edSegmentWidth", Spin(104, 28), { "Label8", "Seg Width", 12, 36 } },
+        { ledPage, &TForm1::edGap, "edGap", Spin(104, 52), { "Label7", "Gap", 12, 60 } },
+        { ledPage, &TForm1::edHorzLength, "edHorzLength", Spin(104, 76), { "Label9", "Horz Length", 12, 84 } },
+        { ledPage, &TForm1::edVertLength, "edVertLength", Spin(104, 100), { "Label10", "Vert Length", 12, 108 } },
+        { ledPage, &TForm1::edDigitWidth, "edDigitWidth", Spin(104, 124), { "Label11", "Digit Width", 12, 132 } },
+        { ledPage, &TForm1::edDigitHeight, "edDigitHeight", Spin(104, 148), { "Label17", "Digit Height", 12, 156 } },
+        { ledPage, &TForm1::edSlant, "edSlant", Spin(104, 172), { "Slant", "Slant", 12, 178 } },
+        { ledPage, &TForm1::edSpacing, "edSpacing", Spin(104, 196), { "Label6", "Spacing", 12, 200 } },
+        { ledPage, &TForm1::edDigitCount, "edDigitCount", Spin(496, 4), { "Label12", "Digit Count", 408, 12 } },
+        { ledPage, &TForm1::edDecimalAt, "edDecimalAt", Spin(496, 28), { "Label16", "Decimal At", 408, 36 } },
+        { ledPage, &TForm1::edAntiAliasing, "edAntiAliasing", Spin(496, 52), { "Label35", "Anti Aliasing", 408, 56 } },
+        { digitPage, &TForm1::edDigitSelect, "edDigitSelect", { 72, 4, 45, 22 }, { "Label36", "Digit Select", 8, 8 } },
+        { digitPage, &TForm1::edDigitAsInteger, "edDigitAsInteger", { 192, 4, 37, 22 },
+            { "Label38", "AsInteger", 140, 8 }, 0, 9 },
+        { digitPage, &TForm1::edBlinkDigit, "edBlinkDigit", { 192, 84, 37, 22 }, { "Label43", "Blink Digit", 140, 88 },
+            0, 9 },
+        { indicatorPage, &TForm1::edIndicatorIndex, "edIndicatorIndex", { 96, 40, 45, 22 },
+            { "Label44", "Indicator", 16, 44 } },
+        { indicatorPage, &TForm1::edIndicatorPosition, "edIndicatorPosition", { 96, 112, 45, 22 },
+            { "Label46", "Position", 16, 116 } },
+        { indicatorPage, &TForm1::edFontSize, "edFontSize", { 328, 88, 49, 22 }, { "Label50", "Font Size", 260, 92 } },
+        { indicatorPage, &TForm1::edTopIndicatorCount, "edTopIndicatorCount", { 576, 40, 45, 22 },
+            { "Label52", "Top Ind Count", 484, 44 } },
+        { indicatorPage, &TForm1::edLeftIndicatorCount, "edLeftIndicatorCount", { 576, 64, 45, 22 },
+            { "Label53", "Left Ind Count", 484, 68 } },
+        { indicatorPage, &TForm1::edBottomIndicatorCount, "edBottomIndicatorCount", { 576, 88, 45, 22 },
+            { "Label54", "Bottom Ind Count", 484, 92 } },
+        { indicatorPage, &TForm1::edRightIndicatorCount, "edRightIndicatorCount", { 576, 112, 45, 22 },
+            { "Label55", "Right Ind Count", 484, 116 } },
     };
     const TListRow lists[] = {
-        {controlPage, &TForm1::cbBevelOuterStyle, "cbBevelOuterStyle", List(108, 40), {"Label19", "Outer Bevel Style", 12, 44}, ListCaptions(BevelStyleItems)},
-        {controlPage, &TForm1::cbBevelInnerStyle, "cbBevelInnerStyle", List(108, 88), {"Label21", "Inner Bevel Style", 12, 92}, ListCaptions(BevelStyleItems)},
-        {ledPage, &TForm1::cbSegmentShape, "cbSegmentShape", List(104, 4), {"Label27", "Shape", 12, 8}, ListCaptions(SegmentShapeItems)},
-        {ledPage, &TForm1::cbDecimalShape, "cbDecimalShape", List(304, 164), {"Label33", "Decimal Shape", 212, 168}, ListCaptions(DotShapeItems)},
-        {ledPage, &TForm1::cbColonShape, "cbColonShape", List(304, 188), {"Label34", "Colon Shape", 212, 192}, ListCaptions(DotShapeItems)},
-        {ledPage, &TForm1::cbPolarityDisplay, "cbPolarityDisplay", List(304, 212), {"Label28", "Polarity Display", 212, 216}, ListCaptions(PolarityDisplayItems)},
-        {indicatorPage, &TForm1::cbIndicatorPlacement, "cbIndicatorPlacement", {96, 88, 117, 21}, {"Label47", "Placement", 16, 92}, ListCaptions(IndicatorPlacementItems)},
-        {indicatorPage, &TForm1::cbFontNames, "cbFontNames", {328, 40, 145, 21}, {"Label48", "Font Name", 260, 44}, {}},
-        {indicatorPage, &TForm1::cbCharsets, "cbCharsets", {328, 64, 145, 21}, {"Label49", "Charset", 260, 68}, {}},
-        {indicatorPage, &TForm1::cbFontPitch, "cbFontPitch", {328, 112, 145, 21}, {"Label51", "Pitch", 260, 116}, ListCaptions(FontPitchItems)},
+        { controlPage, &TForm1::cbBevelOuterStyle, "cbBevelOuterStyle", List(108, 40),
+            { "Label19", "Outer Bevel Style", 12, 44 }, ListCaptions(BevelStyleItems) },
+        { controlPage, &TForm1::cbBevelInnerStyle, "cbBevelInnerStyle", List(108, 88),
+            { "Label21", "Inner Bevel Style", 12, 92 }, ListCaptions(BevelStyleItems) },
+        { ledPage, &TForm1::cbSegmentShape, "cbSegmentShape", List(104, 4), { "Label27", "Shape", 12, 8 },
+            ListCaptions(SegmentShapeItems) },
+        { ledPage, &TForm1::cbDecimalShape, "cbDecimalShape", List(304, 164), { "Label33", "Decimal Shape", 212, 168 },
+            ListCaptions(DotShapeItems) },
+        { ledPage, &TForm1::cbColonShape, "cbColonShape", List(304, 188), { "Label34", "Colon Shape", 212, 192 },
+            ListCaptions(DotShapeItems) },
+        { ledPage, &TForm1::cbPolarityDisplay, "cbPolarityDisplay", List(304, 212),
+            { "Label28", "Polarity Display", 212, 216 }, ListCaptions(PolarityDisplayItems) },
+        { indicatorPage, &TForm1::cbIndicatorPlacement, "cbIndicatorPlacement", { 96, 88, 117, 21 },
+            { "Label47", "Placement", 16, 92 }, ListCaptions(IndicatorPlacementItems) },
+        { indicatorPage, &TForm1::cbFontNames, "cbFontNames", { 328, 40, 145, 21 }, { "Label48", "Font Name", 260, 44 },
+            {} },
+        { indicatorPage, &TForm1::cbCharsets, "cbCharsets", { 328, 64, 145, 21 }, { "Label49", "Charset", 260, 68 },
+            {} },
+        { indicatorPage, &TForm1::cbFontPitch, "cbFontPitch", { 328, 112, 145, 21 }, { "Label51", "Pitch", 260, 116 },
+            ListCaptions(FontPitchItems) },
     };
     const TSwatchRow swatches[] = {
-        {controlPage, &TForm1::shBevelLightColor, "shBevelLightColor", Swatch(108, 112), {"Label23", "Bevel Light Color", 12, 120}},
-        {controlPage, &TForm1::shBevelShadowColor, "shBevelShadowColor", Swatch(108, 136), {"Label24", "Bevel Shadow Clr", 12, 144}},
-        {controlPage, &TForm1::shBevelColor, "shBevelColor", Swatch(108, 160), {"Label25", "Bevel Color", 12, 168}},
-        {controlPage, &TForm1::shBorderColor, "shBorderColor", Swatch(276, 40), {"Label26", "Border Color", 200, 44}},
-        {ledPage, &TForm1::shBrightColor, "shBrightColor", Swatch(304, 4), {"Label13", "Bright Color", 212, 12}},
-        {ledPage, &TForm1::shDimColor, "shDimColor", Swatch(304, 28), {"Label14", "Dim Color", 212, 36}},
-        {ledPage, &TForm1::shBackColor, "shBackColor", Swatch(304, 52), {"Label15", "Back Color", 212, 60}},
+        { controlPage, &TForm1::shBevelLightColor, "shBevelLightColor", Swatch(108, 112),
+            { "Label23", "Bevel Light Color", 12, 120 } },
+        { controlPage, &TForm1::shBevelShadowColor, "shBevelShadowColor", Swatch(108, 136),
+            { "Label24", "Bevel Shadow Clr", 12, 144 } },
+        { controlPage, &TForm1::shBevelColor, "shBevelColor", Swatch(108, 160), { "Label25", "Bevel Color", 12, 168 } },
+        { controlPage, &TForm1::shBorderColor, "shBorderColor", Swatch(276, 40),
+            { "Label26", "Border Color", 200, 44 } },
+        { ledPage, &TForm1::shBrightColor, "shBrightColor", Swatch(304, 4), { "Label13", "Bright Color", 212, 12 } },
+        { ledPage, &TForm1::shDimColor, "shDimColor", Swatch(304, 28), { "Label14", "Dim Color", 212, 36 } },
+        { ledPage, &TForm1::shBackColor, "shBackColor", Swatch(304, 52), { "Label15", "Back Color", 212, 60 } },
     };
     const TEditRow edits[] = {
-        {ledPage, &TForm1::edAsInteger, "edAsInteger", Edit(496, 76), {"Label40", "AsInteger", 408, 80}},
-        {ledPage, &TForm1::edAsFloat, "edAsFloat", Edit(496, 100), {"Label41", "AsFloat", 408, 104}},
-        {ledPage, &TForm1::edAsFixed, "edAsFixed", Edit(496, 124), {"Label37", "AsFixed", 408, 128}},
-        {ledPage, &TForm1::edAsString, "edAsString", Edit(496, 148), {"Label42", "AsString", 408, 152}},
-        {digitPage, &TForm1::edDigitAsChar, "edDigitAsChar", {192, 28, 33, 21}, {"Label39", "AsChar", 140, 32}, 1},
-        {indicatorPage, &TForm1::edIndicatorCaption, "edIndicatorCaption", Edit(96, 64), {"Label45", "Caption", 16, 68}},
+        { ledPage, &TForm1::edAsInteger, "edAsInteger", Edit(496, 76), { "Label40", "AsInteger", 408, 80 } },
+        { ledPage, &TForm1::edAsFloat, "edAsFloat", Edit(496, 100), { "Label41", "AsFloat", 408, 104 } },
+        { ledPage, &TForm1::edAsFixed, "edAsFixed", Edit(496, 124), { "Label37", "AsFixed", 408, 128 } },
+        { ledPage, &TForm1::edAsString, "edAsString", Edit(496, 148), { "Label42", "AsString", 408, 152 } },
+        { digitPage, &TForm1::edDigitAsChar, "edDigitAsChar", { 192, 28, 33, 21 }, { "Label39", "AsChar", 140, 32 },
+            1 },
+        { indicatorPage, &TForm1::edIndicatorCaption, "edIndicatorCaption", Edit(96, 64),
+            { "Label45", "Caption", 16, 68 } },
     };
     const TButtonRow buttons[] = {
-        {controlPage, &TForm1::btBevelLightColor, "btBevelLightColor", "...", Swatch(136, 112)},
-        {controlPage, &TForm1::btBevelShadowColor, "btBevelShadowColor", "...", Swatch(136, 136)},
-        {controlPage, &TForm1::btBevelColor, "btBevelColor", "...", Swatch(136, 160)},
-        {controlPage, &TForm1::btBorderColor, "btBorderColor", "...", Swatch(304, 40)},
-        {ledPage, &TForm1::btSegmentBrightColor, "btSegmentBrightColor", "...", Swatch(332, 4)},
-        {ledPage, &TForm1::btSegmentDim, "btSegmentDim", "...", Swatch(332, 28)},
-        {ledPage, &TForm1::btSegmentBack, "btSegmentBack", "...", Swatch(332, 52)},
-        {ledPage, &TForm1::btApplyAsInteger, "btApplyAsInteger", "Apply", Apply(624, 76)},
-        {ledPage, &TForm1::btApplyAsFloat, "btApplyAsFloat", "Apply", Apply(624, 100)},
-        {ledPage, &TForm1::Button1, "Button1", "Apply", Apply(624, 124)},
-        {ledPage, &TForm1::btApplyAsString, "btApplyAsString", "Apply", Apply(624, 148)},
-        {indicatorPage, &TForm1::btAddIndicator, "btAddIndicator", "Add", {16, 8, 53, 25}},
-        {indicatorPage, &TForm1::btChangeIndicator, "btChangeIndicator", "Change", {80, 8, 53, 25}},
-        {indicatorPage, &TForm1::btIndicatorDelete, "btIndicatorDelete", "Delete", {148, 8, 53, 25}},
+        { controlPage, &TForm1::btBevelLightColor, "btBevelLightColor", "...", Swatch(136, 112) },
+        { controlPage, &TForm1::btBevelShadowColor, "btBevelShadowColor", "...", Swatch(136, 136) },
+        { controlPage, &TForm1::btBevelColor, "btBevelColor", "...", Swatch(136, 160) },
+        { controlPage, &TForm1::btBorderColor, "btBorderColor", "...", Swatch(304, 40) },
+        { ledPage, &TForm1::btSegmentBrightColor, "btSegmentBrightColor", "...", Swatch(332, 4) },
+        { ledPage, &TForm1::btSegmentDim, "btSegmentDim", "...", Swatch(332, 28) },
+        { ledPage, &TForm1::btSegmentBack, "btSegmentBack", "...", Swatch(332, 52) },
+        { ledPage, &TForm1::btApplyAsInteger, "btApplyAsInteger", "Apply", Apply(624, 76) },
+        { ledPage, &TForm1::btApplyAsFloat, "btApplyAsFloat", "Apply", Apply(624, 100) },
+        { ledPage, &TForm1::Button1, "Button1", "Apply", Apply(624, 124) },
+        { ledPage, &TForm1::btApplyAsString, "btApplyAsString", "Apply", Apply(624, 148) },
+        { indicatorPage, &TForm1::btAddIndicator, "btAddIndicator", "Add", { 16, 8, 53, 25 } },
+        { indicatorPage, &TForm1::btChangeIndicator, "btChangeIndicator", "Change", { 80, 8, 53, 25 } },
+        { indicatorPage, &TForm1::btIndicatorDelete, "btIndicatorDelete", "Delete", { 148, 8, 53, 25 } },
     };
     const TCheckBoxRow checkBoxes[] = {
-        {ledPage, &TForm1::ckAutoLayout, "ckAutoLayout", "Auto Layout", {212, 84, 85, CheckHeight}},
-        {ledPage, &TForm1::ckShowDecimal, "ckShowDecimal", "Show Decimal", {212, 104, 93, CheckHeight}},
-        {ledPage, &TForm1::ckShowColon, "ckShowColon", "Show Colon", {212, 124, 85, CheckHeight}},
-        {ledPage, &TForm1::ckLeadingZeroBlank, "ckLeadingZeroBlank", "Leading Zero Blank", {212, 144, 117, CheckHeight}},
-        {digitPage, &TForm1::ckSegmentA, "ckSegmentA", "Segment A", {8, 28, 113, CheckHeight}},
-        {digitPage, &TForm1::ckSegmentB, "ckSegmentB", "Segment B", {8, 48, 97, CheckHeight}},
-        {digitPage, &TForm1::ckSegmentC, "ckSegmentC", "Segment C", {8, 68, 97, CheckHeight}},
-        {digitPage, &TForm1::ckSegmentD, "ckSegmentD", "Segment D", {8, 88, 97, CheckHeight}},
-        {digitPage, &TForm1::ckSegmentE, "ckSegmentE", "Segment E", {8, 108, 97, CheckHeight}},
-        {digitPage, &TForm1::ckSegmentF, "ckSegmentF", "Segment F", {8, 128, 97, CheckHeight}},
-        {digitPage, &TForm1::ckSegmentG, "ckSegmentG", "Segment G", {8, 148, 113, CheckHeight}},
-        {digitPage, &TForm1::ckSegmentDP, "ckSegmentDP", "Segment DP", {8, 168, 97, CheckHeight}},
-        {digitPage, &TForm1::ckSegmentCOLN, "ckSegmentCOLN", "Segment COLN", {8, 188, 97, CheckHeight}},
-        {digitPage, &TForm1::ckBlinkSingle, "ckBlinkSingle", "Blink Single", {140, 60, 97, CheckHeight}},
-        {indicatorPage, &TForm1::ckIndicatorValue, "ckIndicatorValue", "Value", {12, 140, 97, CheckHeight}, true},
-        {indicatorPage, &TForm1::ckFontBold, "ckFontBold", "Bold", {260, 140, 97, CheckHeight}, true},
-        {indicatorPage, &TForm1::ckFontItalic, "ckFontItalic", "Italic", {260, 160, 97, CheckHeight}, true},
-        {indicatorPage, &TForm1::ckFontUnderline, "ckFontUnderline", "Underline", {260, 180, 97, 13}, true},
-        {indicatorPage, &TForm1::ckFontStrikeout, "ckFontStrikeout", "Strikeout", {260, 196, 97, CheckHeight}, true},
+        { ledPage, &TForm1::ckAutoLayout, "ckAutoLayout", "Auto Layout", { 212, 84, 85, CheckHeight } },
+        { ledPage, &TForm1::ckShowDecimal, "ckShowDecimal", "Show Decimal", { 212, 104, 93, CheckHeight } },
+        { ledPage, &TForm1::ckShowColon, "ckShowColon", "Show Colon", { 212, 124, 85, CheckHeight } },
+        { ledPage, &TForm1::ckLeadingZeroBlank, "ckLeadingZeroBlank", "Leading Zero Blank",
+            { 212, 144, 117, CheckHeight } },
+        { digitPage, &TForm1::ckSegmentA, "ckSegmentA", "Segment A", { 8, 28, 113, CheckHeight } },
+        { digitPage, &TForm1::ckSegmentB, "ckSegmentB", "Segment B", { 8, 48, 97, CheckHeight } },
+        { digitPage, &TForm1::ckSegmentC, "ckSegmentC", "Segment C", { 8, 68, 97, CheckHeight } },
+        { digitPage, &TForm1::ckSegmentD, "ckSegmentD", "Segment D", { 8, 88, 97, CheckHeight } },
+        { digitPage, &TForm1::ckSegmentE, "ckSegmentE", "Segment E", { 8, 108, 97, CheckHeight } },
+        { digitPage, &TForm1::ckSegmentF, "ckSegmentF", "Segment F", { 8, 128, 97, CheckHeight } },
+        { digitPage, &TForm1::ckSegmentG, "ckSegmentG", "Segment G", { 8, 148, 113, CheckHeight } },
+        { digitPage, &TForm1::ckSegmentDP, "ckSegmentDP", "Segment DP", { 8, 168, 97, CheckHeight } },
+        { digitPage, &TForm1::ckSegmentCOLN, "ckSegmentCOLN", "Segment COLN", { 8, 188, 97, CheckHeight } },
+        { digitPage, &TForm1::ckBlinkSingle, "ckBlinkSingle", "Blink Single", { 140, 60, 97, CheckHeight } },
+        { indicatorPage, &TForm1::ckIndicatorValue, "ckIndicatorValue", "Value", { 12, 140, 97, CheckHeight }, true },
+        { indicatorPage, &TForm1::ckFontBold, "ckFontBold", "Bold", { 260, 140, 97, CheckHeight }, true },
+        { indicatorPage, &TForm1::ckFontItalic, "ckFontItalic", "Italic", { 260, 160, 97, CheckHeight }, true },
+        { indicatorPage, &TForm1::ckFontUnderline, "ckFontUnderline", "Underline", { 260, 180, 97, 13 }, true },
+        { indicatorPage, &TForm1::ckFontStrikeout, "ckFontStrikeout", "Strikeout", { 260, 196, 97, CheckHeight },
+            true },
     };
 
     for (const TSpinBoxRow &row : spinBoxes) {
@@ -502,7 +553,7 @@ void TForm1::CreatePageControls()
     }
 
     // The digit size is computed by the display, never typed in.
-    for (QSpinBox *box : {edDigitWidth, edDigitHeight}) {
+    for (QSpinBox *box : { edDigitWidth, edDigitHeight }) {
         box->setEnabled(false);
         box->setReadOnly(true);
     }
@@ -582,18 +633,17 @@ void TForm1::AddStartupIndicators()
 
 void TForm1::BindDisplayEvents()
 {
-    LED->SetOnDigitClick([this](TQuorvel *sender, int digitIndex) {
-        RunHandler([&] { LEDDigitClick(sender, digitIndex); });
-    });
+    LED->SetOnDigitClick(
+        [this](TQuorvel *sender, int digitIndex) { RunHandler([&] { LEDDigitClick(sender, digitIndex); }); });
     LED->SetOnIndicatorClick([this](TQuorvel *sender, int indicatorIndex) {
         RunHandler([&] { LEDIndicatorClick(sender, indicatorIndex); });
     });
     // Called while the display paints, where no message box may open; the
     // handler reads only indicators the display itself names.
-    LED->SetOnPaintIndicator([this](TQuorvel *sender, int indicatorIndex, QPainter *canvas, bool indicatorOn,
-                                    TRect bounds, bool &handled) {
-        LEDPaintIndicator(sender, indicatorIndex, canvas, indicatorOn, bounds, handled);
-    });
+    LED->SetOnPaintIndicator(
+        [this](TQuorvel *sender, int indicatorIndex, QPainter *canvas, bool indicatorOn, TRect bounds, bool &handled) {
+            LEDPaintIndicator(sender, indicatorIndex, canvas, indicatorOn, bounds, handled);
+        });
 }
 
 void TForm1::UpdatePages()
@@ -694,15 +744,9 @@ void TForm1::Panel1MouseMove()
     SetTextColor(lblWebsite, clBlue);
 }
 
-void TForm1::lblEmailMouseMove()
-{
-    SetTextColor(lblEmail, clRed);
-}
+void TForm1::lblEmailMouseMove() { SetTextColor(lblEmail, clRed); }
 
-void TForm1::lblWebsiteMouseMove()
-{
-    SetTextColor(lblWebsite, clRed);
-}
+void TForm1::lblWebsiteMouseMove() { SetTextColor(lblWebsite, clRed); }
 
 void TForm1::lblEmailClick()
 {
@@ -710,21 +754,13 @@ void TForm1::lblEmailClick()
     QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:%1").arg(QLatin1String(ContactEmail))));
 }
 
-void TForm1::lblWebsiteClick()
-{
-    QDesktopServices::openUrl(QUrl(QLatin1String(Website)));
-}
+void TForm1::lblWebsiteClick() { QDesktopServices::openUrl(QUrl(QLatin1String(Website))); }
 
-void TForm1::AddCharsetName(const QString &name)
-{
-    cbCharsets->addItem(name);
-}
+void TForm1::AddCharsetName(const QString &name) { cbCharsets->addItem(name); }
 
 // ---- Display events ----------------------------------------------------------
 
-void TForm1::LEDDigitClick(TQuorvel *, int)
-{
-}
+void TForm1::LEDDigitClick(TQuorvel *, int) { }
 
 void TForm1::LEDIndicatorClick(TQuorvel *, int IndicatorIndex)
 {
@@ -734,8 +770,7 @@ void TForm1::LEDIndicatorClick(TQuorvel *, int IndicatorIndex)
     rgDemoClick();
 }
 
-void TForm1::LEDPaintIndicator(TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas, bool IndicatorOn, TRect,
-                               bool &)
+void TForm1::LEDPaintIndicator(TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas, bool IndicatorOn, TRect, bool &)
 {
     if (Sender->Indicators()->Items(IndicatorIndex)->Placement() != ipTop)
         return;
@@ -800,7 +835,7 @@ void TForm1::PrepareClock()
     LED->SetShowColon(true);
     const int count = LED->DigitCount();
     // The colons after the hour and after the minute.
-    for (int index : {count - 3, count - 5}) {
+    for (int index : { count - 3, count - 5 }) {
         if (TQuorvelDigit *digit = DigitAt(index))
             digit->SetColon(true);
     }
@@ -881,15 +916,9 @@ void TForm1::AdvanceAngle()
         Angle -= TwoPi;
 }
 
-bool IsSineRising(double angle)
-{
-    return (angle > 0 && angle < HalfPi) || (angle > ThreeHalfPi && angle <= TwoPi);
-}
+bool IsSineRising(double angle) { return (angle > 0 && angle <= HalfPi) || (angle > ThreeHalfPi && angle <= TwoPi); }
 
-void TForm1::ShowSineDirection()
-{
-    ShowDirection(IsSineRising(Angle) ? 0 : 1);
-}
+void TForm1::ShowSineDirection() { ShowDirection(IsSineRising(Angle) ? 0 : 1); }
 
 void TForm1::AnimateInteger()
 {
@@ -943,7 +972,7 @@ void TForm1::AnimateSegments()
 void TForm1::AnimateClock()
 {
     const int count = LED->DigitCount();
-    for (int index : {count - 3, count - 5}) {
+    for (int index : { count - 3, count - 5 }) {
         if (TQuorvelDigit *digit = DigitAt(index))
             digit->SetColon(!digit->Colon());
     }
@@ -960,7 +989,12 @@ void TForm1::AnimateClock()
 
     // From the right end: seconds, minutes, hours, units before tens.
     const int values[ClockDigitCount] = {
-        now.second() % 10, now.second() / 10, now.minute() % 10, now.minute() / 10, hour % 10, hour / 10,
+        now.second() % 10,
+        now.second() / 10,
+        now.minute() % 10,
+        now.minute() / 10,
+        hour % 10,
+        hour / 10,
     };
     for (int i = 0; i < ClockDigitCount; ++i) {
         if (TQuorvelDigit *digit = DigitAt(count - 1 - i))

@@ -54,8 +54,8 @@ public:
     void AddCharsetName(const QString &name);
     void LEDDigitClick(TQuorvel *Sender, int DigitIndex);
     void LEDIndicatorClick(TQuorvel *Sender, int IndicatorIndex);
-    void LEDPaintIndicator(TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas, bool IndicatorOn,
-                           TRect Bounds, bool &Handled);
+    void LEDPaintIndicator(
+        TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas, bool IndicatorOn, TRect Bounds, bool &Handled);
 
     // The demo modes: the mode switch and the 500 ms tick.
     void rgDemoClick();

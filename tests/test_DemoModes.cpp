@@ -1,11 +1,14 @@
+#include "DemoApplication.h"
 #include "DemoWidgets.h"
 #include "Quorvel.h"
+#include "QuorvelErrors.h"
 #include "main.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRadioButton>
@@ -18,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 namespace {
 
@@ -72,7 +76,7 @@ TEST_F(DemoModes, StartsInTheIntegerDemoWithOnlyItsIndicatorLit)
 {
     EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet5);
     EXPECT_EQ(form.rgDemo->ItemIndex(), Integer);
-    EXPECT_EQ(LitIndicators(), std::vector<int>{0});
+    EXPECT_EQ(LitIndicators(), std::vector<int> { 0 });
     EXPECT_EQ(led->DigitCount(), 10);
     EXPECT_EQ(led->AsInteger(), 0);
     EXPECT_FALSE(led->ShowDecimal());
@@ -105,9 +109,17 @@ TEST_F(DemoModes, AddsTheElevenStartupIndicatorsInOrder)
         int Position;
     };
     const Row expected[IndicatorCount] = {
-        {"Integer", ipTop, 0}, {"String", ipTop, 1},  {"Float", ipTop, 2}, {"Fixed", ipTop, 3},
-        {"Segment", ipTop, 4}, {"Clock", ipTop, 5},   {"User", ipTop, 6},  {"Up", ipRight, 0},
-        {"Down", ipRight, 1},  {"AM", ipRight, 2},    {"PM", ipRight, 3},
+        { "Integer", ipTop, 0 },
+        { "String", ipTop, 1 },
+        { "Float", ipTop, 2 },
+        { "Fixed", ipTop, 3 },
+        { "Segment", ipTop, 4 },
+        { "Clock", ipTop, 5 },
+        { "User", ipTop, 6 },
+        { "Up", ipRight, 0 },
+        { "Down", ipRight, 1 },
+        { "AM", ipRight, 2 },
+        { "PM", ipRight, 3 },
     };
     ASSERT_EQ(led->Indicators()->Count(), IndicatorCount);
     for (int i = 0; i < IndicatorCount; ++i) {
@@ -123,10 +135,24 @@ TEST_F(DemoModes, AddsTheElevenStartupIndicatorsInOrder)
 TEST_F(DemoModes, FillsTheCharsetListInItsFixedOrderWithNothingSelected)
 {
     const char *const expected[] = {
-        "ANSI_CHARSET",   "DEFAULT_CHARSET",    "SYMBOL_CHARSET",  "MAC_CHARSET",         "SHIFTJIS_CHARSET",
-        "HANGEUL_CHARSET", "JOHAB_CHARSET",     "GB2312_CHARSET",  "CHINESEBIG5_CHARSET", "GREEK_CHARSET",
-        "TURKISH_CHARSET", "HEBREW_CHARSET",    "ARABIC_CHARSET",  "BALTIC_CHARSET",      "RUSSIAN_CHARSET",
-        "THAI_CHARSET",    "EASTEUROPE_CHARSET", "OEM_CHARSET",
+        "ANSI_CHARSET",
+        "DEFAULT_CHARSET",
+        "SYMBOL_CHARSET",
+        "MAC_CHARSET",
+        "SHIFTJIS_CHARSET",
+        "HANGEUL_CHARSET",
+        "JOHAB_CHARSET",
+        "GB2312_CHARSET",
+        "CHINESEBIG5_CHARSET",
+        "GREEK_CHARSET",
+        "TURKISH_CHARSET",
+        "HEBREW_CHARSET",
+        "ARABIC_CHARSET",
+        "BALTIC_CHARSET",
+        "RUSSIAN_CHARSET",
+        "THAI_CHARSET",
+        "EASTEUROPE_CHARSET",
+        "OEM_CHARSET",
     };
     ASSERT_EQ(form.cbCharsets->count(), int(std::size(expected)));
     for (int i = 0; i < form.cbCharsets->count(); ++i)
@@ -138,9 +164,8 @@ TEST_F(DemoModes, ListsTheScreenFontsSortedWithNothingSelected)
 {
     ASSERT_GT(form.cbFontNames->count(), 0);
     for (int i = 1; i < form.cbFontNames->count(); ++i) {
-        EXPECT_LE(QString::compare(form.cbFontNames->itemText(i - 1), form.cbFontNames->itemText(i),
-                                   Qt::CaseInsensitive),
-                  0)
+        EXPECT_LE(
+            QString::compare(form.cbFontNames->itemText(i - 1), form.cbFontNames->itemText(i), Qt::CaseInsensitive), 0)
             << "items " << i - 1 << " and " << i;
     }
     EXPECT_EQ(form.cbFontNames->currentIndex(), -1);
@@ -173,9 +198,12 @@ TEST_F(DemoModes, PaintsTopStripCaptionsRedWhenOnAndDarkBrownWhenOff)
     };
     const QColor untouched(Qt::green);
     const Case cases[] = {
-        {0, true, QColor(255, 0, 0)},    {0, false, QColor(119, 51, 0)},
-        {6, true, QColor(255, 0, 0)},    {6, false, QColor(119, 51, 0)},
-        {Up, true, untouched},           {Pm, false, untouched},
+        { 0, true, QColor(255, 0, 0) },
+        { 0, false, QColor(119, 51, 0) },
+        { 6, true, QColor(255, 0, 0) },
+        { 6, false, QColor(119, 51, 0) },
+        { Up, true, untouched },
+        { Pm, false, untouched },
     };
     QImage image(8, 8, QImage::Format_RGB32);
     for (const Case &c : cases) {
@@ -183,7 +211,7 @@ TEST_F(DemoModes, PaintsTopStripCaptionsRedWhenOnAndDarkBrownWhenOff)
         QPainter painter(&image);
         painter.setPen(untouched);
         bool handled = false;
-        led->OnPaintIndicator()(led, c.Indicator, &painter, c.On, TRect{}, handled);
+        led->OnPaintIndicator()(led, c.Indicator, &painter, c.On, TRect {}, handled);
         EXPECT_EQ(painter.pen().color(), c.Expected);
         EXPECT_FALSE(handled);
     }
@@ -196,19 +224,16 @@ TEST_F(DemoModes, TopStripColouringFollowsAnIndicatorMovedToTheTop)
     painter.setPen(Qt::green);
     bool handled = false;
     led->Indicators()->Items(Am)->SetPlacement(ipTop);
-    led->OnPaintIndicator()(led, Am, &painter, true, TRect{}, handled);
+    led->OnPaintIndicator()(led, Am, &painter, true, TRect {}, handled);
     EXPECT_EQ(painter.pen().color(), QColor(255, 0, 0));
 }
 
-QColor TextColor(const QLabel *label)
-{
-    return label->palette().color(QPalette::WindowText);
-}
+QColor TextColor(const QLabel *label) { return label->palette().color(QPalette::WindowText); }
 
 void MoveOver(QWidget *widget, QPoint position)
 {
-    QMouseEvent move(QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
+    QMouseEvent move(
+        QEvent::MouseMove, position, widget->mapToGlobal(position), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
 }
 
@@ -218,21 +243,21 @@ TEST_F(DemoModes, LinksTurnRedUnderThePointerAndBlueOnlyOverPanelOrWindow)
     const QColor red(255, 0, 0);
     EXPECT_EQ(TextColor(form.lblEmail), blue);
 
-    MoveOver(form.lblEmail, {2, 2});
+    MoveOver(form.lblEmail, { 2, 2 });
     EXPECT_EQ(TextColor(form.lblEmail), red);
     EXPECT_EQ(TextColor(form.lblWebsite), blue);
 
     // Leaving straight onto the page control keeps the link red.
-    MoveOver(form.PageControl1, {100, 100});
+    MoveOver(form.PageControl1, { 100, 100 });
     EXPECT_EQ(TextColor(form.lblEmail), red);
 
-    MoveOver(form.lblWebsite, {2, 2});
-    MoveOver(form.Panel1, {form.Panel1->width() - 3, 3});
+    MoveOver(form.lblWebsite, { 2, 2 });
+    MoveOver(form.Panel1, { form.Panel1->width() - 3, 3 });
     EXPECT_EQ(TextColor(form.lblEmail), blue);
     EXPECT_EQ(TextColor(form.lblWebsite), blue);
 
-    MoveOver(form.lblEmail, {2, 2});
-    MoveOver(&form, {5, 5});
+    MoveOver(form.lblEmail, { 2, 2 });
+    MoveOver(&form, { 5, 5 });
     EXPECT_EQ(TextColor(form.lblEmail), blue);
 }
 
@@ -277,6 +302,11 @@ struct AngleCase
     bool Rising;
 };
 
+std::ostream &operator<<(std::ostream &out, const AngleCase &c)
+{
+    return out << "angle " << c.Angle << (c.Rising ? " rising" : " falling");
+}
+
 class SineDirection : public ::testing::TestWithParam<AngleCase>
 {
 };
@@ -289,13 +319,10 @@ TEST_P(SineDirection, IncludesTheUpperEdgeOfEachRisingQuarter)
 constexpr double Pi = std::numbers::pi;
 
 INSTANTIATE_TEST_SUITE_P(Boundaries, SineDirection,
-                         ::testing::Values(AngleCase{0.0, false}, AngleCase{1e-9, true},
-                                           AngleCase{1.5707963267948966, true},
-                                           AngleCase{std::nextafter(Pi / 2, 4.0), false}, AngleCase{Pi, false},
-                                           AngleCase{4.71238898038469, false},
-                                           AngleCase{std::nextafter(3 * Pi / 2, 7.0), true},
-                                           AngleCase{6.283185307179586, true},
-                                           AngleCase{std::nextafter(2 * Pi, 7.0), false}));
+    ::testing::Values(AngleCase { 0.0, false }, AngleCase { 1e-9, true }, AngleCase { 1.5707963267948966, true },
+        AngleCase { std::nextafter(Pi / 2, 4.0), false }, AngleCase { Pi, false },
+        AngleCase { 4.71238898038469, false }, AngleCase { std::nextafter(3 * Pi / 2, 7.0), true },
+        AngleCase { 6.283185307179586, true }, AngleCase { std::nextafter(2 * Pi, 7.0), false }));
 
 TEST_F(DemoModes, IntegerModeSwitchResetsTheDisplaySettings)
 {
@@ -316,7 +343,7 @@ TEST_F(DemoModes, StringDemoScrollsOneCharacterPerTick)
 {
     Choose(String);
     EXPECT_EQ(led->PolarityDisplay(), pdNone);
-    EXPECT_EQ(LitIndicators(), std::vector<int>{String});
+    EXPECT_EQ(LitIndicators(), std::vector<int> { String });
     Tick();
     EXPECT_EQ(led->AsString(), QStringLiteral("MERVAN  LED IS COOL   "));
     Tick();
@@ -344,6 +371,8 @@ struct FloatBounds
     double Upper;
     double Lower;
 };
+
+std::ostream &operator<<(std::ostream &out, const FloatBounds &c) { return out << c.DigitCount << " digits"; }
 
 class FloatDemo : public DemoModes, public ::testing::WithParamInterface<FloatBounds>
 {
@@ -386,7 +415,7 @@ TEST_P(FloatDemo, FallsFromOneAndTurnsAtTheFirstValueBeyondEachBound)
 }
 
 INSTANTIATE_TEST_SUITE_P(DigitCounts, FloatDemo,
-                         ::testing::Values(FloatBounds{10, 999999999.0, 0.00000001}, FloatBounds{4, 999.0, 0.01}));
+    ::testing::Values(FloatBounds { 10, 999999999.0, 0.00000001 }, FloatBounds { 4, 999.0, 0.01 }));
 
 TEST_F(DemoModes, FloatModeSwitchKeepsTheDecimalSettings)
 {
@@ -463,6 +492,11 @@ struct ClockCase
     int LitHalf;
 };
 
+std::ostream &operator<<(std::ostream &out, const ClockCase &c)
+{
+    return out << c.Time.toString(QStringLiteral("HH:mm:ss")).toStdString();
+}
+
 class ClockDemo : public DemoModes, public ::testing::WithParamInterface<ClockCase>
 {
 };
@@ -487,10 +521,9 @@ TEST_P(ClockDemo, ShowsTheTimeInTheRightmostSixDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Times, ClockDemo,
-                         ::testing::Values(ClockCase{QTime(12, 34, 56), {1, 2, 3, 4, 5, 6}, Am},
-                                           ClockCase{QTime(0, 5, 9), {0, 0, 0, 5, 0, 9}, Am},
-                                           ClockCase{QTime(13, 0, 0), {0, 1, 0, 0, 0, 0}, Pm},
-                                           ClockCase{QTime(23, 59, 59), {1, 1, 5, 9, 5, 9}, Pm}));
+    ::testing::Values(ClockCase { QTime(12, 34, 56), { 1, 2, 3, 4, 5, 6 }, Am },
+        ClockCase { QTime(0, 5, 9), { 0, 0, 0, 5, 0, 9 }, Am }, ClockCase { QTime(13, 0, 0), { 0, 1, 0, 0, 0, 0 }, Pm },
+        ClockCase { QTime(23, 59, 59), { 1, 1, 5, 9, 5, 9 }, Pm }));
 
 TEST_F(DemoModes, ClockSwitchBlanksTheDigitsAndLightsBothColons)
 {
@@ -500,10 +533,10 @@ TEST_F(DemoModes, ClockSwitchBlanksTheDigitsAndLightsBothColons)
     EXPECT_TRUE(led->ShowColon());
     EXPECT_FALSE(led->ShowDecimal());
     EXPECT_EQ(led->PolarityDisplay(), pdNone);
-    EXPECT_EQ(LitIndicators(), std::vector<int>{Clock});
+    EXPECT_EQ(LitIndicators(), std::vector<int> { Clock });
     for (int d = 0; d < 10; ++d)
         EXPECT_EQ(Digit(d)->Colon(), d == 5 || d == 7) << "digit " << d;
-    for (int d : {0, 1, 2, 3, 4, 6, 8, 9})
+    for (int d : { 0, 1, 2, 3, 4, 6, 8, 9 })
         EXPECT_TRUE(Digit(d)->Blank()) << "digit " << d;
 }
 
@@ -527,7 +560,7 @@ TEST_F(DemoModes, ClockOnFourDigitsShowsMinutesAndSecondsOnly)
     ASSERT_NO_THROW(Choose(Clock));
     EXPECT_TRUE(Digit(1)->Colon());
     ASSERT_NO_THROW(Tick());
-    const int expected[] = {4, 7, 3, 8};
+    const int expected[] = { 4, 7, 3, 8 };
     for (int d = 0; d < 4; ++d)
         EXPECT_EQ(Digit(d)->AsInteger(), expected[d]) << "digit " << d;
     EXPECT_TRUE(Lit(Pm));
@@ -542,7 +575,7 @@ TEST_F(DemoModes, UserOperationKeepsTheDirectionAndTheValue)
     ASSERT_TRUE(Lit(Down));
     Choose(User);
     EXPECT_TRUE(Lit(Down));
-    EXPECT_EQ(LitIndicators(), (std::vector<int>{User, Down}));
+    EXPECT_EQ(LitIndicators(), (std::vector<int> { User, Down }));
     Tick(5);
     EXPECT_EQ(led->AsInteger(), shown);
 }
@@ -554,14 +587,14 @@ TEST_F(DemoModes, OtherModeSwitchesTurnTheRightStripOff)
     Tick();
     ASSERT_TRUE(Lit(Pm));
     Choose(Float);
-    EXPECT_EQ(LitIndicators(), std::vector<int>{Float});
+    EXPECT_EQ(LitIndicators(), std::vector<int> { Float });
 }
 
 TEST_F(DemoModes, ChoosingARadioButtonRunsTheModeSwitch)
 {
     QTest::mouseClick(form.rgDemo->Button(Segment), Qt::LeftButton);
     EXPECT_EQ(form.rgDemo->ItemIndex(), Segment);
-    EXPECT_EQ(LitIndicators(), std::vector<int>{Segment});
+    EXPECT_EQ(LitIndicators(), std::vector<int> { Segment });
     EXPECT_TRUE(led->ShowColon());
 }
 
@@ -569,7 +602,7 @@ TEST_F(DemoModes, ModeIndicatorClickSelectsAndSwitchesTheMode)
 {
     led->OnIndicatorClick()(led, Clock);
     EXPECT_EQ(form.rgDemo->ItemIndex(), Clock);
-    EXPECT_EQ(LitIndicators(), std::vector<int>{Clock});
+    EXPECT_EQ(LitIndicators(), std::vector<int> { Clock });
     EXPECT_TRUE(led->ShowColon());
     EXPECT_TRUE(Digit(5)->Colon());
 }
@@ -587,10 +620,10 @@ TEST_F(DemoModes, ClickOnTheRunningModeRunsItsSwitchAgain)
 TEST_F(DemoModes, RightStripClicksChangeNothing)
 {
     Tick();
-    for (int index : {int(Up), int(Down), int(Am), int(Pm)}) {
+    for (int index : { int(Up), int(Down), int(Am), int(Pm) }) {
         led->OnIndicatorClick()(led, index);
         EXPECT_EQ(form.rgDemo->ItemIndex(), Integer) << "indicator " << index;
-        EXPECT_EQ(LitIndicators(), (std::vector<int>{Integer, Up})) << "indicator " << index;
+        EXPECT_EQ(LitIndicators(), (std::vector<int> { Integer, Up })) << "indicator " << index;
     }
 }
 
@@ -609,7 +642,7 @@ TEST_F(DemoModes, ClickOnADigitChangesNothing)
     const QPoint inside((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
     QTest::mouseClick(led, Qt::LeftButton, Qt::NoModifier, inside);
     EXPECT_EQ(form.rgDemo->ItemIndex(), Integer);
-    EXPECT_EQ(LitIndicators(), std::vector<int>{Integer});
+    EXPECT_EQ(LitIndicators(), std::vector<int> { Integer });
 }
 
 TEST_F(DemoModes, DeletedStartupIndicatorsAreSkipped)
@@ -622,6 +655,23 @@ TEST_F(DemoModes, DeletedStartupIndicatorsAreSkipped)
     ASSERT_NO_THROW(led->OnIndicatorClick()(led, Clock));
     EXPECT_EQ(form.rgDemo->ItemIndex(), Clock);
     EXPECT_NO_THROW(Tick());
+}
+
+// ---- Errors in handlers --------------------------------------------------------
+
+TEST(HandlerErrors, AreShownWithTheirTextAndTheProgramGoesOn)
+{
+    QString shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    closer.start(10);
+    EXPECT_NO_THROW(RunHandler([] { throw EListError("List index out of bounds (11)"); }));
+    EXPECT_EQ(shown, QStringLiteral("List index out of bounds (11)"));
 }
 
 } // namespace

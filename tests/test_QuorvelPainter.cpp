@@ -25,10 +25,7 @@ constexpr TColor Bevel = 0x00FF00FF;
 // Painted by handlers over everything the clip lets through.
 const QColor Flood(0, 255, 255);
 
-QRgb Rgb(TColor color)
-{
-    return qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
+QRgb Rgb(TColor color) { return qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)); }
 
 std::string Hex(QRgb pixel)
 {
@@ -75,8 +72,7 @@ TLEDIndicator *AddIndicator(TQuorvel &display, const QString &caption, int posit
 }
 
 // The middle of an element's bounding box, in control pixels, for digit.
-template <size_t N>
-QPoint Centre(const TQuorvel &display, int digit, const std::array<TPoint, N> &points)
+template <size_t N> QPoint Centre(const TQuorvel &display, int digit, const std::array<TPoint, N> &points)
 {
     int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (const TPoint &point : points) {
@@ -128,10 +124,7 @@ struct FrameCase
     std::vector<TRing> Rings;
 };
 
-void PrintTo(const FrameCase &c, std::ostream *out)
-{
-    *out << c.Name;
-}
+void PrintTo(const FrameCase &c, std::ostream *out) { *out << c.Name; }
 
 class PainterFrame : public ::testing::TestWithParam<FrameCase>
 {
@@ -150,9 +143,8 @@ TEST_P(PainterFrame, RingsInTheirColoursAndClipInsideThem)
     display.SetBorderWidth(c.BorderWidth);
     display.SetBevelInnerStyle(c.Inner);
     display.SetAALevel(quint8(c.Scale));
-    display.SetOnPaintSegment([](TQuorvel *, int, int, QPainter *canvas, bool) {
-        canvas->fillRect(QRect(-1000, -1000, 4000, 4000), Flood);
-    });
+    display.SetOnPaintSegment(
+        [](TQuorvel *, int, int, QPainter *canvas, bool) { canvas->fillRect(QRect(-1000, -1000, 4000, 4000), Flood); });
     display.show();
     display.PaintPicture();
     const QImage &picture = display.DrawBitmap();
@@ -163,7 +155,7 @@ TEST_P(PainterFrame, RingsInTheirColoursAndClipInsideThem)
     const int h = picture.height();
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            const int ring = std::min({x, y, w - 1 - x, h - 1 - y});
+            const int ring = std::min({ x, y, w - 1 - x, h - 1 - y });
             if (ring >= frame)
                 continue;
             const TRing &colours = c.Rings[size_t(ring / c.Scale)];
@@ -177,25 +169,23 @@ TEST_P(PainterFrame, RingsInTheirColoursAndClipInsideThem)
     EXPECT_EQ(Hex(picture.pixel(w - 1 - frame, h - 1 - frame)), Hex(flood));
 }
 
-const TRing RaisedRing{Light, Shadow};
-const TRing LoweredRing{Shadow, Light};
-const TRing BorderRing{Border, Border};
-const TRing SpaceRing{Bevel, Bevel};
+const TRing RaisedRing { Light, Shadow };
+const TRing LoweredRing { Shadow, Light };
+const TRing BorderRing { Border, Border };
+const TRing SpaceRing { Bevel, Bevel };
 
-INSTANTIATE_TEST_SUITE_P(
-    Frames, PainterFrame,
-    ::testing::Values(
-        FrameCase{"Default", bvRaised, 2, bvLowered, 1,
-                  {RaisedRing, RaisedRing, BorderRing, BorderRing, LoweredRing, LoweredRing}},
-        FrameCase{"DefaultAtLevel2", bvRaised, 2, bvLowered, 2,
-                  {RaisedRing, RaisedRing, BorderRing, BorderRing, LoweredRing, LoweredRing}},
-        FrameCase{"DefaultAtLevel3", bvRaised, 2, bvLowered, 3,
-                  {RaisedRing, RaisedRing, BorderRing, BorderRing, LoweredRing, LoweredRing}},
-        FrameCase{"LoweredOutsideRaisedInside", bvLowered, 2, bvRaised, 1,
-                  {LoweredRing, LoweredRing, BorderRing, BorderRing, RaisedRing, RaisedRing}},
-        FrameCase{"SpaceOutsideNoBorder", bvSpace, 0, bvNone, 1, {SpaceRing, SpaceRing}},
-        FrameCase{"BorderAndSpaceInside", bvNone, 2, bvSpace, 1, {BorderRing, BorderRing, SpaceRing, SpaceRing}},
-        FrameCase{"NoFrameDrawsToTheEdge", bvNone, 0, bvNone, 1, {}}),
+INSTANTIATE_TEST_SUITE_P(Frames, PainterFrame,
+    ::testing::Values(FrameCase { "Default", bvRaised, 2, bvLowered, 1,
+                          { RaisedRing, RaisedRing, BorderRing, BorderRing, LoweredRing, LoweredRing } },
+        FrameCase { "DefaultAtLevel2", bvRaised, 2, bvLowered, 2,
+            { RaisedRing, RaisedRing, BorderRing, BorderRing, LoweredRing, LoweredRing } },
+        FrameCase { "DefaultAtLevel3", bvRaised, 2, bvLowered, 3,
+            { RaisedRing, RaisedRing, BorderRing, BorderRing, LoweredRing, LoweredRing } },
+        FrameCase { "LoweredOutsideRaisedInside", bvLowered, 2, bvRaised, 1,
+            { LoweredRing, LoweredRing, BorderRing, BorderRing, RaisedRing, RaisedRing } },
+        FrameCase { "SpaceOutsideNoBorder", bvSpace, 0, bvNone, 1, { SpaceRing, SpaceRing } },
+        FrameCase { "BorderAndSpaceInside", bvNone, 2, bvSpace, 1, { BorderRing, BorderRing, SpaceRing, SpaceRing } },
+        FrameCase { "NoFrameDrawsToTheEdge", bvNone, 0, bvNone, 1, {} }),
     [](const ::testing::TestParamInfo<FrameCase> &info) { return std::string(info.param.Name); });
 
 TEST_F(PainterTest, CaptionLongerThanItsSlotIsCutAtTheInnerEdgeOfTheFrame)
@@ -226,7 +216,7 @@ TEST_F(PainterTest, SegmentACoversItsPolygonAndOutline)
         SCOPED_TRACE("digit " + std::to_string(digit));
         const int shift = 26 * digit;
         EXPECT_EQ(CountPixels(picture, QRect(QPoint(14 + shift, 8), QPoint(24 + shift, 12)), Rgb(Bright)), 11 * 5);
-        for (const QPoint outside : {QPoint(13, 10), QPoint(25, 10), QPoint(19, 7), QPoint(19, 13)})
+        for (const QPoint outside : { QPoint(13, 10), QPoint(25, 10), QPoint(19, 7), QPoint(19, 13) })
             EXPECT_EQ(Hex(picture.pixel(outside + QPoint(shift, 0))), Hex(Rgb(Back)));
     }
 }
@@ -236,12 +226,11 @@ TEST_F(PainterTest, LitSegmentsBrightUnlitSegmentsDim)
 {
     display.SetAsInteger(7);
     const QImage picture = display.PaintPicture().copy();
-    const bool seven[SegmentCount] = {true, true, true, false, false, false, false};
-    const bool zero[SegmentCount] = {true, true, true, true, true, true, false};
+    const bool seven[SegmentCount] = { true, true, true, false, false, false, false };
+    const bool zero[SegmentCount] = { true, true, true, true, true, true, false };
     for (int segment = 0; segment < SegmentCount; ++segment) {
         SCOPED_TRACE("segment " + std::to_string(segment));
-        EXPECT_EQ(Hex(picture.pixel(SegmentCentre(display, 3, segment))),
-                  Hex(Rgb(seven[segment] ? Bright : Dim)));
+        EXPECT_EQ(Hex(picture.pixel(SegmentCentre(display, 3, segment))), Hex(Rgb(seven[segment] ? Bright : Dim)));
         EXPECT_EQ(Hex(picture.pixel(SegmentCentre(display, 0, segment))), Hex(Rgb(zero[segment] ? Bright : Dim)));
     }
 }
@@ -297,7 +286,7 @@ TEST_F(PainterTest, BlinkOffPhaseDimsTheWholeBlinkingDigit)
     QImage picture = display.PaintPicture().copy();
     EXPECT_EQ(colourOf(picture, 2), allDim);
     EXPECT_EQ(Hex(picture.pixel(Centre(display, 2, store.DecimalDot))), Hex(Rgb(Dim)));
-    for (int digit : {0, 1, 3})
+    for (int digit : { 0, 1, 3 })
         EXPECT_EQ(colourOf(picture, digit), allBright) << "digit " << digit;
 
     display.BlinkTimerTick();
@@ -322,10 +311,7 @@ struct DotCase
     TDotShape Shape;
 };
 
-void PrintTo(const DotCase &c, std::ostream *out)
-{
-    *out << c.Name;
-}
+void PrintTo(const DotCase &c, std::ostream *out) { *out << c.Name; }
 
 class PainterDots : public PainterTest, public ::testing::WithParamInterface<DotCase>
 {
@@ -355,13 +341,17 @@ TEST_P(PainterDots, DecimalPointAndColonInTheirShape)
         bool Lit;
     };
     const Dot dots[] = {
-        {3, store.DecimalDot, true},   {2, store.DecimalDot, false},  {1, store.ColonDots[0], true},
-        {1, store.ColonDots[1], true}, {2, store.ColonDots[0], false}, {2, store.ColonDots[1], false},
+        { 3, store.DecimalDot, true },
+        { 2, store.DecimalDot, false },
+        { 1, store.ColonDots[0], true },
+        { 1, store.ColonDots[1], true },
+        { 2, store.ColonDots[0], false },
+        { 2, store.ColonDots[1], false },
     };
     for (const Dot &dot : dots) {
         SCOPED_TRACE("digit " + std::to_string(dot.Digit) + " box at y " + std::to_string(dot.Box[0].y()));
-        const QPoint offset(display.LeftInset() + dot.Digit * (display.DigitWidth() + display.Spacing()),
-                            display.TopInset());
+        const QPoint offset(
+            display.LeftInset() + dot.Digit * (display.DigitWidth() + display.Spacing()), display.TopInset());
         const QPoint topLeft = (dot.Box[0] + offset) * Scale;
         const QPoint bottomRight = (dot.Box[1] + offset) * Scale;
         const QRgb colour = Rgb(dot.Lit ? Bright : Dim);
@@ -375,8 +365,8 @@ TEST_P(PainterDots, DecimalPointAndColonInTheirShape)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, PainterDots,
-                         ::testing::Values(DotCase{"Circle", dsCircle}, DotCase{"Square", dsSquare}),
-                         [](const ::testing::TestParamInfo<DotCase> &info) { return std::string(info.param.Name); });
+    ::testing::Values(DotCase { "Circle", dsCircle }, DotCase { "Square", dsSquare }),
+    [](const ::testing::TestParamInfo<DotCase> &info) { return std::string(info.param.Name); });
 
 TEST_F(PainterTest, HiddenDotsAreNotDrawn)
 {
@@ -410,10 +400,7 @@ struct SignCase
     TColor Bar;
 };
 
-void PrintTo(const SignCase &c, std::ostream *out)
-{
-    *out << c.Name;
-}
+void PrintTo(const SignCase &c, std::ostream *out) { *out << c.Name; }
 
 class PainterSign : public PainterTest, public ::testing::WithParamInterface<SignCase>
 {
@@ -440,12 +427,10 @@ TEST_P(PainterSign, PlusAndMinusFollowTheSign)
 }
 
 INSTANTIATE_TEST_SUITE_P(Signs, PainterSign,
-                         ::testing::Values(SignCase{"Positive", 5, false, Bright, Dim},
-                                           SignCase{"Zero", 0, false, Bright, Dim},
-                                           SignCase{"Negative", -5, false, Dim, Bright},
-                                           SignCase{"NegativeBlinkingOff", -5, true, Dim, Dim},
-                                           SignCase{"PositiveBlinkingOff", 5, true, Dim, Dim}),
-                         [](const ::testing::TestParamInfo<SignCase> &info) { return std::string(info.param.Name); });
+    ::testing::Values(SignCase { "Positive", 5, false, Bright, Dim }, SignCase { "Zero", 0, false, Bright, Dim },
+        SignCase { "Negative", -5, false, Dim, Bright }, SignCase { "NegativeBlinkingOff", -5, true, Dim, Dim },
+        SignCase { "PositiveBlinkingOff", 5, true, Dim, Dim }),
+    [](const ::testing::TestParamInfo<SignCase> &info) { return std::string(info.param.Name); });
 
 // ---- Paint events ------------------------------------------------------------
 
@@ -505,30 +490,30 @@ TEST_F(PainterTest, SegmentHandlerSeesEveryElementInOrder)
         EXPECT_EQ(sender, &display);
         EXPECT_EQ(canvas->pen().color(), canvas->brush().color());
         EXPECT_EQ(canvas->pen().width(), 1);
-        calls.push_back({digit, segment, on, canvas->brush().color().rgb()});
+        calls.push_back({ digit, segment, on, canvas->brush().color().rgb() });
     });
     display.PaintPicture();
 
     const QRgb bright = Rgb(Bright);
     const QRgb dim = Rgb(Dim);
     // Digits read 0, 4, 2 from digit 1; the point sits on digit 2.
-    const int shown[] = {0, 4, 2};
+    const int shown[] = { 0, 4, 2 };
     std::vector<SegmentCall> expected;
     for (int digit = 1; digit <= 3; ++digit) {
         const bool blinking = digit == 3;
         for (int segment = 0; segment < SegmentCount; ++segment) {
             const bool on = DigitMap[size_t(shown[digit - 1])][size_t(segment)];
-            expected.push_back({digit, segment, on, on && !blinking ? bright : dim});
+            expected.push_back({ digit, segment, on, on && !blinking ? bright : dim });
         }
         const bool point = digit == 2;
-        expected.push_back({digit, segDecimal, point, point ? bright : dim});
+        expected.push_back({ digit, segDecimal, point, point ? bright : dim });
         const bool colon = digit == 3;
-        expected.push_back({digit, segColon, colon, dim});
-        expected.push_back({digit, segColon, colon, dim});
+        expected.push_back({ digit, segColon, colon, dim });
+        expected.push_back({ digit, segColon, colon, dim });
     }
     for (int arm = 0; arm < 4; ++arm)
-        expected.push_back({0, 0, false, dim});
-    expected.push_back({0, 1, true, bright});
+        expected.push_back({ 0, 0, false, dim });
+    expected.push_back({ 0, 1, true, bright });
     EXPECT_EQ(calls, expected);
 
     // Disabled, the segments are drawn dim but still report their flags.
@@ -537,8 +522,8 @@ TEST_F(PainterTest, SegmentHandlerSeesEveryElementInOrder)
     display.SetBlinkSingle(false);
     display.PaintPicture();
     ASSERT_EQ(calls.size(), expected.size());
-    EXPECT_EQ(calls[7 + 3 + 1], (SegmentCall{2, segB, true, dim})) << "digit 2 shows 4: B is lit";
-    EXPECT_EQ(calls[7 + 3 + 7], (SegmentCall{2, segDecimal, true, bright}));
+    EXPECT_EQ(calls[7 + 3 + 1], (SegmentCall { 2, segB, true, dim })) << "digit 2 shows 4: B is lit";
+    EXPECT_EQ(calls[7 + 3 + 7], (SegmentCall { 2, segDecimal, true, bright }));
 }
 
 TEST_F(PainterTest, SingleDigitUnderPolarityDrawsOnlyTheSign)
@@ -546,11 +531,10 @@ TEST_F(PainterTest, SingleDigitUnderPolarityDrawsOnlyTheSign)
     display.SetPolarityDisplay(pdPolarity);
     display.SetDigitCount(1);
     std::vector<std::pair<int, int>> calls;
-    display.SetOnPaintSegment([&](TQuorvel *, int digit, int segment, QPainter *, bool) {
-        calls.emplace_back(digit, segment);
-    });
+    display.SetOnPaintSegment(
+        [&](TQuorvel *, int digit, int segment, QPainter *, bool) { calls.emplace_back(digit, segment); });
     display.PaintPicture();
-    const std::vector<std::pair<int, int>> signOnly = {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 1}};
+    const std::vector<std::pair<int, int>> signOnly = { { 0, 0 }, { 0, 0 }, { 0, 0 }, { 0, 0 }, { 0, 1 } };
     EXPECT_EQ(calls, signOnly);
 }
 
@@ -638,9 +622,8 @@ TEST_F(PainterIndicators, TextBoxCoversWhatLiesBelowUnlessHandled)
     const QRect slot = SlotArea(display, *first);
     EXPECT_EQ(CountPixels(Paint(), slot, Rgb(Bright)), 0);
 
-    display.SetOnPaintIndicator([](TQuorvel *, int index, QPainter *, bool, TRect, bool &handled) {
-        handled = index == 1;
-    });
+    display.SetOnPaintIndicator(
+        [](TQuorvel *, int index, QPainter *, bool, TRect, bool &handled) { handled = index == 1; });
     EXPECT_GT(CountPixels(Paint(), slot, Rgb(Bright)), 0);
 }
 
@@ -659,9 +642,8 @@ TEST_F(PainterIndicators, HandledIndicatorLeavesItsSlotAsBackground)
 TEST_F(PainterIndicators, HandlerFontColourIsUsedForTheCaption)
 {
     const TLEDIndicator *indicator = AddIndicator(display, QStringLiteral("88"), 0, true);
-    display.SetOnPaintIndicator([](TQuorvel *, int, QPainter *canvas, bool, TRect, bool &) {
-        canvas->setPen(ColorToQColor(clYellow));
-    });
+    display.SetOnPaintIndicator(
+        [](TQuorvel *, int, QPainter *canvas, bool, TRect, bool &) { canvas->setPen(ColorToQColor(clYellow)); });
     const QImage picture = Paint();
     const QRect slot = SlotArea(display, *indicator);
     EXPECT_GT(CountPixels(picture, slot, Rgb(clYellow)), 0);
@@ -676,10 +658,7 @@ struct IndicatorFontCase
     int PixelSize;
 };
 
-void PrintTo(const IndicatorFontCase &c, std::ostream *out)
-{
-    *out << c.FontSize << " pt at level " << c.Scale;
-}
+void PrintTo(const IndicatorFontCase &c, std::ostream *out) { *out << c.FontSize << " pt at level " << c.Scale; }
 
 class PainterIndicatorFont : public PainterIndicators, public ::testing::WithParamInterface<IndicatorFontCase>
 {
@@ -701,39 +680,38 @@ TEST_P(PainterIndicatorFont, HandlerSeesTheCanvasSetForTheCaption)
     const TRect expectedBounds = display.RightIndicatorCell()->IndicatorBounds(3);
 
     int calls = 0;
-    display.SetOnPaintIndicator([&](TQuorvel *sender, int index, QPainter *canvas, bool on, TRect bounds, bool &handled) {
-        ++calls;
-        EXPECT_EQ(sender, &display);
-        EXPECT_FALSE(handled);
-        EXPECT_EQ(canvas->brush().color().rgb(), Rgb(Back));
-        if (index == 0) {
-            EXPECT_FALSE(on);
-            EXPECT_EQ(canvas->pen().color().rgb(), Rgb(Dim));
-            EXPECT_TRUE(canvas->font().bold()) << "bold by default";
-            return;
-        }
-        EXPECT_TRUE(on);
-        EXPECT_EQ(canvas->pen().color().rgb(), Rgb(Bright));
-        EXPECT_EQ(bounds, expectedBounds);
-        const QFont font = canvas->font();
-        EXPECT_EQ(font.pixelSize(), c.PixelSize);
-        EXPECT_EQ(font.bold(), c.Style.testFlag(fsBold));
-        EXPECT_EQ(font.italic(), c.Style.testFlag(fsItalic));
-        EXPECT_EQ(font.underline(), c.Style.testFlag(fsUnderline));
-        EXPECT_EQ(font.strikeOut(), c.Style.testFlag(fsStrikeOut));
-        EXPECT_TRUE(font.fixedPitch());
-        EXPECT_TRUE(font.styleStrategy() & QFont::NoAntialias);
-    });
+    display.SetOnPaintIndicator(
+        [&](TQuorvel *sender, int index, QPainter *canvas, bool on, TRect bounds, bool &handled) {
+            ++calls;
+            EXPECT_EQ(sender, &display);
+            EXPECT_FALSE(handled);
+            EXPECT_EQ(canvas->brush().color().rgb(), Rgb(Back));
+            if (index == 0) {
+                EXPECT_FALSE(on);
+                EXPECT_EQ(canvas->pen().color().rgb(), Rgb(Dim));
+                EXPECT_TRUE(canvas->font().bold()) << "bold by default";
+                return;
+            }
+            EXPECT_TRUE(on);
+            EXPECT_EQ(canvas->pen().color().rgb(), Rgb(Bright));
+            EXPECT_EQ(bounds, expectedBounds);
+            const QFont font = canvas->font();
+            EXPECT_EQ(font.pixelSize(), c.PixelSize);
+            EXPECT_EQ(font.bold(), c.Style.testFlag(fsBold));
+            EXPECT_EQ(font.italic(), c.Style.testFlag(fsItalic));
+            EXPECT_EQ(font.underline(), c.Style.testFlag(fsUnderline));
+            EXPECT_EQ(font.strikeOut(), c.Style.testFlag(fsStrikeOut));
+            EXPECT_TRUE(font.fixedPitch());
+            EXPECT_TRUE(font.styleStrategy() & QFont::NoAntialias);
+        });
     display.PaintPicture();
     EXPECT_EQ(calls, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fonts, PainterIndicatorFont,
-                         ::testing::Values(IndicatorFontCase{1, 8, fsBold, 11},
-                                           IndicatorFontCase{3, 8, fsBold, 32},
-                                           IndicatorFontCase{5, 8, fsItalic | fsUnderline, 53},
-                                           IndicatorFontCase{2, 12, fsStrikeOut, 32},
-                                           IndicatorFontCase{1, 9, TFontStyles(), 12}));
+    ::testing::Values(IndicatorFontCase { 1, 8, fsBold, 11 }, IndicatorFontCase { 3, 8, fsBold, 32 },
+        IndicatorFontCase { 5, 8, fsItalic | fsUnderline, 53 }, IndicatorFontCase { 2, 12, fsStrikeOut, 32 },
+        IndicatorFontCase { 1, 9, TFontStyles(), 12 }));
 
 // ---- Anti-aliasing and robustness ---------------------------------------------
 
@@ -754,7 +732,7 @@ TEST_F(PainterTest, LevelOneDrawsOnlyPureColours)
     display.SetSlant(20);
     display.SetShowColon(true);
     display.SetAsInteger(8);
-    const QRgb palette[] = {Rgb(Bright), Rgb(Dim), Rgb(Back), Rgb(Light), Rgb(Shadow), Rgb(Border)};
+    const QRgb palette[] = { Rgb(Bright), Rgb(Dim), Rgb(Back), Rgb(Light), Rgb(Shadow), Rgb(Border) };
     const QImage picture = display.PaintPicture().copy();
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)
@@ -768,10 +746,7 @@ struct AbsurdCase
     void (*Apply)(TQuorvel &);
 };
 
-void PrintTo(const AbsurdCase &c, std::ostream *out)
-{
-    *out << c.Name;
-}
+void PrintTo(const AbsurdCase &c, std::ostream *out) { *out << c.Name; }
 
 class PainterAbsurd : public PainterTest, public ::testing::WithParamInterface<AbsurdCase>
 {
@@ -794,19 +769,18 @@ TEST_P(PainterAbsurd, PaintsWithoutFault)
     EXPECT_TRUE(corner == Rgb(Light) || corner == Rgb(Border)) << Hex(corner);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, PainterAbsurd,
-    ::testing::Values(AbsurdCase{"HugeLeftMargin", [](TQuorvel &d) { d.SetLeftMargin(2'000'000'000); }},
-                      AbsurdCase{"HugeNegativeTopMargin", [](TQuorvel &d) { d.SetTopMargin(-2'000'000'000); }},
-                      AbsurdCase{"HugeNegativeLeftMargin", [](TQuorvel &d) { d.SetLeftMargin(-2'000'000'000); }},
-                      AbsurdCase{"HugeBorder", [](TQuorvel &d) { d.SetBorderWidth(1'000'000'000); }},
-                      AbsurdCase{"NegativeBevel", [](TQuorvel &d) { d.SetBevelOuterWidth(-1'000'000'000); }},
-                      AbsurdCase{"HugeSegments",
-                                 [](TQuorvel &d) {
-                                     d.SetHorzSegLength(500'000'000);
-                                     d.SetVertSegLength(500'000'000);
-                                 }},
-                      AbsurdCase{"SteepSlant", [](TQuorvel &d) { d.SetSlant(-89); }}),
+INSTANTIATE_TEST_SUITE_P(Settings, PainterAbsurd,
+    ::testing::Values(AbsurdCase { "HugeLeftMargin", [](TQuorvel &d) { d.SetLeftMargin(2'000'000'000); } },
+        AbsurdCase { "HugeNegativeTopMargin", [](TQuorvel &d) { d.SetTopMargin(-2'000'000'000); } },
+        AbsurdCase { "HugeNegativeLeftMargin", [](TQuorvel &d) { d.SetLeftMargin(-2'000'000'000); } },
+        AbsurdCase { "HugeBorder", [](TQuorvel &d) { d.SetBorderWidth(1'000'000'000); } },
+        AbsurdCase { "NegativeBevel", [](TQuorvel &d) { d.SetBevelOuterWidth(-1'000'000'000); } },
+        AbsurdCase { "HugeSegments",
+            [](TQuorvel &d) {
+                d.SetHorzSegLength(500'000'000);
+                d.SetVertSegLength(500'000'000);
+            } },
+        AbsurdCase { "SteepSlant", [](TQuorvel &d) { d.SetSlant(-89); } }),
     [](const ::testing::TestParamInfo<AbsurdCase> &info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -25,10 +25,17 @@ QRgb *pixels(QImage &image, int y)
     return reinterpret_cast<QRgb *>(image.scanLine(y));
 }
 
-QImage filledImage(int width, int height, QRgb colour)
+const QRgb *pixels(const QImage &image, int y)
+{
+    return reinterpret_cast<const QRgb *>(image.constScanLine(y));
+}
+
+// Writes the words as they are; QImage::fill() would force the alpha to 0xff.
+QImage filledImage(int width, int height, QRgb word)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
+    for (int y = 0; y < height; ++y)
+        std::fill_n(pixels(image, y), width, word);
     return image;
 }
 
@@ -85,13 +92,14 @@ QImage referenceReduced(const QImage &source, int width, int height, int factor)
     return target;
 }
 
-// Compares pixel by pixel so that a failure names the first wrong pixel.
+// Compares the stored words, alpha included (QImage::pixel() would report
+// 0xff for any alpha), so that a failure names the first wrong pixel.
 void expectSamePixels(const QImage &actual, const QImage &expected)
 {
     ASSERT_EQ(actual.size(), expected.size());
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {
-            ASSERT_EQ(actual.pixel(x, y), expected.pixel(x, y)) << "at x " << x << ", y " << y;
+            ASSERT_EQ(pixels(actual, y)[x], pixels(expected, y)[x]) << "at x " << x << ", y " << y;
         }
     }
 }
@@ -128,13 +136,13 @@ TEST(ReduceBitmap, AveragesOneBlockTruncating)
         {"red and blue averaged apart", 2, {red, blue, blue, red}, qRgb(127, 0, 127)},
         // 24 x 255 = 6120 is near the largest sum; div 25 gives 244.
         {"white with one black pixel", 5, blockEndingIn(5, white, black), qRgb(244, 244, 244)},
-        {"channels with different averages", 4, blockEndingIn(4, qRgb(16, 32, 48), qRgb(32, 0, 64)),
-         qRgb(17, 30, 49)},
+        {"channels with different averages", 4,
+         blockEndingIn(4, qRgb(16, 32, 48), qRgb(32, 0, 64)), qRgb(17, 30, 49)},
     };
     for (const BlockCase &test : cases) {
         SCOPED_TRACE(test.name);
         const QImage target = reduced(blockImage(test.factor, test.block), 1, 1, test.factor);
-        EXPECT_EQ(target.pixel(0, 0), test.expected);
+        EXPECT_EQ(pixels(target, 0)[0], test.expected);
     }
 }
 
@@ -180,7 +188,7 @@ TEST(ReduceBitmap, DividesEverySumExactly)
         for (int x = 0; x < sums; ++x) {
             const QRgb expected = qRgb(redSum(x) / blockPixels, (sums - 1 - x) / blockPixels,
                                        x / blockPixels);
-            ASSERT_EQ(target.pixel(x, 0), expected) << "block " << x;
+            ASSERT_EQ(pixels(target, 0)[x], expected) << "block " << x;
         }
     }
 }

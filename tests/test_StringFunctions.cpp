@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 
 namespace {
 
@@ -11,6 +12,8 @@ struct IntegerCase
     const char *Text;
     bool Expected;
 };
+
+std::ostream &operator<<(std::ostream &out, const IntegerCase &c) { return out << '"' << c.Text << '"'; }
 
 class IsIntegerStringTest : public ::testing::TestWithParam<IntegerCase>
 {
@@ -23,15 +26,13 @@ TEST_P(IsIntegerStringTest, AcceptsDigitsWithALeadingMinusOnly)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IsIntegerStringTest,
-                         ::testing::Values(
-                             // Passed on to the conversion, which reports them.
-                             IntegerCase{"", true}, IntegerCase{"-", true},
-                             IntegerCase{"007", true}, IntegerCase{"-12", true},
-                             IntegerCase{"99999999999999999999", true},
-                             IntegerCase{"1-2", false}, IntegerCase{"--5", false}, IntegerCase{"+5", false},
-                             IntegerCase{"1.5", false}, IntegerCase{"1e3", false}, IntegerCase{"12a", false},
-                             IntegerCase{" 12", false}, IntegerCase{"12 ", false}, IntegerCase{"1 2", false},
-                             IntegerCase{"5-", false}));
+    ::testing::Values(
+        // Passed on to the conversion, which reports them.
+        IntegerCase { "", true }, IntegerCase { "-", true }, IntegerCase { "007", true }, IntegerCase { "-12", true },
+        IntegerCase { "99999999999999999999", true }, IntegerCase { "1-2", false }, IntegerCase { "--5", false },
+        IntegerCase { "+5", false }, IntegerCase { "1.5", false }, IntegerCase { "1e3", false },
+        IntegerCase { "12a", false }, IntegerCase { " 12", false }, IntegerCase { "12 ", false },
+        IntegerCase { "1 2", false }, IntegerCase { "5-", false }));
 
 TEST(IsIntegerString, ExaminesEveryCharacterOfALongText)
 {
@@ -53,6 +54,8 @@ struct RotateCase
     const char *Expected;
 };
 
+std::ostream &operator<<(std::ostream &out, const RotateCase &c) { return out << '"' << c.Text << "\" by " << c.Count; }
+
 class RotateStringTest : public ::testing::TestWithParam<RotateCase>
 {
 };
@@ -65,14 +68,11 @@ TEST_P(RotateStringTest, RotatesByCountModuloLength)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RotateStringTest,
-                         ::testing::Values(RotateCase{"ABC", 0, "ABC"}, RotateCase{"ABC", 1, "BCA"},
-                                           RotateCase{"ABC", 2, "CAB"}, RotateCase{"ABC", 3, "ABC"},
-                                           RotateCase{"ABC", 4, "BCA"}, RotateCase{"", 0, ""},
-                                           RotateCase{"", 1, ""}, RotateCase{"", -7, ""},
-                                           RotateCase{"A", 5, "A"},
-                                           // A negative count turns the other way.
-                                           RotateCase{"ABC", -1, "CAB"}, RotateCase{"ABC", -4, "CAB"},
-                                           RotateCase{"ABCD", INT_MIN, "ABCD"}));
+    ::testing::Values(RotateCase { "ABC", 0, "ABC" }, RotateCase { "ABC", 1, "BCA" }, RotateCase { "ABC", 2, "CAB" },
+        RotateCase { "ABC", 3, "ABC" }, RotateCase { "ABC", 4, "BCA" }, RotateCase { "", 0, "" },
+        RotateCase { "", 1, "" }, RotateCase { "", -7, "" }, RotateCase { "A", 5, "A" },
+        // A negative count turns the other way.
+        RotateCase { "ABC", -1, "CAB" }, RotateCase { "ABC", -4, "CAB" }, RotateCase { "ABCD", INT_MIN, "ABCD" }));
 
 TEST(RotateString, TwentyTwoSingleStepsGiveTheScrollTextBack)
 {
