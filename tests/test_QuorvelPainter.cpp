@@ -726,6 +726,13 @@ TEST_F(PainterTest, SupersampledPictureIsReducedToTheControlsSize)
     EXPECT_EQ(Hex(picture.pixel(0, 0)), Hex(Rgb(Light)));
 }
 
+TEST_F(PainterTest, PaintEventShowsTheFinishedPicture)
+{
+    display.SetAALevel(2);
+    const QImage picture = display.PaintPicture().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(display.grab().toImage().convertToFormat(QImage::Format_RGB32) == picture);
+}
+
 // No smoothing at level 1: every pixel is one of the colours in use.
 TEST_F(PainterTest, LevelOneDrawsOnlyPureColours)
 {
