@@ -30,3 +30,14 @@ void TLEDIndicator::Assign(const TLEDIndicator &source)
 {
     m_caption = source.m_caption;
 }
+
+const QStaticText &TLEDIndicator::CaptionLayout(const QFont &font) const
+{
+    if (m_captionLayout.text() != m_caption || m_layoutFont != font) {
+        m_captionLayout.setText(m_caption);
+        m_captionLayout.setTextFormat(Qt::PlainText);
+        m_captionLayout.prepare(QTransform(), font);
+        m_layoutFont = font;
+    }
+    return m_captionLayout;
+}

@@ -3,6 +3,8 @@
 
 #include "QuorvelTypes.h"
 
+#include <QFont>
+#include <QStaticText>
 #include <QString>
 
 class TLEDIndicators;
@@ -47,6 +49,10 @@ public:
 
     TLEDIndicators *Collection() const { return m_collection; }
 
+    // The caption laid out in font, kept between drawing passes so that an
+    // unchanged caption is not shaped again every frame.
+    const QStaticText &CaptionLayout(const QFont &font) const;
+
 private:
     template <typename T>
     void Store(T &field, const T &value);
@@ -61,6 +67,8 @@ private:
     TFontPitch m_fontPitch = fpDefault;
     TFontStyles m_fontStyle = fsBold;
     bool m_value = false;
+    mutable QStaticText m_captionLayout;
+    mutable QFont m_layoutFont;
 };
 
 #endif // LEDINDICATOR_H

@@ -5,9 +5,9 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QStaticText>
 
 #include <algorithm>
 
@@ -324,13 +324,14 @@ QFont IndicatorFont(const TLEDIndicator &indicator, int scale)
     return font;
 }
 
-// Draws text with its top-left corner at origin on a box of the brush, the
-// way the desktop draws text with a solid brush.
-void DrawCaption(QPainter &canvas, QPoint origin, const QString &caption)
+// Draws the caption with its top-left corner at origin on a box of the brush,
+// the way the desktop draws text with a solid brush.
+void DrawCaption(QPainter &canvas, QPoint origin, const TLEDIndicator &indicator)
 {
-    const QFontMetrics metrics = canvas.fontMetrics();
-    FillArea(canvas, origin.x(), origin.y(), metrics.horizontalAdvance(caption), metrics.height(), canvas.brush());
-    canvas.drawText(QPoint(origin.x(), origin.y() + metrics.ascent()), caption);
+    const QStaticText &caption = indicator.CaptionLayout(canvas.font());
+    const QSize box = caption.size().toSize();
+    FillArea(canvas, origin.x(), origin.y(), box.width(), box.height(), canvas.brush());
+    canvas.drawStaticText(origin, caption);
 }
 
 void DrawIndicator(const TPass &pass, int index)
@@ -340,8 +341,6 @@ void DrawIndicator(const TPass &pass, int index)
     const TLEDIndicatorCell &strip = *control.IndicatorCell(indicator.Placement());
     if (!strip.HasSlots())
         return;
-    // Copied before the handler runs, which may change the indicator.
-    const QString caption = indicator.Caption();
     const bool on = indicator.Value();
     const TPoint slot = strip.IndicatorOrigin(indicator.Position());
     const QPoint origin(ToBuffer(slot.x(), pass.Scale), ToBuffer(slot.y(), pass.Scale));
@@ -351,10 +350,14 @@ void DrawIndicator(const TPass &pass, int index)
     pass.Canvas.setFont(IndicatorFont(indicator, pass.Scale));
     const TRect bounds = strip.IndicatorBounds(indicator.Position());
     bool handled = false;
-    if (const TPaintIndicatorEvent &handler = control.OnPaintIndicator())
+    if (const TPaintIndicatorEvent &handler = control.OnPaintIndicator()) {
         handler(&control, index, &pass.Canvas, on, bounds, handled);
+        // The handler may have deleted indicators.
+        if (index >= control.Indicators()->Count())
+            return;
+    }
     if (!handled)
-        DrawCaption(pass.Canvas, origin, caption);
+        DrawCaption(pass.Canvas, origin, *control.Indicators()->Items(index));
 }
 
 void DrawIndicators(const TPass &pass)
