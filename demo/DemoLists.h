@@ -3,9 +3,11 @@
 
 #include "Quorvel.h"
 
+#include <QComboBox>
 #include <QStringList>
 
 #include <cstddef>
+#include <optional>
 
 // The window's pick lists and what their items stand for. Several lists run in
 // an order of their own rather than their enumeration's, so every conversion
@@ -94,6 +96,21 @@ template <typename T, std::size_t N> int ListIndexOf(const TListItem<T> (&items)
             return int(i);
     }
     return -1;
+}
+
+// Selects the item that stands for value, or no item when none does.
+template <typename T, std::size_t N> void SelectListItem(QComboBox *list, const TListItem<T> (&items)[N], T value)
+{
+    list->setCurrentIndex(ListIndexOf(items, value));
+}
+
+// The value the selected item of list stands for; none when no item is selected.
+template <typename T, std::size_t N> std::optional<T> ListValue(const QComboBox *list, const TListItem<T> (&items)[N])
+{
+    const int index = list->currentIndex();
+    if (index < 0 || index >= int(N))
+        return std::nullopt;
+    return items[index].Value;
 }
 
 #endif // DEMOLISTS_H

@@ -13,6 +13,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -270,11 +271,6 @@ QLabel *CreatePanelLabel(QWidget *panel, const char *name, const QString &captio
     return label;
 }
 
-template <typename T, std::size_t N> void SelectListItem(QComboBox *list, const TListItem<T> (&items)[N], T value)
-{
-    list->setCurrentIndex(ListIndexOf(items, value));
-}
-
 // True when a mouse event over container lies on none of its children.
 bool OverBareArea(QWidget *container, QEvent *event)
 {
@@ -305,6 +301,8 @@ void TForm1::CreateControls()
     CreatePanel();
     CreatePages();
     CreatePageControls();
+    BindPageHandlers();
+    BindIndicatorEditor();
     AlignBottomControls();
 
     Timer = new QTimer(this);
@@ -519,6 +517,9 @@ void TForm1::CreatePageControls()
         CreateLabel(this->*row.Page, row.Label);
         auto *box = CreateChild<QSpinBox>(this->*row.Page, row.Name, row.Place);
         box->setRange(row.Minimum, row.Maximum);
+        // Plain decimal integers whatever the desktop's language, so that
+        // the pages read back exactly what the boxes show.
+        box->setLocale(QLocale::c());
         this->*row.Box = box;
     }
     for (const TListRow &row : lists) {
@@ -644,60 +645,6 @@ void TForm1::BindDisplayEvents()
         [this](TQuorvel *sender, int indicatorIndex, QPainter *canvas, bool indicatorOn, TRect bounds, bool &handled) {
             LEDPaintIndicator(sender, indicatorIndex, canvas, indicatorOn, bounds, handled);
         });
-}
-
-void TForm1::UpdatePages()
-{
-    edBevelOuterWidth->setValue(LED->BevelOuterWidth());
-    SelectListItem(cbBevelOuterStyle, BevelStyleItems, LED->BevelOuterStyle());
-    edBevelInnerWidth->setValue(LED->BevelInnerWidth());
-    SelectListItem(cbBevelInnerStyle, BevelStyleItems, LED->BevelInnerStyle());
-    shBevelLightColor->SetBrushColor(LED->BevelLightColor());
-    shBevelShadowColor->SetBrushColor(LED->BevelShadowColor());
-    shBevelColor->SetBrushColor(LED->BevelColor());
-    edBorderWidth->setValue(LED->BorderWidth());
-    shBorderColor->SetBrushColor(LED->BorderColor());
-    edTopMargin->setValue(LED->TopMargin());
-    edLeftMargin->setValue(LED->LeftMargin());
-    edBottomMargin->setValue(LED->BottomMargin());
-    edRightMargin->setValue(LED->RightMargin());
-    edSpacing->setValue(LED->Spacing());
-    edTop->setValue(LED->y());
-    edLeft->setValue(LED->x());
-    edHeight->setValue(LED->height());
-    edWidth->setValue(LED->width());
-    SelectListItem(cbSegmentShape, SegmentShapeItems, LED->SegShape());
-    edSegmentWidth->setValue(LED->SegWidth());
-    edGap->setValue(LED->Gap());
-    edHorzLength->setValue(LED->HorzSegLength());
-    edVertLength->setValue(LED->VertSegLength());
-    edDigitWidth->setValue(LED->DigitWidth());
-    edDigitHeight->setValue(LED->DigitHeight());
-    edSlant->setValue(LED->Slant());
-    shBrightColor->SetBrushColor(LED->BrightColor());
-    shDimColor->SetBrushColor(LED->DimColor());
-    shBackColor->SetBrushColor(LED->BackColor());
-    SelectListItem(cbDecimalShape, DotShapeItems, LED->DecimalShape());
-    SelectListItem(cbColonShape, DotShapeItems, LED->ColonShape());
-    edAntiAliasing->setValue(LED->AALevel());
-    ckAutoLayout->setChecked(LED->AutoLayout());
-    ckShowDecimal->setChecked(LED->ShowDecimal());
-    ckShowColon->setChecked(LED->ShowColon());
-    ckLeadingZeroBlank->setChecked(LED->LeadingZeroBlank());
-    edDigitCount->setValue(LED->DigitCount());
-    edDecimalAt->setValue(LED->DecimalAt());
-    SelectListItem(cbPolarityDisplay, PolarityDisplayItems, LED->PolarityDisplay());
-    ckBlinkSingle->setChecked(LED->BlinkSingle());
-    const int lastDigit = LED->DigitCount() - 1;
-    edDigitSelect->setRange(0, lastDigit);
-    edBlinkDigit->setRange(0, lastDigit);
-    edBlinkDigit->setValue(qBound(0, int(LED->BlinkDigit()), lastDigit));
-    edHorzLength->setEnabled(!LED->AutoLayout());
-    edVertLength->setEnabled(!LED->AutoLayout());
-    edTopIndicatorCount->setValue(LED->TopIndicatorCell()->Count);
-    edLeftIndicatorCount->setValue(LED->LeftIndicatorCell()->Count);
-    edBottomIndicatorCount->setValue(LED->BottomIndicatorCell()->Count);
-    edRightIndicatorCount->setValue(LED->RightIndicatorCell()->Count);
 }
 
 // ---- Contact links ---------------------------------------------------------

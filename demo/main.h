@@ -8,7 +8,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <type_traits>
 
+class QAbstractButton;
 class QCheckBox;
 class QColorDialog;
 class QComboBox;
@@ -43,6 +46,12 @@ public:
     // The time of day the clock demo shows; the local time unless replaced.
     void SetClock(std::function<QTime()> clock) { Clock = std::move(clock); }
 
+    // Where the colour buttons get their colour: called with the property's
+    // current colour, it returns the chosen colour, or nothing when the user
+    // cancels. The colour dialog unless replaced.
+    using TColorChooser = std::function<std::optional<TColor>(TColor current)>;
+    void SetColorChooser(TColorChooser chooser) { ColorChooser = std::move(chooser); }
+
     // Window-level handlers.
     void FormCreate();
     void FormMouseMove();
@@ -60,6 +69,81 @@ public:
     // The demo modes: the mode switch and the 500 ms tick.
     void rgDemoClick();
     void TimerTimer();
+
+    // Page "Control Properties": each writes one property of the display,
+    // then copies the display's state back into the pages.
+    void edBevelOuterWidthChange();
+    void cbBevelOuterStyleChange();
+    void edBevelInnerWidthChange();
+    void cbBevelInnerStyleChange();
+    void btBevelLightColorClick();
+    void btBevelShadowColorClick();
+    void btBevelColorClick();
+    void edBorderWidthChange();
+    void btBorderColorClick();
+    void edTopMarginChange();
+    void edLeftMarginChange();
+    void edBottomMarginChange();
+    void edRightMarginChange();
+    void edTopChange();
+    void edLeftChange();
+    void edHeightChange();
+    void edWidthChange();
+
+    // Page "LED properties": as above, except the "Apply" buttons, which
+    // write a value and leave the pages alone.
+    void cbSegmentShapeChange();
+    void edSegmentWidthChange();
+    void edGapChange();
+    void edHorzLengthChange();
+    void edVertLengthChange();
+    void edSlantChange();
+    void edSpacingChange();
+    void btSegmentBrightColorClick();
+    void btSegmentDimClick();
+    void btSegmentBackClick();
+    void ckAutoLayoutClick();
+    void ckShowDecimalClick();
+    void ckShowColonClick();
+    void ckLeadingZeroBlankClick();
+    void cbDecimalShapeChange();
+    void cbColonShapeChange();
+    void cbPolarityDisplayChange();
+    void edDigitCountChange();
+    void edDecimalAtChange();
+    void edAntiAliasingChange();
+    void btApplyAsIntegerClick();
+    void btApplyAsFloatClick();
+    void Button1Click();
+    void btApplyAsStringClick();
+
+    // Page "Digit Properties": the digit handlers act only on an existing
+    // selected digit; none of these copies the display's state back.
+    void edDigitSelectChange();
+    void ckSegmentAClick();
+    void ckSegmentBClick();
+    void ckSegmentCClick();
+    void ckSegmentDClick();
+    void ckSegmentEClick();
+    void ckSegmentFClick();
+    void ckSegmentGClick();
+    void ckSegmentDPClick();
+    void ckSegmentCOLNClick();
+    void edDigitAsIntegerChange();
+    void edDigitAsCharChange();
+    void ckBlinkSingleClick();
+    void edBlinkDigitChange();
+
+    // Page "Indicators": the editor of the display's indicators, working on
+    // the indicator whose index edIndicatorIndex shows.
+    void btAddIndicatorClick();
+    void edIndicatorIndexChange();
+    void btChangeIndicatorClick();
+    void btIndicatorDeleteClick();
+    void edTopIndicatorCountChange();
+    void edLeftIndicatorCountChange();
+    void edBottomIndicatorCountChange();
+    void edRightIndicatorCountChange();
 
     // Window controls.
     QFrame *Panel1 = nullptr;
@@ -189,8 +273,35 @@ private:
     void AddStartupIndicators();
     void BindDisplayEvents();
 
+    using THandler = void (TForm1::*)();
+
+    void BindPageHandlers();
+    void BindIndicatorEditor();
+    void BindSpinBox(QSpinBox *box, THandler handler);
+    void BindList(QComboBox *list, THandler handler);
+    void BindButton(QAbstractButton *button, THandler handler);
+    void BindEdit(QLineEdit *edit, THandler handler);
+    void RunPageHandler(THandler handler);
+
     // Copies the display's state into the property pages.
     void UpdatePages();
+    void ShowDisplayState();
+
+    // Control changes that run no handler: the window sets them itself.
+    void SetSpinValue(QSpinBox *box, int value);
+    void SetSpinRange(QSpinBox *box, int minimum, int maximum);
+
+    template <typename T> void WriteProperty(void (TQuorvel::*setter)(T), std::type_identity_t<T> value)
+    {
+        (LED->*setter)(value);
+        UpdatePages();
+    }
+    void ChooseColor(TColor (TQuorvel::*getter)() const, void (TQuorvel::*setter)(TColor), TColorSwatch *swatch);
+    std::optional<TColor> RunColorDialog(TColor current);
+    void ShowMessage(const QString &text);
+    TQuorvelDigit *SelectedDigit() const;
+    void SetSelectedDigitFlag(void (TQuorvelDigit::*setter)(bool), const QCheckBox *box);
+    TLEDIndicator *CurrentIndicator() const;
 
     void ShowDemoMode(int mode);
     void ShowDirection(int direction);
@@ -217,6 +328,10 @@ private:
     double Exponent = 0.0;
     double ExponentStep = 0.0;
     std::function<QTime()> Clock = &QTime::currentTime;
+    TColorChooser ColorChooser = [this](TColor current) { return RunColorDialog(current); };
+    // True while the window sets page controls itself; their handlers then
+    // do not run, so copying the display's state never writes it back.
+    bool SettingControls = false;
 };
 
 #endif // MAIN_H

@@ -132,7 +132,7 @@ TEST_F(DemoModes, AddsTheElevenStartupIndicatorsInOrder)
     }
 }
 
-TEST_F(DemoModes, FillsTheCharsetListInItsFixedOrderWithNothingSelected)
+TEST_F(DemoModes, FillsTheCharsetListInItsFixedOrder)
 {
     const char *const expected[] = {
         "ANSI_CHARSET",
@@ -157,10 +157,11 @@ TEST_F(DemoModes, FillsTheCharsetListInItsFixedOrderWithNothingSelected)
     ASSERT_EQ(form.cbCharsets->count(), int(std::size(expected)));
     for (int i = 0; i < form.cbCharsets->count(); ++i)
         EXPECT_EQ(form.cbCharsets->itemText(i), QLatin1String(expected[i])) << "item " << i;
-    EXPECT_EQ(form.cbCharsets->currentIndex(), -1);
+    // The editor loads indicator 0 at start-up, whose charset is DEFAULT_CHARSET.
+    EXPECT_EQ(form.cbCharsets->currentText(), QLatin1String("DEFAULT_CHARSET"));
 }
 
-TEST_F(DemoModes, ListsTheScreenFontsSortedWithNothingSelected)
+TEST_F(DemoModes, ListsTheScreenFontsSorted)
 {
     ASSERT_GT(form.cbFontNames->count(), 0);
     for (int i = 1; i < form.cbFontNames->count(); ++i) {
@@ -168,7 +169,8 @@ TEST_F(DemoModes, ListsTheScreenFontsSortedWithNothingSelected)
             QString::compare(form.cbFontNames->itemText(i - 1), form.cbFontNames->itemText(i), Qt::CaseInsensitive), 0)
             << "items " << i - 1 << " and " << i;
     }
-    EXPECT_EQ(form.cbFontNames->currentIndex(), -1);
+    // The editor loads indicator 0, whose font is selected only where installed.
+    EXPECT_EQ(form.cbFontNames->currentIndex(), form.cbFontNames->findText(QStringLiteral("MS Sans Serif")));
 }
 
 TEST_F(DemoModes, WindowKeepsItsMinimumAndTheDisplayKeepsItsPlaceWhenGrown)

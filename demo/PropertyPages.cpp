@@ -1,0 +1,530 @@
+// The property pages of the demonstration window: "Control Properties", "LED
+// properties" and "Digit Properties", and the copy of the display's state
+// into all pages.
+
+#include "main.h"
+
+#include "DemoApplication.h"
+#include "DemoLists.h"
+#include "DemoWidgets.h"
+#include "StringFunctions.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSpinBox>
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace {
+
+// A value outside the range of the property's type, refused before the write.
+class ERangeError : public std::range_error
+{
+public:
+    ERangeError()
+        : std::range_error("Range check error")
+    {
+    }
+};
+
+// A text that is no number of the kind asked for.
+class EConvertError : public std::invalid_argument
+{
+public:
+    explicit EConvertError(const QString &message)
+        : std::invalid_argument(message.toLocal8Bit().toStdString())
+    {
+    }
+};
+
+template <typename T> T CheckedValue(int value)
+{
+    if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+        throw ERangeError();
+    return T(value);
+}
+
+quint8 ByteValue(const QSpinBox *box) { return CheckedValue<quint8>(SpinValue(box)); }
+
+qint8 SignedByteValue(const QSpinBox *box) { return CheckedValue<qint8>(SpinValue(box)); }
+
+qint64 IntegerValue(const QString &text)
+{
+    bool ok = false;
+    const qint64 value = text.toLongLong(&ok, 10);
+    if (!ok)
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}
+
+// Read with the user's decimal separator; thousands separators are refused,
+// so that "1,5" never passes as fifteen.
+double FloatValue(const QString &text)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double value = locale.toDouble(text, &ok);
+    if (!ok)
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    return value;
+}
+
+// The character a digit shows for the text of the one-character box: the
+// blank for an empty box, '?' for a character beyond Latin-1, as AsString.
+char DigitCharacter(const QString &text)
+{
+    if (text.isEmpty())
+        return ' ';
+    return text.left(1).toLatin1().at(0);
+}
+
+// One check box for each flag of a digit, in the order of the flag indices.
+QCheckBox *TForm1::*const FlagBoxes[FlagCount] = {
+    &TForm1::ckSegmentA,
+    &TForm1::ckSegmentB,
+    &TForm1::ckSegmentC,
+    &TForm1::ckSegmentD,
+    &TForm1::ckSegmentE,
+    &TForm1::ckSegmentF,
+    &TForm1::ckSegmentG,
+    &TForm1::ckSegmentDP,
+    &TForm1::ckSegmentCOLN,
+};
+
+} // namespace
+
+// ---- Binding -----------------------------------------------------------------
+
+void TForm1::BindPageHandlers()
+{
+    const std::pair<QSpinBox * TForm1::*, THandler> spinBoxes[] = {
+        { &TForm1::edBevelOuterWidth, &TForm1::edBevelOuterWidthChange },
+        { &TForm1::edBevelInnerWidth, &TForm1::edBevelInnerWidthChange },
+        { &TForm1::edBorderWidth, &TForm1::edBorderWidthChange },
+        { &TForm1::edTopMargin, &TForm1::edTopMarginChange },
+        { &TForm1::edLeftMargin, &TForm1::edLeftMarginChange },
+        { &TForm1::edBottomMargin, &TForm1::edBottomMarginChange },
+        { &TForm1::edRightMargin, &TForm1::edRightMarginChange },
+        { &TForm1::edTop, &TForm1::edTopChange },
+        { &TForm1::edLeft, &TForm1::edLeftChange },
+        { &TForm1::edHeight, &TForm1::edHeightChange },
+        { &TForm1::edWidth, &TForm1::edWidthChange },
+        { &TForm1::edSegmentWidth, &TForm1::edSegmentWidthChange },
+        { &TForm1::edGap, &TForm1::edGapChange },
+        { &TForm1::edHorzLength, &TForm1::edHorzLengthChange },
+        { &TForm1::edVertLength, &TForm1::edVertLengthChange },
+        { &TForm1::edSlant, &TForm1::edSlantChange },
+        { &TForm1::edSpacing, &TForm1::edSpacingChange },
+        { &TForm1::edDigitCount, &TForm1::edDigitCountChange },
+        { &TForm1::edDecimalAt, &TForm1::edDecimalAtChange },
+        { &TForm1::edAntiAliasing, &TForm1::edAntiAliasingChange },
+        { &TForm1::edDigitSelect, &TForm1::edDigitSelectChange },
+        { &TForm1::edDigitAsInteger, &TForm1::edDigitAsIntegerChange },
+        { &TForm1::edBlinkDigit, &TForm1::edBlinkDigitChange },
+    };
+    const std::pair<QComboBox * TForm1::*, THandler> lists[] = {
+        { &TForm1::cbBevelOuterStyle, &TForm1::cbBevelOuterStyleChange },
+        { &TForm1::cbBevelInnerStyle, &TForm1::cbBevelInnerStyleChange },
+        { &TForm1::cbSegmentShape, &TForm1::cbSegmentShapeChange },
+        { &TForm1::cbDecimalShape, &TForm1::cbDecimalShapeChange },
+        { &TForm1::cbColonShape, &TForm1::cbColonShapeChange },
+        { &TForm1::cbPolarityDisplay, &TForm1::cbPolarityDisplayChange },
+    };
+    const std::pair<QPushButton * TForm1::*, THandler> buttons[] = {
+        { &TForm1::btBevelLightColor, &TForm1::btBevelLightColorClick },
+        { &TForm1::btBevelShadowColor, &TForm1::btBevelShadowColorClick },
+        { &TForm1::btBevelColor, &TForm1::btBevelColorClick },
+        { &TForm1::btBorderColor, &TForm1::btBorderColorClick },
+        { &TForm1::btSegmentBrightColor, &TForm1::btSegmentBrightColorClick },
+        { &TForm1::btSegmentDim, &TForm1::btSegmentDimClick },
+        { &TForm1::btSegmentBack, &TForm1::btSegmentBackClick },
+        { &TForm1::btApplyAsInteger, &TForm1::btApplyAsIntegerClick },
+        { &TForm1::btApplyAsFloat, &TForm1::btApplyAsFloatClick },
+        { &TForm1::Button1, &TForm1::Button1Click },
+        { &TForm1::btApplyAsString, &TForm1::btApplyAsStringClick },
+    };
+    const std::pair<QCheckBox * TForm1::*, THandler> checkBoxes[] = {
+        { &TForm1::ckAutoLayout, &TForm1::ckAutoLayoutClick },
+        { &TForm1::ckShowDecimal, &TForm1::ckShowDecimalClick },
+        { &TForm1::ckShowColon, &TForm1::ckShowColonClick },
+        { &TForm1::ckLeadingZeroBlank, &TForm1::ckLeadingZeroBlankClick },
+        { &TForm1::ckSegmentA, &TForm1::ckSegmentAClick },
+        { &TForm1::ckSegmentB, &TForm1::ckSegmentBClick },
+        { &TForm1::ckSegmentC, &TForm1::ckSegmentCClick },
+        { &TForm1::ckSegmentD, &TForm1::ckSegmentDClick },
+        { &TForm1::ckSegmentE, &TForm1::ckSegmentEClick },
+        { &TForm1::ckSegmentF, &TForm1::ckSegmentFClick },
+        { &TForm1::ckSegmentG, &TForm1::ckSegmentGClick },
+        { &TForm1::ckSegmentDP, &TForm1::ckSegmentDPClick },
+        { &TForm1::ckSegmentCOLN, &TForm1::ckSegmentCOLNClick },
+        { &TForm1::ckBlinkSingle, &TForm1::ckBlinkSingleClick },
+    };
+    for (const auto &[box, handler] : spinBoxes)
+        BindSpinBox(this->*box, handler);
+    for (const auto &[list, handler] : lists)
+        BindList(this->*list, handler);
+    for (const auto &[button, handler] : buttons)
+        BindButton(this->*button, handler);
+    for (const auto &[box, handler] : checkBoxes)
+        BindButton(this->*box, handler);
+    BindEdit(edDigitAsChar, &TForm1::edDigitAsCharChange);
+}
+
+void TForm1::BindSpinBox(QSpinBox *box, THandler handler)
+{
+    auto *watcher = new TSpinTextWatcher(box);
+    connect(watcher, &TSpinTextWatcher::Change, this, [this, handler] { RunPageHandler(handler); });
+}
+
+// A list reports the window's own selections too; RunPageHandler passes over
+// those made while the pages are being filled.
+void TForm1::BindList(QComboBox *list, THandler handler)
+{
+    connect(list, &QComboBox::currentIndexChanged, this, [this, handler] { RunPageHandler(handler); });
+}
+
+// Clicks only: a check box the window sets itself raises no handler.
+void TForm1::BindButton(QAbstractButton *button, THandler handler)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, handler] { RunPageHandler(handler); });
+}
+
+void TForm1::BindEdit(QLineEdit *edit, THandler handler)
+{
+    connect(edit, &QLineEdit::textChanged, this, [this, handler] { RunPageHandler(handler); });
+}
+
+void TForm1::RunPageHandler(THandler handler)
+{
+    if (SettingControls)
+        return;
+    RunHandler([this, handler] { (this->*handler)(); });
+}
+
+void TForm1::SetSpinValue(QSpinBox *box, int value)
+{
+    const QScopedValueRollback<bool> setting(SettingControls, true);
+    box->setValue(value);
+}
+
+// New limits leave the text as it is, even beyond them: only the arrows and
+// the user's next edit keep to the limits.
+void TForm1::SetSpinRange(QSpinBox *box, int minimum, int maximum)
+{
+    const QScopedValueRollback<bool> setting(SettingControls, true);
+    const QString text = box->text();
+    box->setRange(minimum, maximum);
+    box->findChild<QLineEdit *>()->setText(text);
+}
+
+// ---- Copying the display's state into the pages -------------------------------
+
+void TForm1::UpdatePages()
+{
+    ShowDisplayState();
+    // The blink-digit box now shows the blink digit brought into the digit
+    // range; a blink digit that a lowered digit count left behind follows it.
+    if (LED->BlinkDigit() > LED->DigitCount() - 1)
+        edBlinkDigitChange();
+    edDigitSelectChange();
+    edIndicatorIndexChange();
+}
+
+void TForm1::ShowDisplayState()
+{
+    const QScopedValueRollback<bool> setting(SettingControls, true);
+    edBevelOuterWidth->setValue(LED->BevelOuterWidth());
+    SelectListItem(cbBevelOuterStyle, BevelStyleItems, LED->BevelOuterStyle());
+    edBevelInnerWidth->setValue(LED->BevelInnerWidth());
+    SelectListItem(cbBevelInnerStyle, BevelStyleItems, LED->BevelInnerStyle());
+    shBevelLightColor->SetBrushColor(LED->BevelLightColor());
+    shBevelShadowColor->SetBrushColor(LED->BevelShadowColor());
+    shBevelColor->SetBrushColor(LED->BevelColor());
+    edBorderWidth->setValue(LED->BorderWidth());
+    shBorderColor->SetBrushColor(LED->BorderColor());
+    edTopMargin->setValue(LED->TopMargin());
+    edLeftMargin->setValue(LED->LeftMargin());
+    edBottomMargin->setValue(LED->BottomMargin());
+    edRightMargin->setValue(LED->RightMargin());
+    edSpacing->setValue(LED->Spacing());
+    edTop->setValue(LED->y());
+    edLeft->setValue(LED->x());
+    edHeight->setValue(LED->height());
+    edWidth->setValue(LED->width());
+    SelectListItem(cbSegmentShape, SegmentShapeItems, LED->SegShape());
+    edSegmentWidth->setValue(LED->SegWidth());
+    edGap->setValue(LED->Gap());
+    edHorzLength->setValue(LED->HorzSegLength());
+    edVertLength->setValue(LED->VertSegLength());
+    edDigitWidth->setValue(LED->DigitWidth());
+    edDigitHeight->setValue(LED->DigitHeight());
+    edSlant->setValue(LED->Slant());
+    shBrightColor->SetBrushColor(LED->BrightColor());
+    shDimColor->SetBrushColor(LED->DimColor());
+    shBackColor->SetBrushColor(LED->BackColor());
+    SelectListItem(cbDecimalShape, DotShapeItems, LED->DecimalShape());
+    SelectListItem(cbColonShape, DotShapeItems, LED->ColonShape());
+    edAntiAliasing->setValue(LED->AALevel());
+    ckAutoLayout->setChecked(LED->AutoLayout());
+    ckShowDecimal->setChecked(LED->ShowDecimal());
+    ckShowColon->setChecked(LED->ShowColon());
+    ckLeadingZeroBlank->setChecked(LED->LeadingZeroBlank());
+    edDigitCount->setValue(LED->DigitCount());
+    edDecimalAt->setValue(LED->DecimalAt());
+    SelectListItem(cbPolarityDisplay, PolarityDisplayItems, LED->PolarityDisplay());
+    ckBlinkSingle->setChecked(LED->BlinkSingle());
+    const int lastDigit = LED->DigitCount() - 1;
+    SetSpinRange(edDigitSelect, 0, lastDigit);
+    edBlinkDigit->setRange(0, lastDigit);
+    edBlinkDigit->setValue(qBound(0, int(LED->BlinkDigit()), lastDigit));
+    edHorzLength->setEnabled(!LED->AutoLayout());
+    edVertLength->setEnabled(!LED->AutoLayout());
+    edTopIndicatorCount->setValue(LED->TopIndicatorCell()->Count);
+    edLeftIndicatorCount->setValue(LED->LeftIndicatorCell()->Count);
+    edBottomIndicatorCount->setValue(LED->BottomIndicatorCell()->Count);
+    edRightIndicatorCount->setValue(LED->RightIndicatorCell()->Count);
+}
+
+// ---- Page "Control Properties" -------------------------------------------------
+
+void TForm1::edBevelOuterWidthChange() { WriteProperty(&TQuorvel::SetBevelOuterWidth, SpinValue(edBevelOuterWidth)); }
+
+void TForm1::cbBevelOuterStyleChange()
+{
+    if (const auto style = ListValue(cbBevelOuterStyle, BevelStyleItems))
+        LED->SetBevelOuterStyle(*style);
+    UpdatePages();
+}
+
+void TForm1::edBevelInnerWidthChange() { WriteProperty(&TQuorvel::SetBevelInnerWidth, SpinValue(edBevelInnerWidth)); }
+
+void TForm1::cbBevelInnerStyleChange()
+{
+    if (const auto style = ListValue(cbBevelInnerStyle, BevelStyleItems))
+        LED->SetBevelInnerStyle(*style);
+    UpdatePages();
+}
+
+void TForm1::btBevelLightColorClick()
+{
+    ChooseColor(&TQuorvel::BevelLightColor, &TQuorvel::SetBevelLightColor, shBevelLightColor);
+}
+
+void TForm1::btBevelShadowColorClick()
+{
+    ChooseColor(&TQuorvel::BevelShadowColor, &TQuorvel::SetBevelShadowColor, shBevelShadowColor);
+}
+
+void TForm1::btBevelColorClick() { ChooseColor(&TQuorvel::BevelColor, &TQuorvel::SetBevelColor, shBevelColor); }
+
+void TForm1::edBorderWidthChange() { WriteProperty(&TQuorvel::SetBorderWidth, SpinValue(edBorderWidth)); }
+
+void TForm1::btBorderColorClick() { ChooseColor(&TQuorvel::BorderColor, &TQuorvel::SetBorderColor, shBorderColor); }
+
+void TForm1::edTopMarginChange() { WriteProperty(&TQuorvel::SetTopMargin, SpinValue(edTopMargin)); }
+
+void TForm1::edLeftMarginChange() { WriteProperty(&TQuorvel::SetLeftMargin, SpinValue(edLeftMargin)); }
+
+void TForm1::edBottomMarginChange() { WriteProperty(&TQuorvel::SetBottomMargin, SpinValue(edBottomMargin)); }
+
+void TForm1::edRightMarginChange() { WriteProperty(&TQuorvel::SetRightMargin, SpinValue(edRightMargin)); }
+
+void TForm1::edTopChange()
+{
+    LED->move(LED->x(), SpinValue(edTop));
+    UpdatePages();
+}
+
+void TForm1::edLeftChange()
+{
+    LED->move(SpinValue(edLeft), LED->y());
+    UpdatePages();
+}
+
+void TForm1::edHeightChange()
+{
+    LED->resize(LED->width(), SpinValue(edHeight));
+    UpdatePages();
+}
+
+void TForm1::edWidthChange()
+{
+    LED->resize(SpinValue(edWidth), LED->height());
+    UpdatePages();
+}
+
+void TForm1::ChooseColor(TColor (TQuorvel::*getter)() const, void (TQuorvel::*setter)(TColor), TColorSwatch *swatch)
+{
+    const std::optional<TColor> chosen = ColorChooser((LED->*getter)());
+    if (!chosen)
+        return;
+    (LED->*setter)(*chosen);
+    swatch->SetBrushColor(*chosen);
+    UpdatePages();
+}
+
+std::optional<TColor> TForm1::RunColorDialog(TColor current)
+{
+    ColorDialog->setCurrentColor(ColorToQColor(current));
+    if (ColorDialog->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return QColorToColor(ColorDialog->selectedColor());
+}
+
+// ---- Page "LED properties" -------------------------------------------------------
+
+void TForm1::cbSegmentShapeChange()
+{
+    if (const auto shape = ListValue(cbSegmentShape, SegmentShapeItems))
+        LED->SetSegShape(*shape);
+    UpdatePages();
+}
+
+void TForm1::edSegmentWidthChange() { WriteProperty(&TQuorvel::SetSegWidth, ByteValue(edSegmentWidth)); }
+
+void TForm1::edGapChange() { WriteProperty(&TQuorvel::SetGap, ByteValue(edGap)); }
+
+void TForm1::edHorzLengthChange() { WriteProperty(&TQuorvel::SetHorzSegLength, SpinValue(edHorzLength)); }
+
+void TForm1::edVertLengthChange() { WriteProperty(&TQuorvel::SetVertSegLength, SpinValue(edVertLength)); }
+
+void TForm1::edSlantChange() { WriteProperty(&TQuorvel::SetSlant, SpinValue(edSlant)); }
+
+void TForm1::edSpacingChange() { WriteProperty(&TQuorvel::SetSpacing, ByteValue(edSpacing)); }
+
+void TForm1::btSegmentBrightColorClick()
+{
+    ChooseColor(&TQuorvel::BrightColor, &TQuorvel::SetBrightColor, shBrightColor);
+}
+
+void TForm1::btSegmentDimClick() { ChooseColor(&TQuorvel::DimColor, &TQuorvel::SetDimColor, shDimColor); }
+
+void TForm1::btSegmentBackClick() { ChooseColor(&TQuorvel::BackColor, &TQuorvel::SetBackColor, shBackColor); }
+
+void TForm1::ckAutoLayoutClick() { WriteProperty(&TQuorvel::SetAutoLayout, ckAutoLayout->isChecked()); }
+
+void TForm1::ckShowDecimalClick() { WriteProperty(&TQuorvel::SetShowDecimal, ckShowDecimal->isChecked()); }
+
+void TForm1::ckShowColonClick() { WriteProperty(&TQuorvel::SetShowColon, ckShowColon->isChecked()); }
+
+void TForm1::ckLeadingZeroBlankClick()
+{
+    WriteProperty(&TQuorvel::SetLeadingZeroBlank, ckLeadingZeroBlank->isChecked());
+}
+
+void TForm1::cbDecimalShapeChange()
+{
+    if (const auto shape = ListValue(cbDecimalShape, DotShapeItems))
+        LED->SetDecimalShape(*shape);
+    UpdatePages();
+}
+
+void TForm1::cbColonShapeChange()
+{
+    if (const auto shape = ListValue(cbColonShape, DotShapeItems))
+        LED->SetColonShape(*shape);
+    UpdatePages();
+}
+
+void TForm1::cbPolarityDisplayChange()
+{
+    if (const auto polarity = ListValue(cbPolarityDisplay, PolarityDisplayItems))
+        LED->SetPolarityDisplay(*polarity);
+    UpdatePages();
+}
+
+void TForm1::edDigitCountChange()
+{
+    WriteProperty(&TQuorvel::SetDigitCount, ByteValue(edDigitCount));
+    SetSpinRange(edDigitSelect, edDigitSelect->minimum(), SpinValue(edDigitCount) - 1);
+}
+
+void TForm1::edDecimalAtChange() { WriteProperty(&TQuorvel::SetDecimalAt, SignedByteValue(edDecimalAt)); }
+
+void TForm1::edAntiAliasingChange() { WriteProperty(&TQuorvel::SetAALevel, ByteValue(edAntiAliasing)); }
+
+void TForm1::btApplyAsIntegerClick()
+{
+    const QString text = edAsInteger->text();
+    if (!IsIntegerString(text)) {
+        ShowMessage(text + QStringLiteral(" is not an integer value."));
+        return;
+    }
+    LED->SetAsInteger(IntegerValue(text));
+}
+
+void TForm1::btApplyAsFloatClick() { LED->SetAsFloat(FloatValue(edAsFloat->text())); }
+
+void TForm1::Button1Click() { LED->SetAsFixed(FloatValue(edAsFixed->text())); }
+
+void TForm1::btApplyAsStringClick() { LED->SetAsString(edAsString->text()); }
+
+void TForm1::ShowMessage(const QString &text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+// ---- Page "Digit Properties" -----------------------------------------------------
+
+TQuorvelDigit *TForm1::SelectedDigit() const { return DigitAt(SpinValue(edDigitSelect)); }
+
+void TForm1::edDigitSelectChange()
+{
+    const TQuorvelDigit *digit = SelectedDigit();
+    if (!digit)
+        return;
+    for (int flag = 0; flag < FlagCount; ++flag)
+        (this->*FlagBoxes[flag])->setChecked(digit->SegmentOn(flag));
+}
+
+void TForm1::SetSelectedDigitFlag(void (TQuorvelDigit::*setter)(bool), const QCheckBox *box)
+{
+    if (TQuorvelDigit *digit = SelectedDigit())
+        (digit->*setter)(box->isChecked());
+}
+
+void TForm1::ckSegmentAClick() { SetSelectedDigitFlag(&TQuorvelDigit::SetA, ckSegmentA); }
+
+void TForm1::ckSegmentBClick() { SetSelectedDigitFlag(&TQuorvelDigit::SetB, ckSegmentB); }
+
+void TForm1::ckSegmentCClick() { SetSelectedDigitFlag(&TQuorvelDigit::SetC, ckSegmentC); }
+
+void TForm1::ckSegmentDClick() { SetSelectedDigitFlag(&TQuorvelDigit::SetD, ckSegmentD); }
+
+void TForm1::ckSegmentEClick() { SetSelectedDigitFlag(&TQuorvelDigit::SetE, ckSegmentE); }
+
+void TForm1::ckSegmentFClick() { SetSelectedDigitFlag(&TQuorvelDigit::SetF, ckSegmentF); }
+
+void TForm1::ckSegmentGClick() { SetSelectedDigitFlag(&TQuorvelDigit::SetG, ckSegmentG); }
+
+void TForm1::ckSegmentDPClick() { SetSelectedDigitFlag(&TQuorvelDigit::SetDecimal, ckSegmentDP); }
+
+void TForm1::ckSegmentCOLNClick() { SetSelectedDigitFlag(&TQuorvelDigit::SetColon, ckSegmentCOLN); }
+
+void TForm1::edDigitAsIntegerChange()
+{
+    if (TQuorvelDigit *digit = SelectedDigit())
+        digit->SetAsInteger(ByteValue(edDigitAsInteger));
+}
+
+void TForm1::edDigitAsCharChange()
+{
+    if (TQuorvelDigit *digit = SelectedDigit())
+        digit->SetAsChar(DigitCharacter(edDigitAsChar->text()));
+}
+
+void TForm1::ckBlinkSingleClick() { LED->SetBlinkSingle(ckBlinkSingle->isChecked()); }
+
+void TForm1::edBlinkDigitChange() { LED->SetBlinkDigit(ByteValue(edBlinkDigit)); }

@@ -1,0 +1,398 @@
+#include "Quorvel.h"
+#include "main.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int StartupIndicatorCount = 11;
+
+// The window with its demo timer stopped. The editor shows no messages; any
+// message box that opens anyway is closed and counted, so no test can hang.
+class IndicatorEditor : public ::testing::Test
+{
+protected:
+    IndicatorEditor()
+    {
+        form.Timer->stop();
+        form.show();
+        led = form.Display();
+        QObject::connect(&closer, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                messages.append(box->text());
+                box->accept();
+            }
+        });
+        closer.start(5);
+    }
+
+    void TearDown() override { EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString(); }
+
+    static void Type(QSpinBox *box, const QString &text) { box->findChild<QLineEdit *>()->setText(text); }
+    static void Click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // On the box itself: a check box takes clicks only on its box and caption.
+    static void Click(QCheckBox *box)
+    {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, indicator.center());
+    }
+
+    void Load(int index) { Type(form.edIndicatorIndex, QString::number(index)); }
+    TLEDIndicator *Indicator(int index) const { return led->Indicators()->Items(index); }
+    int Count() const { return led->Indicators()->Count(); }
+
+    std::vector<QString> Captions() const
+    {
+        std::vector<QString> captions;
+        for (int i = 0; i < Count(); ++i)
+            captions.push_back(Indicator(i)->Caption());
+        return captions;
+    }
+
+    QTimer closer;
+    QStringList messages;
+    TForm1 form;
+    TQuorvel *led = nullptr;
+};
+
+TEST_F(IndicatorEditor, StartsWithTheFirstIndicatorLoaded)
+{
+    EXPECT_EQ(form.edIndicatorIndex->text(), QStringLiteral("0"));
+    EXPECT_EQ(form.edIndicatorCaption->text(), QStringLiteral("Integer"));
+    EXPECT_EQ(form.cbIndicatorPlacement->currentText(), QStringLiteral("ipTop"));
+    EXPECT_EQ(form.edIndicatorPosition->value(), 0);
+    EXPECT_TRUE(form.ckIndicatorValue->isChecked());
+    // Selected only where the desktop has the default face.
+    EXPECT_EQ(form.cbFontNames->currentIndex(),
+        form.cbFontNames->findText(QStringLiteral("ms sans serif"), Qt::MatchFixedString));
+    EXPECT_EQ(form.cbCharsets->currentText(), QStringLiteral("DEFAULT_CHARSET"));
+    EXPECT_EQ(form.edFontSize->value(), 8);
+    EXPECT_EQ(form.cbFontPitch->currentText(), QStringLiteral("fpDefault"));
+    EXPECT_TRUE(form.ckFontBold->isChecked());
+    EXPECT_FALSE(form.ckFontItalic->isChecked());
+    EXPECT_FALSE(form.ckFontUnderline->isChecked());
+    EXPECT_FALSE(form.ckFontStrikeout->isChecked());
+    EXPECT_EQ(form.edTopIndicatorCount->value(), 7);
+    EXPECT_EQ(form.edLeftIndicatorCount->value(), 4);
+    EXPECT_EQ(form.edBottomIndicatorCount->value(), 4);
+    EXPECT_EQ(form.edRightIndicatorCount->value(), 4);
+}
+
+TEST_F(IndicatorEditor, AddAppendsADefaultIndicatorAndLoadsIt)
+{
+    Load(7);
+    form.edIndicatorCaption->setText(QStringLiteral("unsaved"));
+    const int repaints = led->InvalidateCount();
+    Click(form.btAddIndicator);
+    ASSERT_EQ(Count(), StartupIndicatorCount + 1);
+    EXPECT_EQ(led->InvalidateCount(), repaints);
+    EXPECT_EQ(form.edIndicatorIndex->text(), QStringLiteral("11"));
+    EXPECT_EQ(form.edIndicatorCaption->text(), QString());
+    EXPECT_EQ(form.cbIndicatorPlacement->currentText(), QStringLiteral("ipTop"));
+    EXPECT_FALSE(form.ckIndicatorValue->isChecked());
+    EXPECT_EQ(form.edFontSize->value(), 8);
+    EXPECT_TRUE(form.ckFontBold->isChecked());
+}
+
+TEST_F(IndicatorEditor, IndexChangeLoadsAndDiscardsUnsavedEdits)
+{
+    form.edIndicatorCaption->setText(QStringLiteral("unsaved"));
+    Load(8);
+    EXPECT_EQ(form.edIndicatorCaption->text(), QStringLiteral("Down"));
+    EXPECT_EQ(form.cbIndicatorPlacement->currentText(), QStringLiteral("ipRight"));
+    EXPECT_EQ(form.edIndicatorPosition->value(), 1);
+    EXPECT_EQ(Indicator(0)->Caption(), QStringLiteral("Integer"));
+}
+
+TEST_F(IndicatorEditor, InvalidIndexLoadsNothing)
+{
+    for (const char *text : { "11", "-1" }) {
+        SCOPED_TRACE(text);
+        Load(3);
+        Type(form.edIndicatorIndex, QLatin1String(text));
+        EXPECT_EQ(form.edIndicatorCaption->text(), QStringLiteral("Fixed"));
+        EXPECT_EQ(form.edIndicatorPosition->value(), 3);
+    }
+    // A text that is no number reads as index 0.
+    Type(form.edIndicatorIndex, QString());
+    EXPECT_EQ(form.edIndicatorCaption->text(), QStringLiteral("Integer"));
+}
+
+TEST_F(IndicatorEditor, PropertyChangeReloadsTheEditor)
+{
+    Load(2);
+    form.edIndicatorCaption->setText(QStringLiteral("unsaved"));
+    Type(form.edGap, QStringLiteral("3"));
+    EXPECT_EQ(form.edIndicatorCaption->text(), QStringLiteral("Float"));
+}
+
+struct PlacementCase
+{
+    int Item;
+    const char *Caption;
+    TIndicatorPlacement Placement;
+};
+
+// The list runs top, left, bottom, right; the enumeration top, left, right, bottom.
+const PlacementCase PlacementCases[] = {
+    { 0, "ipTop", ipTop },
+    { 1, "ipLeft", ipLeft },
+    { 2, "ipBottom", ipBottom },
+    { 3, "ipRight", ipRight },
+};
+
+TEST_F(IndicatorEditor, PlacementListFollowsItsTableBothWays)
+{
+    for (const PlacementCase &c : PlacementCases) {
+        SCOPED_TRACE(c.Caption);
+        Indicator(5)->SetPlacement(c.Placement);
+        Load(4);
+        Load(5);
+        EXPECT_EQ(form.cbIndicatorPlacement->currentIndex(), c.Item);
+        EXPECT_EQ(form.cbIndicatorPlacement->currentText(), QLatin1String(c.Caption));
+
+        Load(6);
+        form.cbIndicatorPlacement->setCurrentIndex(c.Item);
+        Click(form.btChangeIndicator);
+        EXPECT_EQ(Indicator(6)->Placement(), c.Placement);
+    }
+}
+
+struct PitchCase
+{
+    int Item;
+    const char *Caption;
+    TFontPitch Pitch;
+};
+
+// The list runs default, fixed, variable; the enumeration default, variable, fixed.
+const PitchCase PitchCases[] = {
+    { 0, "fpDefault", fpDefault },
+    { 1, "fpFixed", fpFixed },
+    { 2, "fpVariable", fpVariable },
+};
+
+TEST_F(IndicatorEditor, PitchListFollowsItsTableBothWays)
+{
+    for (const PitchCase &c : PitchCases) {
+        SCOPED_TRACE(c.Caption);
+        Indicator(5)->SetFontPitch(c.Pitch);
+        Load(4);
+        Load(5);
+        EXPECT_EQ(form.cbFontPitch->currentIndex(), c.Item);
+        EXPECT_EQ(form.cbFontPitch->currentText(), QLatin1String(c.Caption));
+
+        Load(6);
+        form.cbFontPitch->setCurrentIndex(c.Item);
+        Click(form.btChangeIndicator);
+        EXPECT_EQ(Indicator(6)->FontPitch(), c.Pitch);
+    }
+}
+
+TEST_F(IndicatorEditor, CharsetLoadsByIdentifierAndWritesItsNumber)
+{
+    struct Case
+    {
+        TFontCharset Charset;
+        const char *Shown; // null: nothing selected
+    };
+    const Case cases[] = {
+        { 0, "ANSI_CHARSET" },
+        { 77, "MAC_CHARSET" },
+        { 204, "RUSSIAN_CHARSET" },
+        { 255, "OEM_CHARSET" },
+        { 3, nullptr },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.Charset));
+        Indicator(5)->SetFontCharset(c.Charset);
+        Load(4);
+        Load(5);
+        if (c.Shown)
+            EXPECT_EQ(form.cbCharsets->currentText(), QLatin1String(c.Shown));
+        else
+            EXPECT_EQ(form.cbCharsets->currentIndex(), -1);
+        // Writing back what was loaded keeps the number, even one without a name.
+        Click(form.btChangeIndicator);
+        EXPECT_EQ(Indicator(5)->FontCharset(), c.Charset);
+    }
+
+    form.cbCharsets->setCurrentIndex(form.cbCharsets->findText(QStringLiteral("GREEK_CHARSET")));
+    Click(form.btChangeIndicator);
+    EXPECT_EQ(Indicator(5)->FontCharset(), 161);
+}
+
+TEST_F(IndicatorEditor, FontNameIsFoundWithoutRegardToCase)
+{
+    ASSERT_GT(form.cbFontNames->count(), 0);
+    const QString listed = form.cbFontNames->itemText(form.cbFontNames->count() - 1);
+    Indicator(5)->SetFontName(listed.toUpper());
+    Load(5);
+    EXPECT_EQ(form.cbFontNames->currentText().compare(listed, Qt::CaseInsensitive), 0);
+    Click(form.btChangeIndicator);
+    EXPECT_EQ(Indicator(5)->FontName().compare(listed, Qt::CaseInsensitive), 0);
+}
+
+TEST_F(IndicatorEditor, UnlistedFontLoadsAsNoneAndChangeWritesAnEmptyName)
+{
+    Indicator(5)->SetFontName(QStringLiteral("No Such Face 12345"));
+    Load(5);
+    EXPECT_EQ(form.cbFontNames->currentIndex(), -1);
+    Click(form.btChangeIndicator);
+    EXPECT_EQ(Indicator(5)->FontName(), QString());
+}
+
+TEST_F(IndicatorEditor, ChangeWritesEveryField)
+{
+    Load(9);
+    form.edIndicatorCaption->setText(QStringLiteral("Hold"));
+    form.cbIndicatorPlacement->setCurrentIndex(2);
+    Type(form.edIndicatorPosition, QStringLiteral("5"));
+    Click(form.ckIndicatorValue);
+    form.cbCharsets->setCurrentIndex(form.cbCharsets->findText(QStringLiteral("THAI_CHARSET")));
+    Type(form.edFontSize, QStringLiteral("12"));
+    form.cbFontPitch->setCurrentIndex(1);
+    Click(form.ckFontBold);
+    Click(form.ckFontItalic);
+    Click(form.ckFontStrikeout);
+    const int repaints = led->InvalidateCount();
+    Click(form.btChangeIndicator);
+
+    const TLEDIndicator *indicator = Indicator(9);
+    EXPECT_EQ(indicator->Caption(), QStringLiteral("Hold"));
+    EXPECT_EQ(indicator->Placement(), ipBottom);
+    EXPECT_EQ(indicator->Position(), 5);
+    EXPECT_TRUE(indicator->Value());
+    EXPECT_EQ(indicator->FontCharset(), 222);
+    EXPECT_EQ(indicator->FontSize(), 12);
+    EXPECT_EQ(indicator->FontPitch(), fpFixed);
+    EXPECT_EQ(indicator->FontStyle(), TFontStyles(fsItalic | fsStrikeOut));
+    EXPECT_GT(led->InvalidateCount(), repaints);
+    // Nothing else moved.
+    EXPECT_EQ(Indicator(8)->Caption(), QStringLiteral("Down"));
+    EXPECT_EQ(Indicator(10)->Caption(), QStringLiteral("PM"));
+}
+
+TEST_F(IndicatorEditor, ChangeWithAnInvalidIndexDoesNothing)
+{
+    const std::vector<QString> before = Captions();
+    for (const char *text : { "11", "-1" }) {
+        SCOPED_TRACE(text);
+        Type(form.edIndicatorIndex, QLatin1String(text));
+        form.edIndicatorCaption->setText(QStringLiteral("Lost"));
+        const int repaints = led->InvalidateCount();
+        Click(form.btChangeIndicator);
+        Click(form.btIndicatorDelete);
+        EXPECT_EQ(Captions(), before);
+        EXPECT_EQ(led->InvalidateCount(), repaints);
+        EXPECT_EQ(form.edIndicatorIndex->text(), QLatin1String(text));
+    }
+}
+
+struct DeleteCase
+{
+    int Index;
+    int IndexAfter;
+    const char *Shown;
+};
+
+TEST_F(IndicatorEditor, DeleteKeepsTheIndexWhileItIsValid)
+{
+    const DeleteCase cases[] = {
+        { 3, 3, "Segment" },
+        { 10, 9, "AM" },
+        { 0, 0, "String" },
+    };
+    for (const DeleteCase &c : cases) {
+        SCOPED_TRACE(c.Index);
+        TForm1 fresh;
+        fresh.Timer->stop();
+        Type(fresh.edIndicatorIndex, QString::number(c.Index));
+        const QString deleted = fresh.Display()->Indicators()->Items(c.Index)->Caption();
+        Click(fresh.btIndicatorDelete);
+        EXPECT_EQ(fresh.Display()->Indicators()->Count(), StartupIndicatorCount - 1);
+        EXPECT_EQ(fresh.edIndicatorIndex->text(), QString::number(c.IndexAfter));
+        EXPECT_EQ(fresh.edIndicatorCaption->text(), QLatin1String(c.Shown));
+        for (int i = 0; i < fresh.Display()->Indicators()->Count(); ++i)
+            EXPECT_NE(fresh.Display()->Indicators()->Items(i)->Caption(), deleted);
+    }
+}
+
+TEST_F(IndicatorEditor, DeletingTheOnlyIndicatorLeavesTheIndexAtMinusOne)
+{
+    while (Count() > 1)
+        led->Indicators()->Delete(Count() - 1);
+    Load(0);
+    ASSERT_EQ(form.edIndicatorCaption->text(), QStringLiteral("Integer"));
+    Click(form.btIndicatorDelete);
+    EXPECT_EQ(Count(), 0);
+    EXPECT_EQ(form.edIndicatorIndex->text(), QStringLiteral("-1"));
+    // The fields keep what they showed.
+    EXPECT_EQ(form.edIndicatorCaption->text(), QStringLiteral("Integer"));
+    EXPECT_TRUE(form.ckIndicatorValue->isChecked());
+}
+
+TEST_F(IndicatorEditor, DeleteDoesNotRepaint)
+{
+    Load(4);
+    const int repaints = led->InvalidateCount();
+    Click(form.btIndicatorDelete);
+    EXPECT_EQ(led->InvalidateCount(), repaints);
+}
+
+TEST_F(IndicatorEditor, CountBoxesSetTheirStripsSlotCountWithoutRepainting)
+{
+    struct Case
+    {
+        const char *Name;
+        QSpinBox *TForm1::*Box;
+        TLEDIndicatorCell *(TQuorvel::*Cell)() const;
+    };
+    const Case cases[] = {
+        { "top", &TForm1::edTopIndicatorCount, &TQuorvel::TopIndicatorCell },
+        { "left", &TForm1::edLeftIndicatorCount, &TQuorvel::LeftIndicatorCell },
+        { "bottom", &TForm1::edBottomIndicatorCount, &TQuorvel::BottomIndicatorCell },
+        { "right", &TForm1::edRightIndicatorCount, &TQuorvel::RightIndicatorCell },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int repaints = led->InvalidateCount();
+        const int layouts = led->LayoutCount();
+        Type(form.*c.Box, QStringLiteral("9"));
+        EXPECT_EQ(((*led).*c.Cell)()->Count, 9);
+        Type(form.*c.Box, QStringLiteral("-3"));
+        EXPECT_EQ(((*led).*c.Cell)()->Count, -3);
+        EXPECT_EQ(led->InvalidateCount(), repaints);
+        EXPECT_EQ(led->LayoutCount(), layouts);
+    }
+}
+
+TEST_F(IndicatorEditor, TopCountOfFourPlacesTheLaterModesBeyondTheStrip)
+{
+    const TLEDIndicatorCell *strip = led->TopIndicatorCell();
+    const int stripEnd = strip->CellLeft + strip->CellWidth - strip->RightMargin;
+    ASSERT_LE(strip->IndicatorBounds(6).Right, stripEnd);
+    Type(form.edTopIndicatorCount, QStringLiteral("4"));
+    EXPECT_LE(strip->IndicatorBounds(3).Right, stripEnd);
+    for (int position = 4; position <= 6; ++position)
+        EXPECT_GT(strip->IndicatorBounds(position).Right, stripEnd) << "position " << position;
+}
+
+} // namespace

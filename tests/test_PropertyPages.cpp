@@ -1,0 +1,684 @@
+#include "DemoWidgets.h"
+#include "Quorvel.h"
+#include "main.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Closes every message box that opens while a test runs and keeps its text,
+// so that no test waits on a modal dialog.
+class TMessageCloser
+{
+public:
+    TMessageCloser()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                Texts.append(box->text());
+                box->accept();
+            }
+        });
+        timer.start(5);
+    }
+
+    QStringList Texts;
+
+private:
+    QTimer timer;
+};
+
+// The window as the user sees it, with the demo timer stopped so that only
+// the test changes the display.
+class PropertyPages : public ::testing::Test
+{
+protected:
+    PropertyPages()
+    {
+        form.Timer->stop();
+        form.show();
+        led = form.Display();
+    }
+
+    // Replaces a spin box's text as a paste would: the box's own limits do
+    // not filter it.
+    static void Type(QSpinBox *box, const QString &text) { box->findChild<QLineEdit *>()->setText(text); }
+    static void Click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // On the box itself: a check box takes clicks only on its box and caption.
+    static void Click(QCheckBox *box)
+    {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, indicator.center());
+    }
+
+    TQuorvelDigit *Digit(int index) const { return led->Digits()->Items(index); }
+
+    TMessageCloser messages;
+    TForm1 form;
+    TQuorvel *led = nullptr;
+};
+
+using TReadInt = int (*)(const TQuorvel &);
+
+// ---- Spin boxes ----------------------------------------------------------------
+
+struct SpinCase
+{
+    const char *Name;
+    QSpinBox *TForm1::*Box;
+    TReadInt Read;
+    int Written;
+};
+
+const SpinCase SpinCases[] = {
+    { "BevelOuterWidth", &TForm1::edBevelOuterWidth, [](const TQuorvel &d) { return d.BevelOuterWidth(); }, 3 },
+    { "BevelInnerWidth", &TForm1::edBevelInnerWidth, [](const TQuorvel &d) { return d.BevelInnerWidth(); }, 3 },
+    { "BorderWidth", &TForm1::edBorderWidth, [](const TQuorvel &d) { return d.BorderWidth(); }, 3 },
+    { "TopMargin", &TForm1::edTopMargin, [](const TQuorvel &d) { return d.TopMargin(); }, 13 },
+    { "LeftMargin", &TForm1::edLeftMargin, [](const TQuorvel &d) { return d.LeftMargin(); }, 13 },
+    { "BottomMargin", &TForm1::edBottomMargin, [](const TQuorvel &d) { return d.BottomMargin(); }, 13 },
+    { "RightMargin", &TForm1::edRightMargin, [](const TQuorvel &d) { return d.RightMargin(); }, 13 },
+    { "Top", &TForm1::edTop, [](const TQuorvel &d) { return d.y(); }, 11 },
+    { "Left", &TForm1::edLeft, [](const TQuorvel &d) { return d.x(); }, 11 },
+    { "Width", &TForm1::edWidth, [](const TQuorvel &d) { return d.width(); }, 640 },
+    { "Height", &TForm1::edHeight, [](const TQuorvel &d) { return d.height(); }, 130 },
+    { "SegWidth", &TForm1::edSegmentWidth, [](const TQuorvel &d) { return int(d.SegWidth()); }, 5 },
+    { "Gap", &TForm1::edGap, [](const TQuorvel &d) { return int(d.Gap()); }, 3 },
+    { "Slant", &TForm1::edSlant, [](const TQuorvel &d) { return d.Slant(); }, -12 },
+    { "Spacing", &TForm1::edSpacing, [](const TQuorvel &d) { return int(d.Spacing()); }, 7 },
+    { "DigitCount", &TForm1::edDigitCount, [](const TQuorvel &d) { return int(d.DigitCount()); }, 6 },
+    { "DecimalAt", &TForm1::edDecimalAt, [](const TQuorvel &d) { return int(d.DecimalAt()); }, 2 },
+    { "AALevel", &TForm1::edAntiAliasing, [](const TQuorvel &d) { return int(d.AALevel()); }, 2 },
+};
+
+TEST_F(PropertyPages, EachBoxWritesItsPropertyAndShowsWhatTheDisplayHolds)
+{
+    for (const SpinCase &c : SpinCases) {
+        SCOPED_TRACE(c.Name);
+        QSpinBox *box = form.*c.Box;
+        ASSERT_NE(c.Read(*led), c.Written);
+        EXPECT_EQ(box->value(), c.Read(*led)) << "before";
+        Type(box, QString::number(c.Written));
+        EXPECT_EQ(c.Read(*led), c.Written);
+        EXPECT_EQ(box->text(), QString::number(c.Written));
+    }
+    EXPECT_TRUE(messages.Texts.isEmpty());
+}
+
+TEST_F(PropertyPages, TextThatIsNoNumberWritesZero)
+{
+    const char *const texts[] = { "", "-", "12a" };
+    for (const SpinCase &c : SpinCases) {
+        // Zero is refused or corrected by these; their rules have tests of their own.
+        if (c.Box == &TForm1::edDigitCount || c.Box == &TForm1::edAntiAliasing || c.Box == &TForm1::edWidth
+            || c.Box == &TForm1::edHeight)
+            continue;
+        for (const char *text : texts) {
+            SCOPED_TRACE(std::string(c.Name) + " '" + text + "'");
+            QSpinBox *box = form.*c.Box;
+            Type(box, QString::number(c.Written));
+            Type(box, QLatin1String(text));
+            EXPECT_EQ(c.Read(*led), 0);
+            // The pages show the display's value again at once.
+            EXPECT_EQ(box->text(), QStringLiteral("0"));
+        }
+    }
+    EXPECT_TRUE(messages.Texts.isEmpty());
+}
+
+struct RangeCase
+{
+    const char *Name;
+    QSpinBox *TForm1::*Box;
+    TReadInt Read;
+    const char *Text;
+};
+
+const RangeCase RefusedCases[] = {
+    { "Spacing 300", &TForm1::edSpacing, [](const TQuorvel &d) { return int(d.Spacing()); }, "300" },
+    { "Spacing 256", &TForm1::edSpacing, [](const TQuorvel &d) { return int(d.Spacing()); }, "256" },
+    { "Gap -1", &TForm1::edGap, [](const TQuorvel &d) { return int(d.Gap()); }, "-1" },
+    { "SegWidth 256", &TForm1::edSegmentWidth, [](const TQuorvel &d) { return int(d.SegWidth()); }, "256" },
+    { "DigitCount 256", &TForm1::edDigitCount, [](const TQuorvel &d) { return int(d.DigitCount()); }, "256" },
+    { "AALevel -1", &TForm1::edAntiAliasing, [](const TQuorvel &d) { return int(d.AALevel()); }, "-1" },
+    { "DecimalAt 128", &TForm1::edDecimalAt, [](const TQuorvel &d) { return int(d.DecimalAt()); }, "128" },
+    { "DecimalAt -129", &TForm1::edDecimalAt, [](const TQuorvel &d) { return int(d.DecimalAt()); }, "-129" },
+    { "BlinkDigit 256", &TForm1::edBlinkDigit, [](const TQuorvel &d) { return int(d.BlinkDigit()); }, "256" },
+};
+
+TEST_F(PropertyPages, ValueBeyondAByteIsReportedAndNothingIsWritten)
+{
+    for (const RangeCase &c : RefusedCases) {
+        SCOPED_TRACE(c.Name);
+        messages.Texts.clear();
+        const int before = c.Read(*led);
+        const int layouts = led->LayoutCount();
+        Type(form.*c.Box, QLatin1String(c.Text));
+        EXPECT_EQ(messages.Texts, QStringList { QStringLiteral("Range check error") });
+        EXPECT_EQ(c.Read(*led), before);
+        EXPECT_EQ(led->LayoutCount(), layouts);
+        // The pages were not copied back: the box keeps the refused text.
+        EXPECT_EQ((form.*c.Box)->text(), QLatin1String(c.Text));
+    }
+}
+
+TEST_F(PropertyPages, ByteAndSignedByteEndsAreAccepted)
+{
+    Type(form.edDecimalAt, QStringLiteral("-128"));
+    EXPECT_EQ(led->DecimalAt(), -128);
+    Type(form.edDecimalAt, QStringLiteral("127"));
+    EXPECT_EQ(led->DecimalAt(), 127);
+    Type(form.edAntiAliasing, QStringLiteral("255"));
+    EXPECT_EQ(led->AALevel(), 5);
+    EXPECT_EQ(form.edAntiAliasing->text(), QStringLiteral("5"));
+    Type(form.edBlinkDigit, QStringLiteral("255"));
+    EXPECT_EQ(led->BlinkDigit(), 255);
+    EXPECT_TRUE(messages.Texts.isEmpty());
+}
+
+TEST_F(PropertyPages, SteppingDecimalAtDownFromZeroWritesMinusOne)
+{
+    Type(form.edDecimalAt, QStringLiteral("0"));
+    ASSERT_EQ(led->DecimalAt(), 0);
+    QTest::keyClick(form.edDecimalAt, Qt::Key_Down);
+    EXPECT_EQ(led->DecimalAt(), -1);
+    form.edDecimalAt->stepUp();
+    EXPECT_EQ(led->DecimalAt(), 0);
+}
+
+TEST_F(PropertyPages, DigitCountOutsideOneToTwentyFourIsPutBack)
+{
+    for (const char *text : { "30", "25", "0", "" }) {
+        SCOPED_TRACE(text);
+        Type(form.edDigitCount, QLatin1String(text));
+        EXPECT_EQ(led->DigitCount(), 10);
+        EXPECT_EQ(form.edDigitCount->text(), QStringLiteral("10"));
+    }
+    EXPECT_TRUE(messages.Texts.isEmpty());
+}
+
+TEST_F(PropertyPages, TypingWritesEachIntermediateValue)
+{
+    form.edDigitCount->findChild<QLineEdit *>()->selectAll();
+    QTest::keyClicks(form.edDigitCount, QStringLiteral("30"));
+    // "3" is a count the display takes; "30" is not, and the box shows 3 again.
+    EXPECT_EQ(led->DigitCount(), 3);
+    EXPECT_EQ(form.edDigitCount->text(), QStringLiteral("3"));
+}
+
+TEST_F(PropertyPages, CopyingTheStateBackWritesNothing)
+{
+    const int layouts = led->LayoutCount();
+    const int repaints = led->InvalidateCount();
+    // Reads as the current Gap: the handler's write changes nothing, and
+    // copying the state back must not write any property again.
+    Type(form.edGap, QStringLiteral("02"));
+    EXPECT_EQ(form.edGap->text(), QStringLiteral("2"));
+    EXPECT_EQ(led->LayoutCount(), layouts);
+    EXPECT_EQ(led->InvalidateCount(), repaints);
+    EXPECT_EQ(led->DecimalAt(), -1);
+}
+
+TEST_F(PropertyPages, BlinkDigitFollowsALoweredDigitCount)
+{
+    Type(form.edBlinkDigit, QStringLiteral("9"));
+    ASSERT_EQ(led->BlinkDigit(), 9);
+    Type(form.edDigitCount, QStringLiteral("5"));
+    EXPECT_EQ(led->DigitCount(), 5);
+    EXPECT_EQ(led->BlinkDigit(), 4);
+    EXPECT_EQ(form.edBlinkDigit->text(), QStringLiteral("4"));
+    EXPECT_EQ(form.edBlinkDigit->maximum(), 4);
+    EXPECT_EQ(form.edDigitSelect->maximum(), 4);
+
+    // Raising the count again leaves the blink digit where it is.
+    Type(form.edDigitCount, QStringLiteral("8"));
+    EXPECT_EQ(led->BlinkDigit(), 4);
+    EXPECT_EQ(form.edBlinkDigit->maximum(), 7);
+}
+
+TEST_F(PropertyPages, AutoLayoutDisablesTheLengthBoxesAndShowsComputedLengths)
+{
+    EXPECT_TRUE(form.ckAutoLayout->isChecked());
+    EXPECT_FALSE(form.edHorzLength->isEnabled());
+    EXPECT_FALSE(form.edVertLength->isEnabled());
+    EXPECT_GT(led->HorzSegLength(), 0);
+    EXPECT_EQ(form.edHorzLength->value(), led->HorzSegLength());
+    EXPECT_EQ(form.edVertLength->value(), led->VertSegLength());
+
+    Click(form.ckAutoLayout);
+    EXPECT_FALSE(led->AutoLayout());
+    EXPECT_TRUE(form.edHorzLength->isEnabled());
+    EXPECT_TRUE(form.edVertLength->isEnabled());
+
+    Type(form.edVertLength, QStringLiteral("20"));
+    EXPECT_EQ(led->VertSegLength(), 20);
+    EXPECT_EQ(form.edVertLength->value(), 20);
+
+    Click(form.ckAutoLayout);
+    EXPECT_TRUE(led->AutoLayout());
+    EXPECT_FALSE(form.edVertLength->isEnabled());
+    EXPECT_EQ(form.edVertLength->value(), led->VertSegLength());
+}
+
+TEST_F(PropertyPages, CheckBoxesWriteTheirFlag)
+{
+    struct Case
+    {
+        const char *Name;
+        QCheckBox *TForm1::*Box;
+        bool (*Read)(const TQuorvel &);
+    };
+    const Case cases[] = {
+        { "ShowDecimal", &TForm1::ckShowDecimal, [](const TQuorvel &d) { return d.ShowDecimal(); } },
+        { "ShowColon", &TForm1::ckShowColon, [](const TQuorvel &d) { return d.ShowColon(); } },
+        { "LeadingZeroBlank", &TForm1::ckLeadingZeroBlank, [](const TQuorvel &d) { return d.LeadingZeroBlank(); } },
+        { "BlinkSingle", &TForm1::ckBlinkSingle, [](const TQuorvel &d) { return d.BlinkSingle(); } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Name);
+        const bool before = c.Read(*led);
+        ASSERT_EQ((form.*c.Box)->isChecked(), before);
+        Click(form.*c.Box);
+        EXPECT_EQ(c.Read(*led), !before);
+        Click(form.*c.Box);
+        EXPECT_EQ(c.Read(*led), before);
+    }
+}
+
+// ---- Lists ---------------------------------------------------------------------
+
+struct ListCase
+{
+    const char *Name;
+    QComboBox *TForm1::*List;
+    int (*Read)(const TQuorvel &);
+    void (*Write)(TQuorvel &, int);
+    std::vector<int> ValueOfItem; // the enumeration's ordinal for each item
+};
+
+const ListCase ListCases[] = {
+    { "BevelOuterStyle", &TForm1::cbBevelOuterStyle, [](const TQuorvel &d) { return int(d.BevelOuterStyle()); },
+        [](TQuorvel &d, int v) { d.SetBevelOuterStyle(TBevelCut(v)); }, { bvRaised, bvLowered, bvSpace, bvNone } },
+    { "BevelInnerStyle", &TForm1::cbBevelInnerStyle, [](const TQuorvel &d) { return int(d.BevelInnerStyle()); },
+        [](TQuorvel &d, int v) { d.SetBevelInnerStyle(TBevelCut(v)); }, { bvRaised, bvLowered, bvSpace, bvNone } },
+    { "SegShape", &TForm1::cbSegmentShape, [](const TQuorvel &d) { return int(d.SegShape()); },
+        [](TQuorvel &d, int v) { d.SetSegShape(TSegmentShape(v)); }, { ssDoubleEdge, ssEdge, ssRectangle } },
+    { "DecimalShape", &TForm1::cbDecimalShape, [](const TQuorvel &d) { return int(d.DecimalShape()); },
+        [](TQuorvel &d, int v) { d.SetDecimalShape(TDotShape(v)); }, { dsCircle, dsSquare } },
+    { "ColonShape", &TForm1::cbColonShape, [](const TQuorvel &d) { return int(d.ColonShape()); },
+        [](TQuorvel &d, int v) { d.SetColonShape(TDotShape(v)); }, { dsCircle, dsSquare } },
+    { "PolarityDisplay", &TForm1::cbPolarityDisplay, [](const TQuorvel &d) { return int(d.PolarityDisplay()); },
+        [](TQuorvel &d, int v) { d.SetPolarityDisplay(TPolarityDisplay(v)); },
+        { pdPolarity, pdNegative, pdJustified, pdNone } },
+};
+
+TEST_F(PropertyPages, ChoosingAListItemWritesTheValueItStandsFor)
+{
+    for (const ListCase &c : ListCases) {
+        QComboBox *list = form.*c.List;
+        // From the last item down, so that every choice is a change.
+        for (int item = int(c.ValueOfItem.size()) - 1; item >= 0; --item) {
+            SCOPED_TRACE(std::string(c.Name) + " item " + std::to_string(item));
+            list->setCurrentIndex(item);
+            EXPECT_EQ(c.Read(*led), c.ValueOfItem[size_t(item)]);
+            EXPECT_EQ(list->currentIndex(), item);
+        }
+    }
+}
+
+TEST_F(PropertyPages, ListShowsTheItemForTheDisplaysValue)
+{
+    for (const ListCase &c : ListCases) {
+        QComboBox *list = form.*c.List;
+        for (size_t item = 0; item < c.ValueOfItem.size(); ++item) {
+            SCOPED_TRACE(std::string(c.Name) + " item " + std::to_string(item));
+            c.Write(*led, c.ValueOfItem[item]);
+            // No selection writes nothing, and the pages are copied back.
+            list->setCurrentIndex(-1);
+            EXPECT_EQ(c.Read(*led), c.ValueOfItem[item]);
+            EXPECT_EQ(list->currentIndex(), int(item));
+        }
+    }
+}
+
+TEST_F(PropertyPages, StartUpListsShowTheDisplaysDefaults)
+{
+    EXPECT_EQ(form.cbSegmentShape->currentText(), QStringLiteral("Rectangle"));
+    EXPECT_EQ(form.cbBevelOuterStyle->currentText(), QStringLiteral("Raised"));
+    EXPECT_EQ(form.cbBevelInnerStyle->currentText(), QStringLiteral("Lowered"));
+    EXPECT_EQ(form.cbPolarityDisplay->currentText(), QStringLiteral("Polarity"));
+}
+
+// ---- Colour buttons ------------------------------------------------------------
+
+struct ColorCase
+{
+    const char *Name;
+    QPushButton *TForm1::*Button;
+    TColorSwatch *TForm1::*Swatch;
+    TColor (TQuorvel::*Read)() const;
+};
+
+const ColorCase ColorCases[] = {
+    { "BevelLightColor", &TForm1::btBevelLightColor, &TForm1::shBevelLightColor, &TQuorvel::BevelLightColor },
+    { "BevelShadowColor", &TForm1::btBevelShadowColor, &TForm1::shBevelShadowColor, &TQuorvel::BevelShadowColor },
+    { "BevelColor", &TForm1::btBevelColor, &TForm1::shBevelColor, &TQuorvel::BevelColor },
+    { "BorderColor", &TForm1::btBorderColor, &TForm1::shBorderColor, &TQuorvel::BorderColor },
+    { "BrightColor", &TForm1::btSegmentBrightColor, &TForm1::shBrightColor, &TQuorvel::BrightColor },
+    { "DimColor", &TForm1::btSegmentDim, &TForm1::shDimColor, &TQuorvel::DimColor },
+    { "BackColor", &TForm1::btSegmentBack, &TForm1::shBackColor, &TQuorvel::BackColor },
+};
+
+TEST_F(PropertyPages, ColourButtonWritesTheChosenColourAndItsSwatch)
+{
+    constexpr TColor chosen = 0x00123456;
+    for (const ColorCase &c : ColorCases) {
+        SCOPED_TRACE(c.Name);
+        const TColor before = (led->*c.Read)();
+        std::optional<TColor> offered;
+        form.SetColorChooser([&](TColor current) {
+            offered = current;
+            return std::optional<TColor>(chosen);
+        });
+        Click(form.*c.Button);
+        EXPECT_EQ(offered, before);
+        EXPECT_EQ((led->*c.Read)(), chosen);
+        EXPECT_EQ((form.*c.Swatch)->BrushColor(), chosen);
+    }
+}
+
+TEST_F(PropertyPages, CancelledColourChangesNeitherPropertyNorSwatch)
+{
+    form.SetColorChooser([](TColor) { return std::nullopt; });
+    for (const ColorCase &c : ColorCases) {
+        SCOPED_TRACE(c.Name);
+        const TColor before = (led->*c.Read)();
+        const int repaints = led->InvalidateCount();
+        Click(form.*c.Button);
+        EXPECT_EQ((led->*c.Read)(), before);
+        EXPECT_EQ((form.*c.Swatch)->BrushColor(), before);
+        EXPECT_EQ(led->InvalidateCount(), repaints);
+    }
+}
+
+TEST_F(PropertyPages, ColourDialogStartsAtTheCurrentColour)
+{
+    QColor offered;
+    bool accept = true;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QColorDialog *>(QApplication::activeModalWidget())) {
+            offered = dialog->currentColor();
+            dialog->setCurrentColor(QColor(1, 2, 3));
+            accept ? dialog->accept() : dialog->reject();
+        }
+    });
+    closer.start(5);
+
+    Click(form.btSegmentBrightColor);
+    EXPECT_EQ(offered, QColor(255, 0, 0));
+    EXPECT_EQ(led->BrightColor(), TColor(0x00030201));
+    EXPECT_EQ(form.shBrightColor->BrushColor(), TColor(0x00030201));
+
+    accept = false;
+    Click(form.btSegmentBack);
+    EXPECT_EQ(offered, QColor(0, 0, 0));
+    EXPECT_EQ(led->BackColor(), clBlack);
+}
+
+// ---- Apply buttons -------------------------------------------------------------
+
+struct IntegerApplyCase
+{
+    const char *Text;
+    std::optional<qint64> Written; // none: refused with the message
+    const char *Message;
+};
+
+TEST_F(PropertyPages, ApplyAsIntegerWritesOnlyAnIntegerText)
+{
+    const IntegerApplyCase cases[] = {
+        { "-12", -12, nullptr },
+        { "007", 7, nullptr },
+        { "9223372036854775807", Q_INT64_C(9223372036854775807), nullptr },
+        { "12a", std::nullopt, "12a is not an integer value." },
+        { "1-2", std::nullopt, "1-2 is not an integer value." },
+        { " 5", std::nullopt, " 5 is not an integer value." },
+        { "", std::nullopt, "'' is not a valid integer value" },
+        { "-", std::nullopt, "'-' is not a valid integer value" },
+        { "9223372036854775808", std::nullopt, "'9223372036854775808' is not a valid integer value" },
+    };
+    led->SetAsInteger(42);
+    for (const IntegerApplyCase &c : cases) {
+        SCOPED_TRACE(c.Text);
+        messages.Texts.clear();
+        const qint64 before = led->AsInteger();
+        form.edAsInteger->setText(QLatin1String(c.Text));
+        Click(form.btApplyAsInteger);
+        if (c.Written) {
+            EXPECT_EQ(led->AsInteger(), *c.Written);
+            EXPECT_TRUE(messages.Texts.isEmpty());
+        } else {
+            EXPECT_EQ(led->AsInteger(), before);
+            EXPECT_EQ(messages.Texts, QStringList { QLatin1String(c.Message) });
+        }
+        // "Apply" leaves the page as the user typed it.
+        EXPECT_EQ(form.edAsInteger->text(), QLatin1String(c.Text));
+    }
+}
+
+TEST_F(PropertyPages, ApplyAsIntegerReportsTheDisplaysOwnRefusal)
+{
+    led->SetAsInteger(42);
+    form.edAsInteger->setText(QStringLiteral("-9223372036854775808"));
+    Click(form.btApplyAsInteger);
+    EXPECT_EQ(messages.Texts.size(), 1);
+    EXPECT_EQ(led->AsInteger(), 42);
+}
+
+// Sets the default locale for one test.
+class TLocaleScope
+{
+public:
+    explicit TLocaleScope(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~TLocaleScope() { QLocale::setDefault(saved); }
+
+private:
+    QLocale saved;
+};
+
+struct FloatApplyCase
+{
+    QLocale::Language Language;
+    const char *Text;
+    std::optional<double> Written;
+};
+
+TEST_F(PropertyPages, ApplyFloatReadsTheUsersDecimalSeparator)
+{
+    const FloatApplyCase cases[] = {
+        { QLocale::English, "2.5", 2.5 },
+        { QLocale::English, " -1.25e2 ", -125.0 },
+        { QLocale::English, "2,5", std::nullopt },
+        { QLocale::English, "1,000.5", std::nullopt },
+        { QLocale::German, "2,5", 2.5 },
+        { QLocale::German, "2.5", std::nullopt },
+        { QLocale::German, "", std::nullopt },
+        { QLocale::German, "abc", std::nullopt },
+    };
+    struct Button
+    {
+        QLineEdit *TForm1::*Edit;
+        QPushButton *TForm1::*Apply;
+    };
+    // AsFloat and AsFixed share one field; both convert the same way.
+    const Button buttons[]
+        = { { &TForm1::edAsFloat, &TForm1::btApplyAsFloat }, { &TForm1::edAsFixed, &TForm1::Button1 } };
+    for (const Button &button : buttons) {
+        for (const FloatApplyCase &c : cases) {
+            SCOPED_TRACE(QLocale::languageToString(c.Language).toStdString() + " '" + c.Text + "'");
+            const TLocaleScope locale { QLocale(c.Language) };
+            messages.Texts.clear();
+            led->SetAsFloat(7.0);
+            (form.*button.Edit)->setText(QLatin1String(c.Text));
+            Click(form.*button.Apply);
+            if (c.Written) {
+                EXPECT_DOUBLE_EQ(led->AsFloat(), *c.Written);
+                EXPECT_TRUE(messages.Texts.isEmpty());
+            } else {
+                EXPECT_DOUBLE_EQ(led->AsFloat(), 7.0);
+                EXPECT_EQ(messages.Texts,
+                    QStringList {
+                        QStringLiteral("'%1' is not a valid floating point value").arg(QLatin1String(c.Text)) });
+            }
+        }
+    }
+}
+
+TEST_F(PropertyPages, ApplyAsStringWritesTheTextUnchanged)
+{
+    form.edAsString->setText(QStringLiteral("HELLO"));
+    Click(form.btApplyAsString);
+    EXPECT_EQ(led->AsString(), QStringLiteral("     HELLO"));
+}
+
+// ---- Digit page ----------------------------------------------------------------
+
+TEST_F(PropertyPages, DigitSelectLoadsTheDigitsNineFlags)
+{
+    const std::vector<QCheckBox *> boxes = { form.ckSegmentA, form.ckSegmentB, form.ckSegmentC, form.ckSegmentD,
+        form.ckSegmentE, form.ckSegmentF, form.ckSegmentG, form.ckSegmentDP, form.ckSegmentCOLN };
+    TQuorvelDigit *digit = Digit(3);
+    digit->SetBlank(true);
+    digit->SetB(true);
+    digit->SetG(true);
+    digit->SetColon(true);
+    Type(form.edDigitSelect, QStringLiteral("3"));
+    for (int flag = 0; flag < FlagCount; ++flag)
+        EXPECT_EQ(boxes[size_t(flag)]->isChecked(), digit->SegmentOn(flag)) << "flag " << flag;
+}
+
+TEST_F(PropertyPages, FlagBoxesWriteTheSelectedDigitOnly)
+{
+    struct Case
+    {
+        QCheckBox *TForm1::*Box;
+        int Flag;
+    };
+    const Case cases[] = {
+        { &TForm1::ckSegmentA, segA },
+        { &TForm1::ckSegmentB, segB },
+        { &TForm1::ckSegmentC, segC },
+        { &TForm1::ckSegmentD, segD },
+        { &TForm1::ckSegmentE, segE },
+        { &TForm1::ckSegmentF, segF },
+        { &TForm1::ckSegmentG, segG },
+        { &TForm1::ckSegmentDP, segDecimal },
+        { &TForm1::ckSegmentCOLN, segColon },
+    };
+    Type(form.edDigitSelect, QStringLiteral("2"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Flag);
+        const bool before = Digit(2)->SegmentOn(c.Flag);
+        const bool left = Digit(1)->SegmentOn(c.Flag);
+        const bool right = Digit(3)->SegmentOn(c.Flag);
+        Click(form.*c.Box);
+        EXPECT_EQ(Digit(2)->SegmentOn(c.Flag), !before);
+        EXPECT_EQ(Digit(1)->SegmentOn(c.Flag), left);
+        EXPECT_EQ(Digit(3)->SegmentOn(c.Flag), right);
+    }
+}
+
+TEST_F(PropertyPages, DigitIndexBeyondTheLastDigitLoadsAndChangesNothing)
+{
+    // Digit 0 is a blank leading zero, the last digit shows 0: loading the
+    // last digit in place of 12 would check "Segment A".
+    ASSERT_FALSE(form.ckSegmentA->isChecked());
+    ASSERT_TRUE(Digit(9)->A());
+    Type(form.edDigitSelect, QStringLiteral("12"));
+    EXPECT_FALSE(form.ckSegmentA->isChecked());
+
+    std::vector<std::array<bool, FlagCount>> before;
+    for (int d = 0; d < led->Digits()->Count(); ++d) {
+        before.emplace_back();
+        for (int flag = 0; flag < FlagCount; ++flag)
+            before.back()[size_t(flag)] = Digit(d)->SegmentOn(flag);
+    }
+    Click(form.ckSegmentG);
+    form.edDigitAsChar->setText(QStringLiteral("8"));
+    Type(form.edDigitAsInteger, QStringLiteral("300"));
+    for (int d = 0; d < led->Digits()->Count(); ++d) {
+        for (int flag = 0; flag < FlagCount; ++flag)
+            EXPECT_EQ(Digit(d)->SegmentOn(flag), before[size_t(d)][size_t(flag)]) << d << " " << flag;
+    }
+    // An index that names no digit is not range checked.
+    EXPECT_TRUE(messages.Texts.isEmpty());
+}
+
+TEST_F(PropertyPages, DigitAsIntegerIsLimitedByTheDigit)
+{
+    Type(form.edDigitSelect, QStringLiteral("4"));
+    Type(form.edDigitAsInteger, QStringLiteral("7"));
+    EXPECT_EQ(Digit(4)->AsInteger(), 7);
+    Type(form.edDigitAsInteger, QStringLiteral("15"));
+    EXPECT_EQ(Digit(4)->AsInteger(), 9);
+    Type(form.edDigitAsInteger, QStringLiteral("256"));
+    EXPECT_EQ(messages.Texts, QStringList { QStringLiteral("Range check error") });
+    EXPECT_EQ(Digit(4)->AsInteger(), 9);
+}
+
+TEST_F(PropertyPages, DigitAsCharTakesTheCharacterAndBlankWhenEmpty)
+{
+    Type(form.edDigitSelect, QStringLiteral("1"));
+    form.edDigitAsChar->setText(QStringLiteral("A"));
+    EXPECT_EQ(Digit(1)->AsChar(), 'A');
+    EXPECT_FALSE(Digit(1)->Blank());
+    form.edDigitAsChar->clear();
+    EXPECT_EQ(Digit(1)->AsChar(), ' ');
+    EXPECT_TRUE(Digit(1)->Blank());
+}
+
+TEST_F(PropertyPages, DigitSelectKeepsItsTextWhenTheCountDrops)
+{
+    Digit(7)->SetBlank(true);
+    Digit(4)->SetA(true);
+    Type(form.edDigitSelect, QStringLiteral("7"));
+    ASSERT_FALSE(form.ckSegmentA->isChecked());
+    Type(form.edDigitCount, QStringLiteral("5"));
+    EXPECT_EQ(form.edDigitSelect->text(), QStringLiteral("7"));
+    EXPECT_EQ(form.edDigitSelect->maximum(), 4);
+    // Digit 7 is gone; digit 4 was not loaded in its place.
+    EXPECT_FALSE(form.ckSegmentA->isChecked());
+}
+
+TEST_F(PropertyPages, BlinkDigitWritesItsByteWithoutCopyingTheState)
+{
+    Type(form.edBlinkDigit, QStringLiteral("3"));
+    EXPECT_EQ(led->BlinkDigit(), 3);
+    Click(form.ckBlinkSingle);
+    EXPECT_TRUE(led->BlinkSingle());
+    EXPECT_TRUE(led->BlinkTimer()->isActive());
+}
+
+} // namespace
