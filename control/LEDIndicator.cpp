@@ -10,7 +10,7 @@ TLEDIndicator::TLEDIndicator(TLEDIndicators *collection)
 template <typename T>
 void TLEDIndicator::Store(T &field, const T &value)
 {
-    if (field == value)
+    if (IsIgnoredWrite(field, value))
         return;
     field = value;
     m_collection->Update(this);

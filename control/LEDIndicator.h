@@ -11,7 +11,8 @@ class TLEDIndicators;
 
 // A text label in one of the display's margin strips, lit (BrightColor) while
 // Value is True and unlit (DimColor) otherwise. Writing a property with a new
-// value repaints the display; writing the current value does nothing.
+// value repaints the display; writing the current value, or a placement or
+// pitch that names none of its enumeration's members, does nothing.
 class TLEDIndicator
 {
 public:

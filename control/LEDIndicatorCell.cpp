@@ -7,15 +7,17 @@ int TLEDIndicatorCell::Step() const
 {
     if (!HasSlots())
         return 0;
-    const int inner = Vertical ? CellHeight - TopMargin - BottomMargin : CellWidth - LeftMargin - RightMargin;
-    return inner / Count;
+    const qint64 inner = Vertical ? qint64(CellHeight) - TopMargin - BottomMargin
+                                  : qint64(CellWidth) - LeftMargin - RightMargin;
+    return SaturateToInt(inner / Count);
 }
 
 TPoint TLEDIndicatorCell::IndicatorOrigin(int position) const
 {
+    const qint64 offset = qint64(position) * Step();
     if (Vertical)
-        return TPoint(CellLeft + LeftMargin, position * Step() + CellTop + TopMargin);
-    return TPoint(position * Step() + CellLeft + LeftMargin, CellTop + TopMargin);
+        return TPoint(SaturateToInt(qint64(CellLeft) + LeftMargin), SaturateToInt(offset + CellTop + TopMargin));
+    return TPoint(SaturateToInt(offset + CellLeft + LeftMargin), SaturateToInt(qint64(CellTop) + TopMargin));
 }
 
 TRect TLEDIndicatorCell::IndicatorBounds(int position) const
@@ -23,11 +25,11 @@ TRect TLEDIndicatorCell::IndicatorBounds(int position) const
     const TPoint origin = IndicatorOrigin(position);
     TRect bounds{origin.x(), origin.y(), 0, 0};
     if (Vertical) {
-        bounds.Right = origin.x() + CellWidth - LeftMargin - RightMargin;
-        bounds.Bottom = origin.y() + Step();
+        bounds.Right = SaturateToInt(qint64(origin.x()) + CellWidth - LeftMargin - RightMargin);
+        bounds.Bottom = SaturateToInt(qint64(origin.y()) + Step());
     } else {
-        bounds.Right = origin.x() + Step();
-        bounds.Bottom = origin.y() + CellHeight - TopMargin - BottomMargin;
+        bounds.Right = SaturateToInt(qint64(origin.x()) + Step());
+        bounds.Bottom = SaturateToInt(qint64(origin.y()) + CellHeight - TopMargin - BottomMargin);
     }
     return bounds;
 }

@@ -30,7 +30,8 @@ public:
     // False when Count leaves the strip without slots.
     bool HasSlots() const { return Count > 0; }
     // The top-left corner of the slot at position, where its text starts.
-    // Positions outside 0 to Count - 1 lie beyond the strip's ends.
+    // Positions outside 0 to Count - 1 lie beyond the strip's ends; here and
+    // in IndicatorBounds, coordinates beyond the int range are clamped to it.
     TPoint IndicatorOrigin(int position) const;
     // The rectangle of the slot at position.
     TRect IndicatorBounds(int position) const;

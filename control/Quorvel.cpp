@@ -5,6 +5,7 @@
 #include "ReduceBitmap.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -17,6 +18,10 @@ constexpr int DefaultWidth = 120;
 constexpr int DefaultHeight = 50;
 // A double at or above 2^63 has no 64-bit integer truncation.
 constexpr double TwoPow63 = 9223372036854775808.0;
+// A control too large for TQuorvel::MaxPicturePixels even at factor 1 is
+// drawn in a top-left square of this side, or in a strip as long as fits
+// where the control is thinner than the square.
+constexpr qint64 ClippedPictureSide = 4096;
 // Builds that grow the control converge long before this; the bound only
 // guards against a geometry that could never be satisfied.
 constexpr int MaxGrowthSteps = 100000;
@@ -60,6 +65,10 @@ TQuorvel::TQuorvel(QWidget *parent)
 {
     // The drawing pass covers every pixel, so Qt need not erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Qt holds a shown widget to its size limits only once they have been
+    // set; without them a host's resize to a negative or huge size, or the
+    // layout's own growth, would be taken as it is.
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     m_digits = std::make_unique<TQuorvelDigits>(this);
     for (int i = 0; i < m_digitCount; ++i)
         m_digits->Add();
@@ -88,7 +97,7 @@ void TQuorvel::Invalidate()
 template <typename T>
 void TQuorvel::StoreAndRepaint(T &field, T value)
 {
-    if (field == value)
+    if (IsIgnoredWrite(field, value))
         return;
     field = value;
     Invalidate();
@@ -97,7 +106,7 @@ void TQuorvel::StoreAndRepaint(T &field, T value)
 template <typename T>
 void TQuorvel::StoreAndLayout(T &field, T value)
 {
-    if (field == value)
+    if (IsIgnoredWrite(field, value))
         return;
     field = value;
     UpdateLayout();
@@ -107,7 +116,7 @@ void TQuorvel::StoreAndLayout(T &field, T value)
 template <typename T>
 void TQuorvel::StoreAndPlace(T &field, T value)
 {
-    if (field == value)
+    if (IsIgnoredWrite(field, value))
         return;
     field = value;
     PlaceIndicatorCells();
@@ -170,7 +179,7 @@ void TQuorvel::SetHorzSegLength(int value)
 
 void TQuorvel::SetSegShape(TSegmentShape value)
 {
-    if (value == m_segShape)
+    if (IsIgnoredWrite(m_segShape, value))
         return;
     if (!m_autoLayout)
         ConvertStoredLengths(m_segShape, value, m_segWidth, m_geometry.HorzLength, m_geometry.VertLength);
@@ -219,7 +228,7 @@ void TQuorvel::SetAutoLayout(bool value)
 
 void TQuorvel::SetPolarityDisplay(TPolarityDisplay value)
 {
-    if (value == m_polarityDisplay)
+    if (IsIgnoredWrite(m_polarityDisplay, value))
         return;
     m_polarityDisplay = value;
     if (value == pdJustified)
@@ -365,9 +374,9 @@ void TQuorvel::SetAsString(const QString &value)
 
 int TQuorvel::FrameWidth() const
 {
-    const int outer = m_bevelOuterStyle != bvNone ? m_bevelOuterWidth : 0;
-    const int inner = m_bevelInnerStyle != bvNone ? m_bevelInnerWidth : 0;
-    return outer + m_borderWidth + inner;
+    const qint64 outer = m_bevelOuterStyle != bvNone ? m_bevelOuterWidth : 0;
+    const qint64 inner = m_bevelInnerStyle != bvNone ? m_bevelInnerWidth : 0;
+    return SaturateToInt(outer + m_borderWidth + inner);
 }
 
 TGeometryInput TQuorvel::LayoutInput() const
@@ -416,13 +425,14 @@ void TQuorvel::UpdateLayout()
         }
     }
     const int top = TopInset();
-    const int pitch = m_spacing + m_geometry.DigitWidth;
+    const qint64 left = LeftInset();
+    const qint64 pitch = qint64(m_spacing) + m_geometry.DigitWidth;
     for (int i = 0; i < m_digits->Count(); ++i) {
         TRect &cell = m_digits->Items(i)->DigitRect;
         cell.Top = top;
-        cell.Left = LeftInset() + i * pitch;
-        cell.Bottom = top + m_geometry.DigitHeight;
-        cell.Right = cell.Left + m_geometry.DigitWidth;
+        cell.Left = SaturateToInt(left + i * pitch);
+        cell.Bottom = SaturateToInt(qint64(top) + m_geometry.DigitHeight);
+        cell.Right = SaturateToInt(qint64(cell.Left) + m_geometry.DigitWidth);
     }
 }
 
@@ -441,15 +451,38 @@ void TQuorvel::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-void TQuorvel::ResizeBitmaps()
+int TQuorvel::DrawScale() const
 {
     // A written level of 0 draws at the control's own size.
-    const int scale = qMax(1, int(m_aaLevel));
-    const QSize drawSize(scale * width(), scale * height());
+    int scale = qMax(1, int(m_aaLevel));
+    const qint64 pixels = qint64(width()) * height();
+    while (scale > 1 && scale * scale * pixels > MaxPicturePixels)
+        --scale;
+    return scale;
+}
+
+QSize TQuorvel::PictureSize() const
+{
+    const qint64 height = this->height();
+    if (width() * height <= MaxPicturePixels)
+        return size();
+    // The top-left part is what a window shows first.
+    const qint64 pictureWidth = qMin<qint64>(width(), qMax<qint64>(ClippedPictureSide, MaxPicturePixels / height));
+    return QSize(int(pictureWidth), int(qMin(height, MaxPicturePixels / pictureWidth)));
+}
+
+void TQuorvel::ResizeBitmaps()
+{
+    // A paint handler that resizes the control or writes AALevel must not
+    // pull the picture from under the pass drawing it; the next pass sizes it.
+    if (m_drawBitmap.paintingActive())
+        return;
+    const QSize area = PictureSize();
+    const QSize drawSize = area * DrawScale();
     if (m_drawBitmap.size() != drawSize)
         m_drawBitmap = QImage(drawSize, QImage::Format_RGB32);
-    if (m_reducedBitmap.size() != size())
-        m_reducedBitmap = QImage(size(), QImage::Format_RGB32);
+    if (m_reducedBitmap.size() != area)
+        m_reducedBitmap = QImage(area, QImage::Format_RGB32);
 }
 
 void TQuorvel::SetAALevel(quint8 value)
@@ -482,17 +515,18 @@ TLEDIndicatorCell *TQuorvel::IndicatorCell(TIndicatorPlacement placement) const
 void TQuorvel::PlaceIndicatorCells()
 {
     // Both bevels count here whatever their styles, unlike FrameWidth.
-    const int frame = m_bevelOuterWidth + m_bevelInnerWidth + m_borderWidth;
-    const int w = width();
-    const int h = height();
-    const int sideHeight = h - m_topMargin - m_bottomMargin - 2 * frame;
+    const qint64 frame = qint64(m_bevelOuterWidth) + m_bevelInnerWidth + m_borderWidth;
+    const qint64 w = width();
+    const qint64 h = height();
+    const qint64 sideHeight = h - m_topMargin - m_bottomMargin - 2 * frame;
 
-    auto place = [](TLEDIndicatorCell &cell, bool vertical, int left, int top, int cellWidth, int cellHeight) {
+    auto place = [](TLEDIndicatorCell &cell, bool vertical, qint64 left, qint64 top, qint64 cellWidth,
+                     qint64 cellHeight) {
         cell.Vertical = vertical;
-        cell.CellLeft = left;
-        cell.CellTop = top;
-        cell.CellWidth = cellWidth;
-        cell.CellHeight = cellHeight;
+        cell.CellLeft = SaturateToInt(left);
+        cell.CellTop = SaturateToInt(top);
+        cell.CellWidth = SaturateToInt(cellWidth);
+        cell.CellHeight = SaturateToInt(cellHeight);
     };
     place(*m_leftCell, true, frame, frame + m_topMargin, m_leftMargin, sideHeight);
     place(*m_topCell, false, frame, frame, w - 2 * frame, m_topMargin);
@@ -505,7 +539,7 @@ void TQuorvel::PlaceIndicatorCells()
 const QImage &TQuorvel::PaintPicture()
 {
     ResizeBitmaps();
-    const int scale = qMax(1, int(m_aaLevel));
+    const int scale = DrawScale();
     if (m_drawBitmap.isNull())
         return m_drawBitmap;
     {
@@ -518,11 +552,15 @@ const QImage &TQuorvel::PaintPicture()
     return m_reducedBitmap;
 }
 
-void TQuorvel::paintEvent(QPaintEvent *)
+void TQuorvel::paintEvent(QPaintEvent *event)
 {
     const QImage &picture = PaintPicture();
     QPainter painter(this);
     painter.drawImage(0, 0, picture);
+    // Only a control larger than the picture's bound has area left over.
+    const QRegion beyond = event->region().subtracted(QRect(QPoint(0, 0), picture.size()));
+    for (const QRect &area : beyond)
+        painter.fillRect(area, ColorToQColor(m_backColor));
 }
 
 // ---- Clicks and blinking ---------------------------------------------------

@@ -23,7 +23,8 @@
 // out at once; every writer only requests a repaint, and requests merge.
 //
 // Writers return at once when given the current value, except those said to
-// "always act".
+// "always act", and an enumeration's writer ignores a value that names none
+// of its members.
 class TQuorvel : public QWidget
 {
     Q_OBJECT
@@ -79,6 +80,10 @@ class TQuorvel : public QWidget
 public:
     static constexpr int MaxDigitCount = 24;
     static constexpr int MaxAALevel = 5;
+    // The off-screen picture holds at most this many pixels (64 MiB), at
+    // whatever size the control and AALevel ask for; see DrawScale and
+    // PictureSize.
+    static constexpr qint64 MaxPicturePixels = 4096 * 4096;
 
     explicit TQuorvel(QWidget *parent = nullptr);
     ~TQuorvel() override;
@@ -213,10 +218,18 @@ public:
     int Slant() const { return m_slant; }
     void SetSlant(int value);
 
-    // Supersampling factor 1 to 5, 1 by default; values above 5 store 5.
-    // Resizes the off-screen pictures and repaints.
+    // Supersampling factor 1 to 5, 1 by default; values above 5 store 5, and
+    // 0 is stored and draws like 1. Resizes the off-screen pictures and
+    // repaints.
     quint8 AALevel() const { return m_aaLevel; }
     void SetAALevel(quint8 value);
+    // The factor the drawing uses: AALevel, at least 1, lowered as far as
+    // needed for the control's picture to fit MaxPicturePixels.
+    int DrawScale() const;
+    // The part of the control, from its top-left corner, that the picture
+    // covers in control pixels: the whole control unless it alone exceeds
+    // MaxPicturePixels. The rest of such a control shows the background.
+    QSize PictureSize() const;
 
     // The timer that drives blinking; 1000 ms unless the host changes it.
     QTimer *BlinkTimer() const { return m_blinkTimer; }
@@ -244,12 +257,13 @@ public:
     const TIndicatorClickEvent &OnIndicatorClick() const { return m_onIndicatorClick; }
     void SetOnIndicatorClick(TIndicatorClickEvent handler) { m_onIndicatorClick = std::move(handler); }
 
-    // Frame and insets in control pixels (a bevel of style bvNone takes no room).
+    // Frame and insets in control pixels (a bevel of style bvNone takes no
+    // room); sums beyond the int range are clamped to it.
     int FrameWidth() const;
-    int LeftInset() const { return FrameWidth() + m_leftMargin; }
-    int TopInset() const { return FrameWidth() + m_topMargin; }
-    int RightInset() const { return FrameWidth() + m_rightMargin; }
-    int BottomInset() const { return FrameWidth() + m_bottomMargin; }
+    int LeftInset() const { return SaturateToInt(qint64(FrameWidth()) + m_leftMargin); }
+    int TopInset() const { return SaturateToInt(qint64(FrameWidth()) + m_topMargin); }
+    int RightInset() const { return SaturateToInt(qint64(FrameWidth()) + m_rightMargin); }
+    int BottomInset() const { return SaturateToInt(qint64(FrameWidth()) + m_bottomMargin); }
 
     // The state behind the picture, for the drawing pass and for tests.
     bool Negative() const { return m_negative; }

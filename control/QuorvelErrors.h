@@ -29,4 +29,14 @@ public:
     using std::domain_error::domain_error;
 };
 
+// A configuration document that cannot be loaded: an unknown key, a value of
+// the wrong type or out of range, or a value the display cannot show. The
+// message starts with the key ("DigitCount: 300 is out of range 1 to 24"),
+// so that a person can find it in the file.
+class EQuorvelFormatError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
 #endif // QUORVELERRORS_H

@@ -131,13 +131,15 @@ TRect Frame3D(QPainter &canvas, const TRect &rect, const QColor &topColor, const
 {
     if (width <= 0)
         return rect;
+    const QPaintDevice &device = *canvas.device();
     for (int ring = 0; ring < width; ++ring) {
         const int left = rect.Left + ring;
         const int top = rect.Top + ring;
         const int right = rect.Right - 1 - ring;
         const int bottom = rect.Bottom - 1 - ring;
-        // A frame wider than half the picture has no rings left to draw.
-        if (right < left || bottom < top)
+        // A frame wider than half the picture has no rings left to draw, and
+        // a ring that starts beyond a clipped picture lies wholly outside it.
+        if (right < left || bottom < top || left >= device.width() || top >= device.height())
             break;
         DrawRing(canvas, left, top, right, bottom, topColor, bottomColor);
     }
@@ -262,7 +264,8 @@ void DrawColon(const TPass &pass, const TQuorvelDigit &digit, int index, TOffset
 
 void DrawDigit(const TPass &pass, int index)
 {
-    const TQuorvelDigit &digit = *pass.Control.Digits()->Items(index);
+    // A copy, since a paint handler may delete the digit while it is drawn.
+    const TQuorvelDigit digit = *pass.Control.Digits()->Items(index);
     const TOffset origin = DigitOrigin(pass.Control, index);
     DrawSegments(pass, digit, index, origin);
     if (pass.Control.ShowDecimal())

@@ -1,11 +1,14 @@
 #ifndef QUORVELTYPES_H
 #define QUORVELTYPES_H
 
+#include <QMetaEnum>
 #include <QObject>
 #include <QPoint>
 #include <QtGlobal>
 
 #include <functional>
+#include <limits>
+#include <type_traits>
 
 class QColor;
 class QPainter;
@@ -31,6 +34,14 @@ QColor ColorToQColor(TColor color);
 TColor QColorToColor(const QColor &color);
 
 using TPoint = QPoint;
+
+// Sizes, margins and positions are untrusted ints: sums and small multiples
+// of them are taken in 64 bits and clamped on the way back, so that absurd
+// values neither wrap nor trap.
+inline int SaturateToInt(qint64 value)
+{
+    return int(qBound(qint64(std::numeric_limits<int>::min()), value, qint64(std::numeric_limits<int>::max())));
+}
 
 // A rectangle by its four edges, as the layout, the strips and the click tests
 // use it: Right and Bottom are coordinates, not sizes.
@@ -92,6 +103,24 @@ using enum QuorvelEnums::TIndicatorPlacement;
 using enum QuorvelEnums::TBevelCut;
 using enum QuorvelEnums::TFontPitch;
 using enum QuorvelEnums::TFontStyle;
+
+// True when value names a member of its enumeration. A cast, or the property
+// system given a number, can carry any value of the underlying type.
+template <typename Enum> bool IsEnumMember(Enum value)
+{
+    return QMetaEnum::fromType<Enum>().valueToKey(int(value)) != nullptr;
+}
+
+// True when a writer has nothing to do: the value is the one stored, or it
+// names no member of its enumeration.
+template <typename T> bool IsIgnoredWrite(const T &stored, const T &value)
+{
+    if constexpr (std::is_enum_v<T>) {
+        if (!IsEnumMember(value))
+            return true;
+    }
+    return stored == value;
+}
 
 // A GDI font character set number (DEFAULT_CHARSET is 1).
 using TFontCharset = quint8;

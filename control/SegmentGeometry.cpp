@@ -13,14 +13,9 @@ namespace {
 // multiples of them are taken in 64 bits and saturated on the way back.
 using Length = std::int64_t;
 
-int Saturate(Length value)
-{
-    return int(std::clamp<Length>(value, INT_MIN, INT_MAX));
-}
-
 TPoint Pt(Length x, Length y)
 {
-    return TPoint(Saturate(x), Saturate(y));
+    return TPoint(SaturateToInt(x), SaturateToInt(y));
 }
 
 double DegToRad(double degrees)
@@ -85,13 +80,13 @@ int SlantOffsetFor(int slant, int digitHeight)
 // stay, the resize that follows builds again.
 TBuildResult SizeFromControl(const TGeometryInput &input, TGeometryState &state)
 {
-    state.DigitHeight = Saturate(Length(input.Height) - input.TopInset - input.BottomInset);
+    state.DigitHeight = SaturateToInt(Length(input.Height) - input.TopInset - input.BottomInset);
     const Length vert = (state.DigitHeight - HeightBesideVerts(input)) / 2;
     const Length leastVert = LeastSegmentLength + SizingOf(input.Shape).VertWidths * Length(input.SegWidth);
     if (vert < leastVert)
         return {TBuildResult::GrowHeight, input.Width,
-                Saturate(input.Height + 2 * (leastVert - vert))};
-    state.VertLength = Saturate(vert);
+                SaturateToInt(input.Height + 2 * (leastVert - vert))};
+    state.VertLength = SaturateToInt(vert);
 
     Length room = Length(input.Width) - input.LeftInset - input.RightInset
         - (Length(input.DigitCount) - 1) * input.Spacing;
@@ -100,16 +95,16 @@ TBuildResult SizeFromControl(const TGeometryInput &input, TGeometryState &state)
         room -= std::abs(Length(state.SlantOffset));
     }
     // Pixels the division leaves over stay empty at the right.
-    state.DigitWidth = Saturate(room / input.DigitCount);
+    state.DigitWidth = SaturateToInt(room / input.DigitCount);
 
     const Length horz = state.DigitWidth - WidthBesideHorz(input);
     // Every shape has the same least published length, 2W + 5.
     const Length leastHorz = StoredHorzLength(
-        input.Shape, Saturate(2 * Length(input.SegWidth) + LeastSegmentLength), input.SegWidth);
+        input.Shape, SaturateToInt(2 * Length(input.SegWidth) + LeastSegmentLength), input.SegWidth);
     // The extra width is shared by all digits, so this may take several builds.
     if (horz < leastHorz)
-        return {TBuildResult::GrowWidth, Saturate(input.Width + leastHorz - horz), input.Height};
-    state.HorzLength = Saturate(horz);
+        return {TBuildResult::GrowWidth, SaturateToInt(input.Width + leastHorz - horz), input.Height};
+    state.HorzLength = SaturateToInt(horz);
     return {TBuildResult::Built, input.Width, input.Height};
 }
 
@@ -387,36 +382,36 @@ TBuildResult BuildGeometry(const TGeometryInput &input, TGeometryState &state)
 
 int CalcDigitWidth(const TGeometryInput &input, const TGeometryState &state)
 {
-    return Saturate(state.HorzLength + WidthBesideHorz(input));
+    return SaturateToInt(state.HorzLength + WidthBesideHorz(input));
 }
 
 int CalcDigitHeight(const TGeometryInput &input, const TGeometryState &state)
 {
-    return Saturate(2 * Length(state.VertLength) + HeightBesideVerts(input));
+    return SaturateToInt(2 * Length(state.VertLength) + HeightBesideVerts(input));
 }
 
 int HorzSegLengthFromStored(TSegmentShape shape, int horzLength, int segWidth)
 {
-    return Saturate(horzLength + Length(SizingOf(shape).HorzWidths) * segWidth);
+    return SaturateToInt(horzLength + Length(SizingOf(shape).HorzWidths) * segWidth);
 }
 
 int VertSegLengthFromStored(TSegmentShape shape, int vertLength, int segWidth)
 {
     if (shape != ssDoubleEdge)
         return vertLength;
-    return Saturate((2 * Length(vertLength) + segWidth) / 2);
+    return SaturateToInt((2 * Length(vertLength) + segWidth) / 2);
 }
 
 int StoredHorzLength(TSegmentShape shape, int horzSegLength, int segWidth)
 {
-    return Saturate(horzSegLength - Length(SizingOf(shape).HorzWidths) * segWidth);
+    return SaturateToInt(horzSegLength - Length(SizingOf(shape).HorzWidths) * segWidth);
 }
 
 int StoredVertLength(TSegmentShape shape, int vertSegLength, int segWidth)
 {
     if (shape != ssDoubleEdge)
         return vertSegLength;
-    return Saturate(Length(vertSegLength) - segWidth / 2);
+    return SaturateToInt(Length(vertSegLength) - segWidth / 2);
 }
 
 void ConvertStoredLengths(TSegmentShape from, TSegmentShape to, int segWidth, int &horzLength,
@@ -428,7 +423,7 @@ void ConvertStoredLengths(TSegmentShape from, TSegmentShape to, int segWidth, in
     // Into the pointed shape this is not the inverse of its reader, so an odd
     // width shortens the published vertical length by one.
     if (to == ssDoubleEdge)
-        vertLength = Saturate((2 * Length(vertLength) - segWidth) / 2);
+        vertLength = SaturateToInt((2 * Length(vertLength) - segWidth) / 2);
     else if (from == ssDoubleEdge)
         vertLength = VertSegLengthFromStored(from, vertLength, segWidth);
 }
@@ -441,7 +436,7 @@ int FoldSlant(int degrees)
 TPoint SlantPoint(TPoint point, int angle)
 {
     const int shift = RoundHalfEven(std::sin(DegToRad(angle)) * point.y());
-    return TPoint(Saturate(Length(point.x()) + shift), point.y());
+    return TPoint(SaturateToInt(Length(point.x()) + shift), point.y());
 }
 
 void ApplySlant(TGeometryStore &store, int slant, int slantOffset)
@@ -453,7 +448,7 @@ void ApplySlant(TGeometryStore &store, int slant, int slantOffset)
     const Length shift = slant < 0 ? std::abs(Length(slantOffset)) : 0;
     ForEachPoint(store, [&](TPoint &point) {
         point = SlantPoint(point, slant);
-        point.setX(Saturate(point.x() + shift));
+        point.setX(SaturateToInt(point.x() + shift));
     });
 }
 

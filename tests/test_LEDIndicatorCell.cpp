@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 // The demonstration's setting: 600 x 120, margins 5/20/40/5, default frame,
@@ -104,6 +106,55 @@ TEST_F(DemoStrips, StripFieldsNeitherLayOutNorRepaint)
     EXPECT_EQ(display.LayoutCount(), layouts);
     EXPECT_EQ(display.RightIndicatorCell()->IndicatorOrigin(1).y(), 26 + 9 + (83 - 9 - 2) / 2);
 }
+
+TEST_F(DemoStrips, HugeFrameClampsTheStripsToTheIntRange)
+{
+    display.SetBorderWidth(INT_MAX);
+    const TLEDIndicatorCell &top = *display.TopIndicatorCell();
+    EXPECT_EQ(top.CellLeft, INT_MAX);
+    EXPECT_EQ(top.CellTop, INT_MAX);
+    EXPECT_EQ(top.CellWidth, INT_MIN);
+    EXPECT_EQ(top.CellHeight, 20);
+    EXPECT_EQ(display.LeftIndicatorCell()->CellHeight, INT_MIN);
+}
+
+struct TFarSlotCase
+{
+    const char *Name;
+    bool Vertical;
+    // The strip's length along its slots, and both margins along them.
+    int Length;
+    int Margin;
+    int Position;
+    TRect Bounds;
+};
+
+class FarSlots : public ::testing::TestWithParam<TFarSlotCase>
+{
+};
+
+// A strip at (0, 0), 20 pixels across with no margins across, one slot.
+TEST_P(FarSlots, ClampToTheIntRange)
+{
+    const TFarSlotCase &c = GetParam();
+    TLEDIndicatorCell cell;
+    cell.Vertical = c.Vertical;
+    cell.Count = 1;
+    cell.LeftMargin = cell.RightMargin = c.Vertical ? 0 : c.Margin;
+    cell.TopMargin = cell.BottomMargin = c.Vertical ? c.Margin : 0;
+    cell.CellWidth = c.Vertical ? 20 : c.Length;
+    cell.CellHeight = c.Vertical ? c.Length : 20;
+    EXPECT_EQ(cell.IndicatorOrigin(c.Position), TPoint(c.Bounds.Left, c.Bounds.Top));
+    EXPECT_EQ(cell.IndicatorBounds(c.Position), c.Bounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, FarSlots,
+    ::testing::Values(TFarSlotCase{"FarRight", false, 100, 0, INT_MAX, {INT_MAX, 0, INT_MAX, 20}},
+                      TFarSlotCase{"FarLeft", false, 100, 0, INT_MIN, {INT_MIN, 0, INT_MIN + 100, 20}},
+                      TFarSlotCase{"MarginsBeyondTheRange", true, INT_MAX, INT_MIN, 0, {0, INT_MIN, 20, -1}},
+                      TFarSlotCase{"SecondSlotOfAHugeStrip", true, INT_MAX, INT_MIN, 1, {0, -1, 20, INT_MAX - 1}}),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(IndicatorCellWithoutSlots, HasNoStepAndNoArea)
 {

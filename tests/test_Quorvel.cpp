@@ -1,10 +1,13 @@
 #include "QuorvelTestSupport.h"
 
+#include <QImage>
 #include <QMetaProperty>
+#include <QPixmap>
 #include <QPointer>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <set>
 #include <vector>
 
@@ -184,6 +187,31 @@ TEST(QuorvelWriters, EnumerationsAreReachableByName)
     EXPECT_EQ(display.ColonShape(), dsSquare);
 }
 
+// A cast, or the property system given a number, can carry any byte into an
+// enumeration's writer; one that names no member changes nothing.
+TEST(QuorvelWriters, ValuesOutsideAnEnumerationAreIgnored)
+{
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    TLEDIndicator *indicator = display.Indicators()->Add();
+    const int layouts = display.LayoutCount();
+    const int repaints = display.InvalidateCount();
+    EXPECT_TRUE(display.setProperty("SegShape", 7));
+    display.SetPolarityDisplay(TPolarityDisplay(4));
+    display.SetDecimalShape(TDotShape(2));
+    display.SetBevelInnerStyle(TBevelCut(200));
+    indicator->SetPlacement(TIndicatorPlacement(4));
+    indicator->SetFontPitch(TFontPitch(3));
+    EXPECT_EQ(display.SegShape(), ssRectangle);
+    EXPECT_EQ(display.PolarityDisplay(), pdPolarity);
+    EXPECT_EQ(display.DecimalShape(), dsCircle);
+    EXPECT_EQ(display.BevelInnerStyle(), bvLowered);
+    EXPECT_EQ(indicator->Placement(), ipTop);
+    EXPECT_EQ(indicator->FontPitch(), fpDefault);
+    EXPECT_EQ(display.LayoutCount(), layouts);
+    EXPECT_EQ(display.InvalidateCount(), repaints);
+}
+
 TEST(QuorvelWriters, LeadingZeroBlankOnlyStores)
 {
     TLaidOutDisplay laidOut;
@@ -332,6 +360,21 @@ INSTANTIATE_TEST_SUITE_P(Frames, QuorvelFrame,
                                            TFrameCase{"Bare", bvNone, bvNone, 0, 0}),
                          [](const auto &info) { return std::string(info.param.Name); });
 
+TEST(QuorvelFrameLimits, FrameAndInsetsClampToTheIntRange)
+{
+    TQuorvel display;
+    display.SetBorderWidth(INT_MAX);
+    display.SetBevelOuterWidth(INT_MAX);
+    EXPECT_EQ(display.FrameWidth(), INT_MAX);
+    EXPECT_EQ(display.LeftInset(), INT_MAX);
+    display.SetBorderWidth(INT_MIN);
+    display.SetBevelOuterWidth(-10);
+    display.SetTopMargin(INT_MIN);
+    EXPECT_EQ(display.FrameWidth(), INT_MIN);
+    EXPECT_EQ(display.TopInset(), INT_MIN);
+    EXPECT_EQ(display.RightInset(), INT_MIN + 2);
+}
+
 TEST(QuorvelPlacement, DefaultCells)
 {
     TLaidOutDisplay laidOut;
@@ -364,6 +407,17 @@ TEST(QuorvelPlacement, BevelStyleMovesTheInsetButNotTheCellsUntilTheNextLayout)
     EXPECT_EQ(display.Digits()->Items(0)->DigitRect.Left, 8);
     display.SetBevelInnerWidth(3);
     EXPECT_EQ(display.Digits()->Items(0)->DigitRect.Left, 6);
+}
+
+TEST(QuorvelPlacement, CellsBeyondTheIntRangeAreClampedToIt)
+{
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    display.SetAutoLayout(false);
+    display.SetHorzSegLength(INT_MAX);
+    EXPECT_EQ(display.DigitWidth(), INT_MAX);
+    EXPECT_EQ(display.Digits()->Items(0)->DigitRect, (TRect{8, 8, INT_MAX, 42}));
+    EXPECT_EQ(display.Digits()->Items(3)->DigitRect, (TRect{INT_MAX, 8, INT_MAX, 42}));
 }
 
 TEST(QuorvelPlacement, ManualLayoutKeepsDigitsOnResizeButMovesStrips)
@@ -424,6 +478,96 @@ TEST(QuorvelGrowth, MinimumSizeHintIsLargeEnoughToStopGrowth)
     EXPECT_EQ(display.size(), least);
     EXPECT_GE(display.HorzLength(), 5);
     EXPECT_GE(display.VertLength(), 5);
+}
+
+// ---- Size and picture limits ------------------------------------------------
+
+// A display in a small shown window: it gets resize events like any shown
+// widget, while the window's own buffer stays small whatever its size.
+class HostedDisplay : public ::testing::Test
+{
+protected:
+    HostedDisplay()
+    {
+        host.resize(200, 100);
+        display = new TQuorvel(&host);
+        host.show();
+    }
+
+    QWidget host;
+    TQuorvel *display = nullptr;
+};
+
+TEST_F(HostedDisplay, SizeStaysWithinQtsLimits)
+{
+    display->resize(-5, INT_MIN);
+    EXPECT_EQ(display->size(), QSize(0, 0));
+    display->resize(INT_MAX, 20'000'000);
+    EXPECT_EQ(display->size(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+}
+
+TEST_F(HostedDisplay, AbsurdMarginGrowsTheControlOnlyToQtsLimitAndThePictureToItsBound)
+{
+    display->SetTopMargin(INT_MAX);
+    EXPECT_EQ(display->height(), QWIDGETSIZE_MAX);
+    const QImage &picture = display->DrawBitmap();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), display->PictureSize() * display->DrawScale());
+    EXPECT_LE(qint64(picture.width()) * picture.height(), TQuorvel::MaxPicturePixels);
+}
+
+struct TPictureCase
+{
+    const char *Name;
+    int Width;
+    int Height;
+    quint8 Level;
+    int Scale;
+    QSize Picture;
+};
+
+class QuorvelPicture : public ::testing::TestWithParam<TPictureCase>
+{
+};
+
+// The level falls back as far as the whole control then fits the bound; a
+// control too large even at level 1 is drawn in its top-left part.
+TEST_P(QuorvelPicture, FitsTheBound)
+{
+    const TPictureCase &c = GetParam();
+    TQuorvel display;
+    display.resize(c.Width, c.Height);
+    display.SetAALevel(c.Level);
+    EXPECT_EQ(display.AALevel(), c.Level) << "the property keeps what was written";
+    EXPECT_EQ(display.DrawScale(), c.Scale);
+    EXPECT_EQ(display.PictureSize(), c.Picture);
+    EXPECT_EQ(display.PaintPicture().size(), c.Picture);
+    EXPECT_EQ(display.DrawBitmap().size(), c.Picture * c.Scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, QuorvelPicture,
+    ::testing::Values(TPictureCase{"SmallAtFive", 120, 50, 5, 5, {120, 50}},
+                      TPictureCase{"LevelZeroDrawsAtOne", 120, 50, 0, 1, {120, 50}},
+                      TPictureCase{"BoundReachedExactly", 2048, 2048, 2, 2, {2048, 2048}},
+                      TPictureCase{"OneRowTooManyForTwo", 2048, 2049, 2, 1, {2048, 2049}},
+                      TPictureCase{"FullHdAtFiveDrawsAtTwo", 1920, 1080, 5, 2, {1920, 1080}},
+                      TPictureCase{"MillionSquare", 1'000'000, 1'000'000, 3, 1, {4096, 4096}},
+                      TPictureCase{"MillionLong", 1'000'000, 50, 1, 1, {335544, 50}},
+                      TPictureCase{"MillionHigh", 50, 1'000'000, 1, 1, {50, 335544}}),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST(QuorvelPictureBeyond, PaintEventShowsTheBackgroundBeyondThePicture)
+{
+    TQuorvel display;
+    display.SetBackColor(clBlue);
+    display.SetBevelLightColor(clYellow);
+    display.resize(1'000'000, 40);
+    const int edge = display.PictureSize().width();
+    ASSERT_LT(edge, display.width());
+    const QImage shown = display.grab(QRect(edge - 4, 0, 8, 1)).toImage();
+    EXPECT_EQ(shown.pixel(3, 0), ColorToQColor(clYellow).rgb()) << "the outer bevel's top row";
+    EXPECT_EQ(shown.pixel(4, 0), ColorToQColor(clBlue).rgb()) << "beyond the picture";
 }
 
 // ---- Destruction ----------------------------------------------------------

@@ -565,6 +565,31 @@ TEST_F(PainterTest, HandlerColourLastsUntilTheControlSetsColoursAgain)
     EXPECT_EQ(Hex(picture.pixel(Centre(display, 0, store.MinusBar))), Hex(Rgb(Dim)));
 }
 
+// ---- Handlers that write the display -------------------------------------------
+
+TEST_F(PainterTest, HandlerThatRemovesDigitsLetsThePassFinish)
+{
+    display.SetDigitCount(8);
+    int calls = 0;
+    display.SetOnPaintSegment([&calls](TQuorvel *sender, int, int, QPainter *, bool) {
+        ++calls;
+        sender->SetDigitCount(1);
+    });
+    display.PaintPicture();
+    EXPECT_EQ(display.Digits()->Count(), 1);
+    EXPECT_EQ(calls, SegmentCount) << "the digit being drawn is finished, none after it";
+}
+
+TEST_F(PainterTest, HandlerThatChangesTheLevelGetsItFromTheNextPass)
+{
+    display.SetOnPaintSegment([](TQuorvel *sender, int, int, QPainter *, bool) { sender->SetAALevel(3); });
+    EXPECT_EQ(display.PaintPicture().size(), QSize(120, 50));
+    EXPECT_EQ(display.DrawBitmap().size(), QSize(120, 50)) << "not resized under the pass";
+    display.SetOnPaintSegment({});
+    EXPECT_EQ(display.PaintPicture().size(), QSize(120, 50));
+    EXPECT_EQ(display.DrawBitmap().size(), QSize(360, 150));
+}
+
 // ---- Indicators --------------------------------------------------------------
 
 // A display with room for captions in its top strip: 4 slots 56 pixels wide

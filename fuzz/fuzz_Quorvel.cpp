@@ -1,0 +1,588 @@
+// Drives one display through a sequence of host actions decoded from the
+// input: property writes (through the setters and through the property
+// system) with extreme values, digit, indicator and strip edits, resizes,
+// paints at every anti-aliasing level, clicks anywhere and blink ticks.
+//
+// After every action it checks that the display is still whole: DigitCount
+// digits, 1 to 24 of them, AALevel at most 5, an off-screen picture within
+// its bound, and no exception but the documented ones, each of which leaves
+// the whole display as it was.
+
+#include "Quorvel.h"
+#include "QuorvelErrors.h"
+
+#include <QApplication>
+#include <QMetaProperty>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVariant>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <bit>
+#include <cfloat>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Bounds that keep one input quick; the values themselves are unbounded.
+constexpr int MaxActions = 48;
+constexpr int MaxIndicators = 24;
+constexpr int MaxTextLength = 4096;
+constexpr int MaxRandomText = 64;
+
+// The window the display sits in; a display larger than it is clipped by Qt
+// like any child widget.
+constexpr int HostWidth = 640;
+constexpr int HostHeight = 480;
+
+[[noreturn]] void Fail(const char *what)
+{
+    std::fprintf(stderr, "fuzz_Quorvel: %s\n", what);
+    std::abort();
+}
+
+void Check(bool condition, const char *what)
+{
+    if (!condition)
+        Fail(what);
+}
+
+// ---- Values ------------------------------------------------------------------
+
+template <typename T> T PickInteger(FuzzedDataProvider &in)
+{
+    using Limits = std::numeric_limits<T>;
+    switch (in.ConsumeIntegralInRange(0, 5)) {
+    case 0:
+        return T(0);
+    case 1:
+        return Limits::min();
+    case 2:
+        return Limits::max();
+    case 3:
+        return T(1'000'000);
+    case 4:
+        // Conversion wraps for the narrow types, as a host's cast would.
+        return T(in.ConsumeIntegralInRange(-300, 300));
+    default:
+        return in.ConsumeIntegral<T>();
+    }
+}
+
+double PickDouble(FuzzedDataProvider &in)
+{
+    static constexpr double Extremes[] = { 0.0, -0.0, std::numeric_limits<double>::quiet_NaN(),
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(), DBL_MAX, -DBL_MAX, DBL_MIN,
+        std::numeric_limits<double>::denorm_min(), 9223372036854775808.0, -9223372036854775808.0, 9223372036854774784.0,
+        1e19, -1e19, 0.29, -0.0001, 12345.6, 0.5 };
+    switch (in.ConsumeIntegralInRange(0, 2)) {
+    case 0:
+        return in.PickValueInArray(Extremes);
+    case 1:
+        return in.ConsumeFloatingPointInRange(-1e6, 1e6);
+    default:
+        return std::bit_cast<double>(in.ConsumeIntegral<quint64>());
+    }
+}
+
+QString PickText(FuzzedDataProvider &in)
+{
+    switch (in.ConsumeIntegralInRange(0, 3)) {
+    case 0:
+        return QString();
+    case 1: {
+        // 8-bit characters, 128 to 255 included.
+        const std::string bytes = in.ConsumeRandomLengthString(MaxRandomText);
+        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+    }
+    case 2: {
+        const QChar character(in.ConsumeIntegral<char16_t>());
+        return QString(in.ConsumeIntegralInRange(0, MaxTextLength), character);
+    }
+    default: {
+        // Any UTF-16 code units, lone surrogates included.
+        const std::string bytes = in.ConsumeRandomLengthString(2 * MaxRandomText);
+        return QString(reinterpret_cast<const QChar *>(bytes.data()), qsizetype(bytes.size() / 2));
+    }
+    }
+}
+
+TColor PickColor(FuzzedDataProvider &in)
+{
+    static constexpr TColor Colors[]
+        = { clBlack, clRed, clBtnFace, clBtnShadow, clBtnHighlight, clSystemColor, 0xFFFFFFFF };
+    return in.ConsumeBool() ? in.PickValueInArray(Colors) : in.ConsumeIntegral<TColor>();
+}
+
+// Any byte, named members and beyond.
+template <typename Enum> Enum PickEnum(FuzzedDataProvider &in)
+{
+    return Enum(in.ConsumeBool() ? in.ConsumeIntegralInRange(0, 4) : in.ConsumeIntegral<quint8>());
+}
+
+QVariant PickVariant(FuzzedDataProvider &in)
+{
+    static constexpr const char *Keys[] = { "ssEdge", "ssDoubleEdge", "dsSquare", "pdNegative", "pdJustified", "pdNone",
+        "bvNone", "bvSpace", "ssNothing" };
+    switch (in.ConsumeIntegralInRange(0, 6)) {
+    case 0:
+        return PickInteger<int>(in);
+    case 1:
+        return PickInteger<qint64>(in);
+    case 2:
+        return PickInteger<uint>(in);
+    case 3:
+        return PickDouble(in);
+    case 4:
+        return in.ConsumeBool();
+    case 5:
+        return QString::fromLatin1(in.PickValueInArray(Keys));
+    default:
+        return PickText(in);
+    }
+}
+
+// ---- The display under test ----------------------------------------------------
+
+struct TFuzzer;
+using TAction = void (*)(TFuzzer &);
+
+struct TFuzzer
+{
+    TQuorvel &Display;
+    FuzzedDataProvider &In;
+    // Click handlers act like the demo's: they write the display. They do
+    // not nest further.
+    bool InHandler = false;
+};
+
+using TWriter = void (*)(TQuorvel &, FuzzedDataProvider &);
+
+// Every published writable property, and the inherited Enabled the drawing reads.
+constexpr TWriter Writers[] = {
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBrightColor(PickColor(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetDimColor(PickColor(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBackColor(PickColor(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetSpacing(PickInteger<quint8>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetGap(PickInteger<quint8>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetSegWidth(PickInteger<quint8>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetVertSegLength(PickInteger<int>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetHorzSegLength(PickInteger<int>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetSegShape(PickEnum<TSegmentShape>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetDigitCount(PickInteger<quint8>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetShowDecimal(in.ConsumeBool()); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetShowColon(in.ConsumeBool()); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetDecimalAt(PickInteger<qint8>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetDecimalShape(PickEnum<TDotShape>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetColonShape(PickEnum<TDotShape>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetAutoLayout(in.ConsumeBool()); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetTopMargin(PickInteger<int>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetLeftMargin(PickInteger<int>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBottomMargin(PickInteger<int>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetRightMargin(PickInteger<int>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetAsInteger(PickInteger<qint64>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetAsFloat(PickDouble(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetAsFixed(PickDouble(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetAsString(PickText(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetPolarityDisplay(PickEnum<TPolarityDisplay>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetLeadingZeroBlank(in.ConsumeBool()); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBevelInnerStyle(PickEnum<TBevelCut>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBevelInnerWidth(PickInteger<int>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBevelOuterStyle(PickEnum<TBevelCut>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBevelOuterWidth(PickInteger<int>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBevelLightColor(PickColor(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBevelShadowColor(PickColor(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBevelColor(PickColor(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBorderWidth(PickInteger<int>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBorderColor(PickColor(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetSlant(PickInteger<int>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetAALevel(PickInteger<quint8>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBlinkSingle(in.ConsumeBool()); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBlinkDigit(PickInteger<quint8>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.setEnabled(in.ConsumeBool()); },
+};
+
+void WriteBySetter(TFuzzer &f) { f.In.PickValueInArray(Writers)(f.Display, f.In); }
+
+// The way a property editor or a settings file reaches the display.
+void WriteByName(TFuzzer &f)
+{
+    const QMetaObject &meta = TQuorvel::staticMetaObject;
+    const int index = f.In.ConsumeIntegralInRange(meta.propertyOffset(), meta.propertyCount() - 1);
+    f.Display.setProperty(meta.property(index).name(), PickVariant(f.In));
+}
+
+int PickIndex(FuzzedDataProvider &in, int count)
+{
+    // Mostly a real index, sometimes any.
+    return in.ConsumeIntegralInRange(0, 3) != 0 ? in.ConsumeIntegralInRange(0, count) : PickInteger<int>(in);
+}
+
+void EditDigit(TFuzzer &f)
+{
+    TQuorvelDigits &digits = *f.Display.Digits();
+    TQuorvelDigit &digit = *digits.Items(PickIndex(f.In, digits.Count()));
+    switch (f.In.ConsumeIntegralInRange(0, 7)) {
+    case 0: {
+        using TFlagSetter = void (TQuorvelDigit::*)(bool);
+        static constexpr TFlagSetter Flags[] = { &TQuorvelDigit::SetA, &TQuorvelDigit::SetB, &TQuorvelDigit::SetC,
+            &TQuorvelDigit::SetD, &TQuorvelDigit::SetE, &TQuorvelDigit::SetF, &TQuorvelDigit::SetG,
+            &TQuorvelDigit::SetDecimal, &TQuorvelDigit::SetColon };
+        (digit.*f.In.PickValueInArray(Flags))(f.In.ConsumeBool());
+        break;
+    }
+    case 1:
+        digit.SetPlus(f.In.ConsumeBool());
+        break;
+    case 2:
+        digit.SetMinus(f.In.ConsumeBool());
+        break;
+    case 3:
+        digit.SetBlank(f.In.ConsumeBool());
+        break;
+    case 4:
+        digit.SetAsInteger(PickInteger<quint8>(f.In));
+        break;
+    case 5:
+        digit.SetAsChar(char(f.In.ConsumeIntegral<quint8>()));
+        break;
+    case 6:
+        digit.SegmentOn(PickInteger<int>(f.In));
+        break;
+    default:
+        digit.Assign(*digits.Items(PickIndex(f.In, digits.Count())));
+        break;
+    }
+}
+
+void EditIndicator(TFuzzer &f)
+{
+    TLEDIndicators &indicators = *f.Display.Indicators();
+    switch (f.In.ConsumeIntegralInRange(0, 3)) {
+    case 0:
+        if (indicators.Count() < MaxIndicators)
+            indicators.Add()->SetCaption(PickText(f.In));
+        return;
+    case 1:
+        indicators.Delete(PickIndex(f.In, indicators.Count()));
+        return;
+    case 2:
+        indicators.Clear();
+        return;
+    default:
+        break;
+    }
+    TLEDIndicator &indicator = *indicators.Items(PickIndex(f.In, indicators.Count()));
+    switch (f.In.ConsumeIntegralInRange(0, 8)) {
+    case 0:
+        indicator.SetCaption(PickText(f.In));
+        break;
+    case 1:
+        indicator.SetPlacement(PickEnum<TIndicatorPlacement>(f.In));
+        break;
+    case 2:
+        indicator.SetPosition(PickInteger<int>(f.In));
+        break;
+    case 3:
+        indicator.SetFontName(PickText(f.In));
+        break;
+    case 4:
+        indicator.SetFontSize(PickInteger<int>(f.In));
+        break;
+    case 5:
+        indicator.SetFontPitch(PickEnum<TFontPitch>(f.In));
+        break;
+    case 6:
+        indicator.SetFontCharset(f.In.ConsumeIntegral<TFontCharset>());
+        break;
+    case 7:
+        indicator.SetFontStyle(TFontStyles::fromInt(f.In.ConsumeIntegral<quint8>()));
+        break;
+    default:
+        indicator.SetValue(f.In.ConsumeBool());
+        break;
+    }
+}
+
+// The strips' fields are plain public members a host may write.
+void EditStrip(TFuzzer &f)
+{
+    TQuorvel &d = f.Display;
+    TLEDIndicatorCell *const strips[]
+        = { d.LeftIndicatorCell(), d.TopIndicatorCell(), d.RightIndicatorCell(), d.BottomIndicatorCell() };
+    TLEDIndicatorCell &strip = *f.In.PickValueInArray(strips);
+    int *const fields[] = { &strip.Count, &strip.LeftMargin, &strip.TopMargin, &strip.RightMargin, &strip.BottomMargin,
+        &strip.CellLeft, &strip.CellTop, &strip.CellWidth, &strip.CellHeight };
+    if (f.In.ConsumeIntegralInRange(0, 9) == 0)
+        strip.Vertical = f.In.ConsumeBool();
+    else
+        *f.In.PickValueInArray(fields) = PickInteger<int>(f.In);
+}
+
+void Resize(TFuzzer &f)
+{
+    const int width = PickInteger<int>(f.In);
+    f.Display.resize(width, f.In.ConsumeBool() ? width : PickInteger<int>(f.In));
+}
+
+void Paint(TFuzzer &f)
+{
+    static constexpr quint8 Levels[] = { 0, 1, 2, 3, 4, 5, 6, 255 };
+    f.Display.SetAALevel(f.In.PickValueInArray(Levels));
+    if (f.In.ConsumeBool())
+        f.Display.PaintPicture();
+    else
+        f.Display.repaint();
+}
+
+void SendMouse(TQuorvel &display, QEvent::Type type, QPoint position, Qt::MouseButton button)
+{
+    const QPointF local(position);
+    QMouseEvent event(type, local, display.mapToGlobal(local), button,
+        type == QEvent::MouseButtonPress ? button : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&display, &event);
+}
+
+void Click(TFuzzer &f)
+{
+    const QPoint position(PickInteger<int>(f.In), PickInteger<int>(f.In));
+    const Qt::MouseButton button = f.In.ConsumeIntegralInRange(0, 7) == 0 ? Qt::RightButton : Qt::LeftButton;
+    if (f.In.ConsumeIntegralInRange(0, 7) != 0)
+        SendMouse(f.Display, QEvent::MouseButtonPress, position, button);
+    SendMouse(f.Display, QEvent::MouseButtonRelease, position, button);
+}
+
+void Tick(TFuzzer &f)
+{
+    if (f.In.ConsumeBool())
+        f.Display.BlinkTimerTick();
+    else
+        f.Display.BlinkTimer()->setInterval(PickInteger<int>(f.In));
+}
+
+constexpr TAction Actions[]
+    = { WriteBySetter, WriteByName, EditDigit, EditIndicator, EditStrip, Resize, Paint, Click, Tick };
+
+// ---- What must hold after every action ---------------------------------------
+
+// Doubles are compared by their bits, so that a stored NaN equals itself.
+bool SameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double)
+        return std::bit_cast<quint64>(a.toDouble()) == std::bit_cast<quint64>(b.toDouble());
+    return a == b;
+}
+
+struct TDigitState
+{
+    std::array<bool, FlagCount> Flags;
+    quint8 AsInteger;
+    char AsChar;
+    bool Notify;
+    TRect Rect;
+    friend bool operator==(const TDigitState &, const TDigitState &) = default;
+};
+
+struct TIndicatorState
+{
+    QString Caption;
+    TIndicatorPlacement Placement;
+    int Position;
+    QString FontName;
+    int FontSize;
+    TFontPitch FontPitch;
+    TFontCharset FontCharset;
+    int FontStyle;
+    bool Value;
+    friend bool operator==(const TIndicatorState &, const TIndicatorState &) = default;
+};
+
+struct TStripState
+{
+    std::array<int, 9> Fields;
+    bool Vertical;
+    friend bool operator==(const TStripState &, const TStripState &) = default;
+};
+
+// Everything a host can see of the display.
+struct TDisplayState
+{
+    std::vector<QVariant> Properties;
+    QSize Size;
+    bool Enabled;
+    bool Negative;
+    bool BlinkPhase;
+    bool BlinkTimerActive;
+    int BlinkInterval;
+    int SlantOffset;
+    int HorzLength;
+    int VertLength;
+    TGeometryStore Geometry;
+    int LayoutCount;
+    int InvalidateCount;
+    std::vector<TDigitState> Digits;
+    std::vector<TIndicatorState> Indicators;
+    std::vector<TStripState> Strips;
+
+    bool operator==(const TDisplayState &other) const
+    {
+        return std::equal(
+                   Properties.begin(), Properties.end(), other.Properties.begin(), other.Properties.end(), SameValue)
+            && Size == other.Size && Enabled == other.Enabled && Negative == other.Negative
+            && BlinkPhase == other.BlinkPhase && BlinkTimerActive == other.BlinkTimerActive
+            && BlinkInterval == other.BlinkInterval && SlantOffset == other.SlantOffset
+            && HorzLength == other.HorzLength && VertLength == other.VertLength && Geometry == other.Geometry
+            && LayoutCount == other.LayoutCount && InvalidateCount == other.InvalidateCount && Digits == other.Digits
+            && Indicators == other.Indicators && Strips == other.Strips;
+    }
+};
+
+TDisplayState StateOf(const TQuorvel &d)
+{
+    TDisplayState state { {}, d.size(), d.isEnabled(), d.Negative(), d.BlinkPhase(), d.BlinkTimer()->isActive(),
+        d.BlinkTimer()->interval(), d.SlantOffset(), d.HorzLength(), d.VertLength(), d.Geometry(), d.LayoutCount(),
+        d.InvalidateCount(), {}, {}, {} };
+    const QMetaObject &meta = TQuorvel::staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        state.Properties.push_back(meta.property(i).read(&d));
+    for (int i = 0; i < d.Digits()->Count(); ++i) {
+        const TQuorvelDigit &digit = *d.Digits()->Items(i);
+        TDigitState saved { {}, digit.AsInteger(), digit.AsChar(), digit.Notify, digit.DigitRect };
+        for (int flag = 0; flag < FlagCount; ++flag)
+            saved.Flags[size_t(flag)] = digit.SegmentOn(flag);
+        state.Digits.push_back(saved);
+    }
+    for (int i = 0; i < d.Indicators()->Count(); ++i) {
+        const TLEDIndicator &indicator = *d.Indicators()->Items(i);
+        state.Indicators.push_back({ indicator.Caption(), indicator.Placement(), indicator.Position(),
+            indicator.FontName(), indicator.FontSize(), indicator.FontPitch(), indicator.FontCharset(),
+            int(indicator.FontStyle().toInt()), indicator.Value() });
+    }
+    for (const TLEDIndicatorCell *strip :
+        { d.LeftIndicatorCell(), d.TopIndicatorCell(), d.RightIndicatorCell(), d.BottomIndicatorCell() }) {
+        state.Strips.push_back(
+            { { strip->Count, strip->LeftMargin, strip->TopMargin, strip->RightMargin, strip->BottomMargin,
+                  strip->CellLeft, strip->CellTop, strip->CellWidth, strip->CellHeight },
+                strip->Vertical });
+    }
+    return state;
+}
+
+void CheckInvariants(const TQuorvel &d)
+{
+    Check(d.DigitCount() >= 1 && d.DigitCount() <= TQuorvel::MaxDigitCount, "DigitCount outside 1 to 24");
+    Check(d.Digits()->Count() == d.DigitCount(), "Digits does not hold DigitCount digits");
+    Check(d.AALevel() <= TQuorvel::MaxAALevel, "AALevel above its range");
+    const auto pixels = [](const QImage &image) { return qint64(image.width()) * image.height(); };
+    Check(pixels(d.DrawBitmap()) <= TQuorvel::MaxPicturePixels, "DrawBitmap above its bound");
+    Check(pixels(d.ReducedBitmap()) <= TQuorvel::MaxPicturePixels, "ReducedBitmap above its bound");
+}
+
+// Runs one action; a documented error must leave the display as it was.
+void RunAction(TFuzzer &f, TAction action)
+{
+    const TDisplayState before = StateOf(f.Display);
+    try {
+        action(f);
+        return;
+    } catch (const EIntOverflow &) {
+    } catch (const EInvalidOp &) {
+    } catch (const EListError &) {
+    } catch (...) {
+        Fail("an undocumented exception");
+    }
+    Check(StateOf(f.Display) == before, "a failed action changed the display");
+}
+
+// The host's event handlers: clicks write the display, as the demo's mode
+// switch does; paints change the canvas, and may take over an indicator.
+void BindHandlers(TFuzzer &f)
+{
+    TQuorvel &d = f.Display;
+    d.SetOnDigitClick([&f](TQuorvel *, int) {
+        if (f.InHandler)
+            return;
+        f.InHandler = true;
+        RunAction(f, WriteBySetter);
+        f.InHandler = false;
+    });
+    d.SetOnIndicatorClick([&f](TQuorvel *, int) {
+        if (f.InHandler)
+            return;
+        f.InHandler = true;
+        RunAction(f, f.In.ConsumeBool() ? EditIndicator : WriteBySetter);
+        f.InHandler = false;
+    });
+    d.SetOnPaintSegment([&f](TQuorvel *, int, int, QPainter *canvas, bool) {
+        if (f.In.ConsumeIntegralInRange(0, 15) == 0)
+            canvas->setBrush(ColorToQColor(PickColor(f.In)));
+        if (!f.InHandler && f.In.ConsumeIntegralInRange(0, 15) == 0) {
+            f.InHandler = true;
+            RunAction(f, WriteBySetter);
+            f.InHandler = false;
+        }
+    });
+    d.SetOnPaintIndicator([&f](TQuorvel *, int, QPainter *canvas, bool, TRect, bool &handled) {
+        if (f.In.ConsumeIntegralInRange(0, 7) == 0)
+            canvas->setPen(ColorToQColor(PickColor(f.In)));
+        handled = f.In.ConsumeIntegralInRange(0, 7) == 0;
+        if (!f.InHandler && f.In.ConsumeIntegralInRange(0, 7) == 0) {
+            f.InHandler = true;
+            RunAction(f, f.In.ConsumeBool() ? EditIndicator : WriteBySetter);
+            f.InHandler = false;
+        }
+    });
+}
+
+QWidget *Host()
+{
+    static QWidget *host = [] {
+        auto *window = new QWidget;
+        window->resize(HostWidth, HostHeight);
+        window->show();
+        return window;
+    }();
+    return host;
+}
+
+} // namespace
+
+// fontconfig allocates while Qt resolves an indicator's font (its FontName
+// may be any text) and never frees some of it; those blocks are neither the
+// display's nor Qt's to free, so LeakSanitizer is told to pass over them.
+extern "C" const char *__lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz_Quorvel";
+    static char *argv[] = { name, nullptr };
+    // Kept for the whole run: Qt expects one application object per process.
+    new QApplication(argc, argv);
+    Host();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    auto display = std::make_unique<TQuorvel>(Host());
+    TFuzzer f { *display, in };
+    BindHandlers(f);
+    display->show();
+    for (int step = 0; step < MaxActions && in.remaining_bytes() > 0; ++step) {
+        RunAction(f, in.PickValueInArray(Actions));
+        CheckInvariants(*display);
+    }
+    // The paints Qt merged from the requests, through its own paint path.
+    QApplication::processEvents();
+    CheckInvariants(*display);
+    return 0;
+}

@@ -1,0 +1,26 @@
+// The demo's start-up followed by one timer tick in every demo mode, each
+// painted, then an orderly exit: the run that memcheck watches.
+
+#include "DemoApplication.h"
+#include "DemoWidgets.h"
+#include "main.h"
+
+#include <QTimer>
+
+int main(int argc, char **argv)
+{
+    TDemoApplication app(argc, argv);
+    TForm1 form;
+    // Every tick comes from here, one per mode.
+    form.Timer->stop();
+    form.show();
+    QApplication::processEvents();
+    for (int mode = 0; mode < form.rgDemo->Count(); ++mode) {
+        form.rgDemo->SetItemIndex(mode);
+        form.rgDemoClick();
+        form.TimerTimer();
+        form.Display()->repaint();
+    }
+    QApplication::processEvents();
+    return 0;
+}

@@ -1,0 +1,190 @@
+// quorvel-render: draws a display described by a JSON document into a PNG
+// picture, without a window and without a screen.
+
+#include "Quorvel.h"
+#include "QuorvelErrors.h"
+#include "QuorvelJson.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QImageWriter>
+#include <QJsonDocument>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+
+constexpr int ExitBadInput = 2;
+const char *const StandardStream = "-";
+
+const char *const Description = R"(Draws a seven-segment display into a PNG picture, without a window.
+
+The document is a JSON object whose keys are the display's published
+properties and parts, as SaveQuorvel writes them; any subset will do, and
+every key left out keeps its default. For example:
+
+  {"Width": 320, "Height": 100, "DigitCount": 6, "SegShape": "ssEdge",
+   "Slant": 8, "AALevel": 4, "BrightColor": 65280, "PolarityDisplay": "pdNone"}
+
+Integers and doubles are numbers, colours the number of their $00BBGGRR
+value (255 is red, 65280 green, 16711680 blue), enumerations go by name
+("ssEdge") and sets by names joined with | ("fsBold|fsItalic"). "Width" and
+"Height" give the control's size, which is the picture's size; "Digits",
+"Negative", "Indicators", the four "...IndicatorCell" strips and
+"BlinkTimer" hold the digits' flags, the sign, the indicators and the strips.
+
+The properties are written in the order the display declares them, so a
+value (AsInteger, AsFloat, AsFixed, AsString) in the document is drawn before
+PolarityDisplay and LeadingZeroBlank are set; a saved document's "Digits"
+show what was saved. Each --set writes one property after the document is
+loaded, in the order given, as a program would; a value given this way meets
+every setting: --set AsFloat=-1234.5 --set SegShape=ssDoubleEdge.
+
+Exit status: 0 when the picture is written; 2 for an unreadable or invalid
+document, an unknown key, a bad value, a bad --set or an unwritable output,
+with a one-line message on standard error.)";
+
+// Ends the program with its message.
+class TInputError : public std::runtime_error
+{
+public:
+    explicit TInputError(const QString &message)
+        : std::runtime_error(message.toStdString())
+    {
+    }
+};
+
+struct TOptions
+{
+    QString Input;
+    QString Output;
+    QStringList Settings;
+};
+
+TOptions ParseArguments(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(Description));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption output({ QStringLiteral("o"), QStringLiteral("output") },
+        QStringLiteral("Write the PNG picture to <file>, or to standard output for -."), QStringLiteral("file"));
+    const QCommandLineOption set(QStringLiteral("set"),
+        QStringLiteral("Write one property after loading; may be repeated."), QStringLiteral("Key=Value"));
+    parser.addOptions({ output, set });
+    parser.addPositionalArgument(
+        QStringLiteral("document"), QStringLiteral("The display's JSON document, or - for standard input."));
+    if (!parser.parse(arguments))
+        throw TInputError(parser.errorText() + QStringLiteral(" (see --help)"));
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (parser.positionalArguments().size() != 1)
+        throw TInputError(QStringLiteral("expected one document, or - for standard input (see --help)"));
+    if (!parser.isSet(output))
+        throw TInputError(QStringLiteral("no output file; give -o picture.png (see --help)"));
+    return { parser.positionalArguments().first(), parser.value(output), parser.values(set) };
+}
+
+QByteArray ReadDocument(const QString &input)
+{
+    QFile file(input);
+    const bool opened = input == QLatin1String(StandardStream) ? file.open(stdin, QIODevice::ReadOnly)
+                                                               : file.open(QIODevice::ReadOnly);
+    const QByteArray text = opened ? file.readAll() : QByteArray();
+    if (!opened || file.error() != QFileDevice::NoError)
+        throw TInputError(input + QStringLiteral(": ") + file.errorString());
+    return text;
+}
+
+QJsonObject ParseDocument(const QByteArray &text, const QString &input)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw TInputError(
+            QStringLiteral("%1: invalid JSON at offset %2: %3").arg(input).arg(error.offset).arg(error.errorString()));
+    if (!document.isObject())
+        throw TInputError(input + QStringLiteral(": the document is not a JSON object"));
+    return document.object();
+}
+
+void LoadDocument(TQuorvel &display, const QString &input)
+{
+    try {
+        LoadQuorvel(display, ParseDocument(ReadDocument(input), input));
+    } catch (const EQuorvelFormatError &error) {
+        throw TInputError(input + QStringLiteral(": ") + QString::fromStdString(error.what()));
+    }
+}
+
+void ApplySettings(TQuorvel &display, const QStringList &settings)
+{
+    for (const QString &setting : settings) {
+        const qsizetype equals = setting.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            throw TInputError(QStringLiteral("--set expects Key=Value, got \"%1\"").arg(setting));
+        try {
+            SetQuorvelProperty(display, setting.left(equals), setting.mid(equals + 1));
+        } catch (const EQuorvelFormatError &error) {
+            throw TInputError(QStringLiteral("--set ") + QString::fromStdString(error.what()));
+        }
+    }
+}
+
+QImage Render(TQuorvel &display)
+{
+    // Showing runs the first resize, which lays the display out; the
+    // attribute keeps any window off the screen whatever the platform.
+    display.setAttribute(Qt::WA_DontShowOnScreen);
+    display.show();
+    const QImage picture = display.PaintPicture();
+    if (picture.size() != display.size())
+        throw TInputError(QStringLiteral("a display of %1 x %2 pixels is too large to draw")
+                              .arg(display.width())
+                              .arg(display.height()));
+    return picture;
+}
+
+void WritePicture(const QImage &picture, const QString &output)
+{
+    QFile file(output);
+    const bool opened = output == QLatin1String(StandardStream) ? file.open(stdout, QIODevice::WriteOnly)
+                                                                : file.open(QIODevice::WriteOnly);
+    if (!opened)
+        throw TInputError(output + QStringLiteral(": ") + file.errorString());
+    QImageWriter writer(&file, "png");
+    if (!writer.write(picture) || !file.flush())
+        throw TInputError(output + QStringLiteral(": ") + writer.errorString());
+}
+
+// The program's messages are its own one-line reports; Qt's notes about its
+// environment (a missing runtime directory, an unsupported window feature
+// of the offscreen platform) would only clutter them.
+void DropQtNotes(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "quorvel-render: %s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Drawing needs no screen; the offscreen platform runs where there is none.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(DropQtNotes);
+    QApplication application(argc, argv);
+    try {
+        const TOptions options = ParseArguments(QApplication::arguments());
+        TQuorvel display;
+        LoadDocument(display, options.Input);
+        ApplySettings(display, options.Settings);
+        WritePicture(Render(display), options.Output);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "quorvel-render: %s\n", error.what());
+        return ExitBadInput;
+    }
+    return 0;
+}

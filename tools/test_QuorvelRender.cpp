@@ -1,0 +1,226 @@
+#include "Quorvel.h"
+#include "QuorvelJson.h"
+
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+constexpr int RunLimitMs = 60000;
+
+// No frame, and colours that a probe tells apart: red lit segments, dark
+// green unlit ones on blue. The digits read " 80".
+const char *const ProbeDocument = R"({
+    "Width": 150, "Height": 60, "DigitCount": 3,
+    "PolarityDisplay": "pdNone", "LeadingZeroBlank": true, "AsInteger": 80,
+    "BevelOuterStyle": "bvNone", "BevelInnerStyle": "bvNone", "BorderWidth": 0,
+    "BrightColor": 255, "DimColor": 8192, "BackColor": 16711680
+})";
+const QRgb Red = qRgb(255, 0, 0);
+const QRgb DarkGreen = qRgb(0, 32, 0);
+const QRgb Blue = qRgb(0, 0, 255);
+constexpr int SegmentG = 6;
+
+struct TRun
+{
+    int ExitCode = -1;
+    QByteArray Output;
+    QByteArray Errors;
+};
+
+TRun RunRender(const QStringList &arguments, const QByteArray &input = {},
+    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(QUORVEL_RENDER), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    TRun run;
+    if (process.waitForFinished(RunLimitMs) && process.exitStatus() == QProcess::NormalExit)
+        run.ExitCode = process.exitCode();
+    run.Output = process.readAllStandardOutput();
+    run.Errors = process.readAllStandardError();
+    return run;
+}
+
+// What the library itself draws for the document and settings, the way the
+// program goes about it.
+QImage LibraryPicture(const char *document, const QList<std::pair<QString, QString>> &settings = {})
+{
+    TQuorvel display;
+    LoadQuorvel(display, QJsonDocument::fromJson(document).object());
+    for (const auto &[name, text] : settings)
+        SetQuorvelProperty(display, name, text);
+    display.setAttribute(Qt::WA_DontShowOnScreen);
+    display.show();
+    return display.PaintPicture().convertToFormat(QImage::Format_RGB32);
+}
+
+// The middle of segment G of a digit of the display the document describes.
+QPoint MiddleOfG(const char *document, int digit)
+{
+    TQuorvel display;
+    LoadQuorvel(display, QJsonDocument::fromJson(document).object());
+    QPoint sum;
+    for (const TPoint &point : display.Geometry().SegmentPolygons[SegmentG])
+        sum += point;
+    const TRect &cell = display.Digits()->Items(digit)->DigitRect;
+    return QPoint(cell.Left, cell.Top) + sum / PolygonPoints;
+}
+
+QImage ReadPicture(const QString &path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
+
+class QuorvelRender : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QFile file(Path(QStringLiteral("probe.json")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(ProbeDocument);
+    }
+    QString Path(const QString &name) const { return m_directory.filePath(name); }
+    QString Directory() const { return m_directory.path(); }
+
+private:
+    QTemporaryDir m_directory;
+};
+
+class QuorvelRenderLevel : public QuorvelRender, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(QuorvelRenderLevel, DrawsTheDocumentAtTheControlsSize)
+{
+    const QString level = QString::number(GetParam());
+    const TRun run = RunRender({ Path("probe.json"), "--set", "AALevel=" + level, "-o", Path("probe.png") });
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    EXPECT_TRUE(run.Errors.isEmpty()) << run.Errors.toStdString();
+
+    const QImage picture = ReadPicture(Path("probe.png"));
+    EXPECT_EQ(picture.size(), QSize(150, 60));
+    EXPECT_EQ(picture, LibraryPicture(ProbeDocument, { { "AALevel", level } }));
+    EXPECT_EQ(picture.pixel(0, 0), Blue);
+    EXPECT_EQ(picture.pixel(MiddleOfG(ProbeDocument, 1)), Red);
+    EXPECT_EQ(picture.pixel(MiddleOfG(ProbeDocument, 2)), DarkGreen);
+
+    // Only anti-aliasing mixes colours, along the segments' edges.
+    std::set<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            colours.insert(picture.pixel(x, y));
+    EXPECT_EQ(colours.size() > 3, GetParam() > 1) << colours.size() << " colours";
+}
+
+INSTANTIATE_TEST_SUITE_P(AALevels, QuorvelRenderLevel, ::testing::Values(1, 4));
+
+TEST_F(QuorvelRender, SettingsFollowTheDocumentInTheirOrder)
+{
+    const TRun run = RunRender({ Path("probe.json"), "--set", "DigitCount=4", "--set", "AsInteger=88", "--set",
+        "SegShape=ssDoubleEdge", "-o", Path("set.png") });
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+
+    const QImage picture = ReadPicture(Path("set.png"));
+    EXPECT_EQ(picture,
+        LibraryPicture(
+            ProbeDocument, { { "DigitCount", "4" }, { "AsInteger", "88" }, { "SegShape", "ssDoubleEdge" } }));
+    EXPECT_NE(picture, LibraryPicture(ProbeDocument, { { "AsInteger", "88" }, { "DigitCount", "4" } }));
+}
+
+TEST_F(QuorvelRender, ReadsStandardInputAndWritesStandardOutput)
+{
+    const TRun run = RunRender({ "-", "-o", "-" }, ProbeDocument);
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    EXPECT_EQ(QImage::fromData(run.Output, "PNG").convertToFormat(QImage::Format_RGB32), LibraryPicture(ProbeDocument));
+}
+
+TEST_F(QuorvelRender, RunsWithoutAScreen)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+        environment.remove(name);
+    const TRun run = RunRender({ Path("probe.json"), "-o", Path("probe.png") }, {}, environment);
+    EXPECT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    EXPECT_TRUE(QFile::exists(Path("probe.png")));
+}
+
+TEST_F(QuorvelRender, HelpExplainsTheDocumentAndTheOptions)
+{
+    const TRun run = RunRender({ "--help" });
+    EXPECT_EQ(run.ExitCode, 0);
+    for (const char *part : { "Usage:", "--set <Key=Value>", "-o, --output <file>", "$00BBGGRR", "Exit status" })
+        EXPECT_TRUE(run.Output.contains(part)) << part;
+}
+
+struct TBadRun
+{
+    const char *Name;
+    QStringList Arguments; // {dir} stands for a scratch directory
+    const char *Input;
+    const char *Message; // part of the one line on standard error
+};
+
+void PrintTo(const TBadRun &bad, std::ostream *out) { *out << bad.Name; }
+
+const TBadRun BadRuns[] = {
+    { "MissingDocument", { "{dir}/missing.json", "-o", "{dir}/out.png" }, "", "missing.json: No such file" },
+    { "DocumentIsADirectory", { "{dir}", "-o", "{dir}/out.png" }, "", "{dir}: " },
+    { "InvalidJson", { "-", "-o", "{dir}/out.png" }, R"({"Gap": })", "-: invalid JSON at offset" },
+    { "NotAnObject", { "-", "-o", "{dir}/out.png" }, "[1, 2]", "not a JSON object" },
+    { "UnknownKey", { "-", "-o", "{dir}/out.png" }, R"({"Gapp": 1})", "-: Gapp: unknown key" },
+    { "BadValue", { "-", "-o", "{dir}/out.png" }, R"({"DigitCount": 300})", "DigitCount: 300 is out of range" },
+    { "ValueTheDisplayCannotShow", { "-", "-o", "{dir}/out.png" }, R"({"DigitCount": 24, "AsFloat": 0.5})",
+        "AsFloat: " },
+    { "SetWithoutValue", { "-", "--set", "Gap", "-o", "{dir}/out.png" }, "{}", "--set expects Key=Value" },
+    { "SetBadName", { "-", "--set", "SegShape=ssRound", "-o", "{dir}/out.png" }, "{}",
+        "--set SegShape: expected one of" },
+    { "SetUnknownProperty", { "-", "--set", "Colour=1", "-o", "{dir}/out.png" }, "{}", "--set Colour: unknown" },
+    { "UnwritableOutput", { "-", "-o", "{dir}/no/such/out.png" }, "{}", "out.png: " },
+    { "NoOutput", { "-" }, "{}", "-o" },
+    { "NoDocument", { "-o", "{dir}/out.png" }, "{}", "expected one document" },
+    { "UnknownOption", { "-", "--frobnicate", "-o", "{dir}/out.png" }, "{}", "frobnicate" },
+};
+
+class QuorvelRenderBadRun : public QuorvelRender, public ::testing::WithParamInterface<TBadRun>
+{
+};
+
+TEST_P(QuorvelRenderBadRun, ExitsWithTwoAndOneLineOfExplanation)
+{
+    QStringList arguments = GetParam().Arguments;
+    arguments.replaceInStrings("{dir}", Directory());
+    const QByteArray message = QString::fromUtf8(GetParam().Message).replace("{dir}", Directory()).toUtf8();
+
+    const TRun run = RunRender(arguments, GetParam().Input);
+
+    EXPECT_EQ(run.ExitCode, 2);
+    EXPECT_TRUE(run.Errors.startsWith("quorvel-render: ")) << run.Errors.toStdString();
+    EXPECT_TRUE(run.Errors.contains(message)) << run.Errors.toStdString();
+    EXPECT_EQ(run.Errors.count('\n'), 1) << run.Errors.toStdString();
+    EXPECT_TRUE(run.Errors.endsWith('\n'));
+    EXPECT_TRUE(run.Output.isEmpty());
+    EXPECT_FALSE(QFile::exists(Path("out.png")));
+}
+
+INSTANTIATE_TEST_SUITE_P(BadRuns, QuorvelRenderBadRun, ::testing::ValuesIn(BadRuns),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST_F(QuorvelRender, ExamplePictureIsCurrent)
+{
+    const QString tools = QStringLiteral(QUORVEL_TOOLS_DIR);
+    const TRun run
+        = RunRender({ tools + "/example.json", "--set", QUORVEL_EXAMPLE_SETTING, "-o", Path("example.png") });
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    EXPECT_EQ(ReadPicture(Path("example.png")), ReadPicture(tools + "/example.png"))
+        << "tools/example.png is out of date; build the target quorvel-example to render it again";
+}
+
+} // namespace
