@@ -1,5 +1,4 @@
-#include "Quorvel.h"
-#include "main.h"
+#include "FormTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,35 +22,13 @@ namespace {
 constexpr int StartupIndicatorCount = 11;
 
 // The window with its demo timer stopped. The editor shows no messages; any
-// message box that opens anyway is closed and counted, so no test can hang.
-class IndicatorEditor : public ::testing::Test
+// message box that opens anyway is closed and counted.
+class IndicatorEditor : public TFormTest
 {
 protected:
-    IndicatorEditor()
+    void TearDown() override
     {
-        form.Timer->stop();
-        form.show();
-        led = form.Display();
-        QObject::connect(&closer, &QTimer::timeout, [this] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                messages.append(box->text());
-                box->accept();
-            }
-        });
-        closer.start(5);
-    }
-
-    void TearDown() override { EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString(); }
-
-    static void Type(QSpinBox *box, const QString &text) { box->findChild<QLineEdit *>()->setText(text); }
-    static void Click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
-    // On the box itself: a check box takes clicks only on its box and caption.
-    static void Click(QCheckBox *box)
-    {
-        QStyleOptionButton option;
-        option.initFrom(box);
-        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
-        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, indicator.center());
+        EXPECT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join(QLatin1Char('\n')).toStdString();
     }
 
     void Load(int index) { Type(form.edIndicatorIndex, QString::number(index)); }
@@ -65,11 +42,6 @@ protected:
             captions.push_back(Indicator(i)->Caption());
         return captions;
     }
-
-    QTimer closer;
-    QStringList messages;
-    TForm1 form;
-    TQuorvel *led = nullptr;
 };
 
 TEST_F(IndicatorEditor, StartsWithTheFirstIndicatorLoaded)
