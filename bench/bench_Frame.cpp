@@ -19,7 +19,7 @@
 
 namespace {
 
-std::atomic<long> g_allocations{0};
+std::atomic<long> g_allocations { 0 };
 
 // The demonstration's display: 600 x 120, ten digits, eleven indicators.
 void ConfigureDemoDisplay(TQuorvel &display, int aaLevel)
@@ -31,14 +31,14 @@ void ConfigureDemoDisplay(TQuorvel &display, int aaLevel)
     display.SetRightMargin(40);
     display.SetBottomMargin(5);
     display.TopIndicatorCell()->Count = 7;
-    const char *captions[] = {"Integer", "String", "Float", "Fixed", "Segment", "Clock", "User"};
+    const char *captions[] = { "Integer", "String", "Float", "Fixed", "Segment", "Clock", "User" };
     for (int i = 0; i < 7; ++i) {
         TLEDIndicator *indicator = display.Indicators()->Add();
         indicator->SetCaption(captions[i]);
         indicator->SetPosition(i);
         indicator->SetValue(i == 0);
     }
-    const char *sideCaptions[] = {"Up", "Down", "AM", "PM"};
+    const char *sideCaptions[] = { "Up", "Down", "AM", "PM" };
     for (int i = 0; i < 4; ++i) {
         TLEDIndicator *indicator = display.Indicators()->Add();
         indicator->SetCaption(sideCaptions[i]);
@@ -107,15 +107,9 @@ void *operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
+void operator delete(void *memory) noexcept { std::free(memory); }
 
-void operator delete(void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
+void operator delete(void *memory, std::size_t) noexcept { std::free(memory); }
 
 int main(int argc, char **argv)
 {
@@ -127,9 +121,9 @@ int main(int argc, char **argv)
     const double lcd = reporter.Time("BM_QLCDNumberFrame");
     if (lcd > 0) {
         std::printf("frame at AALevel 1 / QLCDNumber frame: %.2f (target at most 0.5)\n",
-                    reporter.Time("BM_QuorvelFrame/1") / lcd);
+            reporter.Time("BM_QuorvelFrame/1") / lcd);
         std::printf("frame at AALevel 5 / QLCDNumber frame: %.2f (target at most 3.0)\n",
-                    reporter.Time("BM_QuorvelFrame/5") / lcd);
+            reporter.Time("BM_QuorvelFrame/5") / lcd);
     }
     benchmark::Shutdown();
     return 0;

@@ -29,10 +29,7 @@ static QImage randomImage(int width, int height)
     return image;
 }
 
-static QImage sourceFor(int factor)
-{
-    return randomImage(kTargetWidth * factor, kTargetHeight * factor);
-}
+static QImage sourceFor(int factor) { return randomImage(kTargetWidth * factor, kTargetHeight * factor); }
 
 // The straightforward loop the optimised reduction has to match bit for bit.
 static void referenceReduce(const QImage &source, QImage &target, int factor)
@@ -45,8 +42,7 @@ static void referenceReduce(const QImage &source, QImage &target, int factor)
             int green = 0;
             int blue = 0;
             for (int row = 0; row < factor; ++row) {
-                const auto *in =
-                    reinterpret_cast<const QRgb *>(source.constScanLine(y * factor + row));
+                const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y * factor + row));
                 for (int column = 0; column < factor; ++column) {
                     const QRgb pixel = in[x * factor + column];
                     red += qRed(pixel);
@@ -105,8 +101,7 @@ static void BM_ReadPassWords(benchmark::State &state)
 }
 BENCHMARK(BM_ReadPassWords);
 
-template<void (*Reduce)(const QImage &, QImage &, int)>
-static void reduceBenchmark(benchmark::State &state)
+template <void (*Reduce)(const QImage &, QImage &, int)> static void reduceBenchmark(benchmark::State &state)
 {
     const int factor = int(state.range(0));
     const QImage source = sourceFor(factor);
@@ -118,16 +113,10 @@ static void reduceBenchmark(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * source.sizeInBytes());
 }
 
-static void BM_ReduceBitmap(benchmark::State &state)
-{
-    reduceBenchmark<ReduceBitmap>(state);
-}
+static void BM_ReduceBitmap(benchmark::State &state) { reduceBenchmark<ReduceBitmap>(state); }
 BENCHMARK(BM_ReduceBitmap)->DenseRange(2, 5);
 
-static void BM_ReferenceReduce(benchmark::State &state)
-{
-    reduceBenchmark<referenceReduce>(state);
-}
+static void BM_ReferenceReduce(benchmark::State &state) { reduceBenchmark<referenceReduce>(state); }
 BENCHMARK(BM_ReferenceReduce)->DenseRange(2, 5);
 
 // Keeps the source throughput of every run (the median when the runs are
@@ -135,7 +124,10 @@ BENCHMARK(BM_ReferenceReduce)->DenseRange(2, 5);
 class ThroughputReporter : public benchmark::ConsoleReporter
 {
 public:
-    ThroughputReporter() : ConsoleReporter(OO_Tabular) { }
+    ThroughputReporter()
+        : ConsoleReporter(OO_Tabular)
+    {
+    }
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
@@ -159,8 +151,8 @@ struct Baseline
 };
 
 constexpr Baseline kBaselines[] = {
-    {"BM_ReadPass", "read pass"},
-    {"BM_ReadPassWords", "word read pass"},
+    { "BM_ReadPass", "read pass" },
+    { "BM_ReadPassWords", "word read pass" },
 };
 
 static void printRatios(const std::map<std::string, double> &throughput)
@@ -169,13 +161,12 @@ static void printRatios(const std::map<std::string, double> &throughput)
         const auto base = throughput.find(baseline.run);
         if (base == throughput.end())
             continue;
-        for (const char *reduction : {"ReduceBitmap", "ReferenceReduce"}) {
+        for (const char *reduction : { "ReduceBitmap", "ReferenceReduce" }) {
             for (int factor = 2; factor <= kReadPassFactor; ++factor) {
-                const auto run = throughput.find("BM_" + std::string(reduction) + "/"
-                                                 + std::to_string(factor));
+                const auto run = throughput.find("BM_" + std::string(reduction) + "/" + std::to_string(factor));
                 if (run != throughput.end()) {
-                    std::printf("%s A=%d / %s throughput: %.2f\n", reduction, factor,
-                                baseline.label, run->second / base->second);
+                    std::printf("%s A=%d / %s throughput: %.2f\n", reduction, factor, baseline.label,
+                        run->second / base->second);
                 }
             }
         }

@@ -7,8 +7,7 @@ TLEDIndicator::TLEDIndicator(TLEDIndicators *collection)
 {
 }
 
-template <typename T>
-void TLEDIndicator::Store(T &field, const T &value)
+template <typename T> void TLEDIndicator::Store(T &field, const T &value)
 {
     if (IsIgnoredWrite(field, value))
         return;
@@ -26,10 +25,7 @@ void TLEDIndicator::SetFontCharset(TFontCharset value) { Store(m_fontCharset, va
 void TLEDIndicator::SetFontStyle(TFontStyles value) { Store(m_fontStyle, value); }
 void TLEDIndicator::SetValue(bool value) { Store(m_value, value); }
 
-void TLEDIndicator::Assign(const TLEDIndicator &source)
-{
-    m_caption = source.m_caption;
-}
+void TLEDIndicator::Assign(const TLEDIndicator &source) { m_caption = source.m_caption; }
 
 const QStaticText &TLEDIndicator::CaptionLayout(const QFont &font) const
 {

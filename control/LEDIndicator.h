@@ -55,8 +55,7 @@ public:
     const QStaticText &CaptionLayout(const QFont &font) const;
 
 private:
-    template <typename T>
-    void Store(T &field, const T &value);
+    template <typename T> void Store(T &field, const T &value);
 
     TLEDIndicators *m_collection;
     QString m_caption;

@@ -7,8 +7,8 @@ int TLEDIndicatorCell::Step() const
 {
     if (!HasSlots())
         return 0;
-    const qint64 inner = Vertical ? qint64(CellHeight) - TopMargin - BottomMargin
-                                  : qint64(CellWidth) - LeftMargin - RightMargin;
+    const qint64 inner
+        = Vertical ? qint64(CellHeight) - TopMargin - BottomMargin : qint64(CellWidth) - LeftMargin - RightMargin;
     return SaturateToInt(inner / Count);
 }
 
@@ -23,7 +23,7 @@ TPoint TLEDIndicatorCell::IndicatorOrigin(int position) const
 TRect TLEDIndicatorCell::IndicatorBounds(int position) const
 {
     const TPoint origin = IndicatorOrigin(position);
-    TRect bounds{origin.x(), origin.y(), 0, 0};
+    TRect bounds { origin.x(), origin.y(), 0, 0 };
     if (Vertical) {
         bounds.Right = SaturateToInt(qint64(origin.x()) + CellWidth - LeftMargin - RightMargin);
         bounds.Bottom = SaturateToInt(qint64(origin.y()) + Step());

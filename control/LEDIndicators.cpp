@@ -16,7 +16,7 @@ TLEDIndicator *TLEDIndicators::Items(int index) const
 {
     if (index < 0 || index >= Count())
         throw EListError("List index out of bounds (" + std::to_string(index) + "): the display has "
-                         + std::to_string(Count()) + " indicators");
+            + std::to_string(Count()) + " indicators");
     return m_items[size_t(index)].get();
 }
 
@@ -32,10 +32,7 @@ void TLEDIndicators::Delete(int index)
     m_items.erase(m_items.begin() + index);
 }
 
-void TLEDIndicators::Clear()
-{
-    m_items.clear();
-}
+void TLEDIndicators::Clear() { m_items.clear(); }
 
 void TLEDIndicators::Update(TLEDIndicator *item)
 {

@@ -31,15 +31,12 @@ constexpr int MaxGrowthSteps = 100000;
 qint64 TruncToInt64(double value)
 {
     if (!(std::fabs(value) < TwoPow63))
-        throw EInvalidOp("Invalid floating point operation: " + std::to_string(value)
-                         + " cannot be truncated to a 64-bit integer");
+        throw EInvalidOp(
+            "Invalid floating point operation: " + std::to_string(value) + " cannot be truncated to a 64-bit integer");
     return qint64(std::trunc(value));
 }
 
-double PowerOfTen(int exponent)
-{
-    return std::pow(10.0, exponent);
-}
+double PowerOfTen(int exponent) { return std::pow(10.0, exponent); }
 
 // Sets a flag back when it goes out of scope.
 class TFlagGuard
@@ -94,8 +91,7 @@ void TQuorvel::Invalidate()
     update();
 }
 
-template <typename T>
-void TQuorvel::StoreAndRepaint(T &field, T value)
+template <typename T> void TQuorvel::StoreAndRepaint(T &field, T value)
 {
     if (IsIgnoredWrite(field, value))
         return;
@@ -103,8 +99,7 @@ void TQuorvel::StoreAndRepaint(T &field, T value)
     Invalidate();
 }
 
-template <typename T>
-void TQuorvel::StoreAndLayout(T &field, T value)
+template <typename T> void TQuorvel::StoreAndLayout(T &field, T value)
 {
     if (IsIgnoredWrite(field, value))
         return;
@@ -113,8 +108,7 @@ void TQuorvel::StoreAndLayout(T &field, T value)
     Invalidate();
 }
 
-template <typename T>
-void TQuorvel::StoreAndPlace(T &field, T value)
+template <typename T> void TQuorvel::StoreAndPlace(T &field, T value)
 {
     if (IsIgnoredWrite(field, value))
         return;
@@ -149,15 +143,9 @@ void TQuorvel::SetBevelShadowColor(TColor value) { StoreAndRepaint(m_bevelShadow
 void TQuorvel::SetBevelColor(TColor value) { StoreAndRepaint(m_bevelColor, value); }
 void TQuorvel::SetBorderColor(TColor value) { StoreAndRepaint(m_borderColor, value); }
 
-int TQuorvel::VertSegLength() const
-{
-    return VertSegLengthFromStored(m_segShape, m_geometry.VertLength, m_segWidth);
-}
+int TQuorvel::VertSegLength() const { return VertSegLengthFromStored(m_segShape, m_geometry.VertLength, m_segWidth); }
 
-int TQuorvel::HorzSegLength() const
-{
-    return HorzSegLengthFromStored(m_segShape, m_geometry.HorzLength, m_segWidth);
-}
+int TQuorvel::HorzSegLength() const { return HorzSegLengthFromStored(m_segShape, m_geometry.HorzLength, m_segWidth); }
 
 void TQuorvel::SetVertSegLength(int value)
 {
@@ -271,8 +259,8 @@ void TQuorvel::SetShowDecimal(bool value)
 void TQuorvel::SetAsInteger(qint64 value)
 {
     if (value == std::numeric_limits<qint64>::min())
-        throw EIntOverflow("Integer overflow: the magnitude of " + std::to_string(value)
-                           + " does not fit a 64-bit integer");
+        throw EIntOverflow(
+            "Integer overflow: the magnitude of " + std::to_string(value) + " does not fit a 64-bit integer");
     m_asInteger = value;
     m_negative = value < 0;
     quint64 magnitude = m_negative ? quint64(-value) : quint64(value);
@@ -520,14 +508,14 @@ void TQuorvel::PlaceIndicatorCells()
     const qint64 h = height();
     const qint64 sideHeight = h - m_topMargin - m_bottomMargin - 2 * frame;
 
-    auto place = [](TLEDIndicatorCell &cell, bool vertical, qint64 left, qint64 top, qint64 cellWidth,
-                     qint64 cellHeight) {
-        cell.Vertical = vertical;
-        cell.CellLeft = SaturateToInt(left);
-        cell.CellTop = SaturateToInt(top);
-        cell.CellWidth = SaturateToInt(cellWidth);
-        cell.CellHeight = SaturateToInt(cellHeight);
-    };
+    auto place
+        = [](TLEDIndicatorCell &cell, bool vertical, qint64 left, qint64 top, qint64 cellWidth, qint64 cellHeight) {
+              cell.Vertical = vertical;
+              cell.CellLeft = SaturateToInt(left);
+              cell.CellTop = SaturateToInt(top);
+              cell.CellWidth = SaturateToInt(cellWidth);
+              cell.CellHeight = SaturateToInt(cellHeight);
+          };
     place(*m_leftCell, true, frame, frame + m_topMargin, m_leftMargin, sideHeight);
     place(*m_topCell, false, frame, frame, w - 2 * frame, m_topMargin);
     place(*m_rightCell, true, w - frame - m_rightMargin, frame + m_topMargin, m_rightMargin, sideHeight);
@@ -643,10 +631,7 @@ void TQuorvel::SetBlinkSingle(bool value)
     Invalidate();
 }
 
-void TQuorvel::SetBlinkDigit(quint8 value)
-{
-    StoreAndRepaint(m_blinkDigit, value);
-}
+void TQuorvel::SetBlinkDigit(quint8 value) { StoreAndRepaint(m_blinkDigit, value); }
 
 void TQuorvel::BlinkTimerTick()
 {
@@ -680,7 +665,4 @@ QSize TQuorvel::minimumSizeHint() const
     return QSize(input.Width, input.Height);
 }
 
-QSize TQuorvel::sizeHint() const
-{
-    return QSize(DefaultWidth, DefaultHeight).expandedTo(minimumSizeHint());
-}
+QSize TQuorvel::sizeHint() const { return QSize(DefaultWidth, DefaultHeight).expandedTo(minimumSizeHint()); }

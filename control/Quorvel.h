@@ -315,12 +315,9 @@ private:
     void Click(QPoint position);
     void ClickDigits(QPoint position);
     void ClickIndicators(QPoint position);
-    template <typename T>
-    void StoreAndRepaint(T &field, T value);
-    template <typename T>
-    void StoreAndLayout(T &field, T value);
-    template <typename T>
-    void StoreAndPlace(T &field, T value);
+    template <typename T> void StoreAndRepaint(T &field, T value);
+    template <typename T> void StoreAndLayout(T &field, T value);
+    template <typename T> void StoreAndPlace(T &field, T value);
 
     TColor m_brightColor = clRed;
     TColor m_dimColor = 0x00000020;

@@ -51,10 +51,7 @@ bool TQuorvelDigit::Blank() const
     return true;
 }
 
-void TQuorvelDigit::SetBlank(bool)
-{
-    SegmentFlags.fill(false);
-}
+void TQuorvelDigit::SetBlank(bool) { SegmentFlags.fill(false); }
 
 void TQuorvelDigit::SetAsInteger(quint8 value)
 {

@@ -82,7 +82,7 @@ private:
     void Changed();
 
     TQuorvelDigits *m_collection;
-    std::array<bool, FlagCount> SegmentFlags{};
+    std::array<bool, FlagCount> SegmentFlags {};
     quint8 m_asInteger = 0;
     char m_asChar = 0;
 };

@@ -16,7 +16,7 @@ TQuorvelDigit *TQuorvelDigits::Items(int index) const
 {
     if (index < 0 || index >= Count())
         throw EListError("List index out of bounds (" + std::to_string(index) + "): the display has "
-                         + std::to_string(Count()) + " digits");
+            + std::to_string(Count()) + " digits");
     return m_items[size_t(index)].get();
 }
 

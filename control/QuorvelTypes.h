@@ -127,10 +127,10 @@ using TFontCharset = quint8;
 
 // The display's events. Each is optional; the display tests it for
 // assignment before every call.
-using TPaintSegmentEvent = std::function<void(TQuorvel *Sender, int DigitIndex, int SegmentIndex,
-                                              QPainter *Canvas, bool SegmentOn)>;
-using TPaintIndicatorEvent = std::function<void(TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas,
-                                                bool IndicatorOn, TRect Bounds, bool &Handled)>;
+using TPaintSegmentEvent
+    = std::function<void(TQuorvel *Sender, int DigitIndex, int SegmentIndex, QPainter *Canvas, bool SegmentOn)>;
+using TPaintIndicatorEvent = std::function<void(
+    TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas, bool IndicatorOn, TRect Bounds, bool &Handled)>;
 using TDigitClickEvent = std::function<void(TQuorvel *Sender, int DigitIndex)>;
 using TIndicatorClickEvent = std::function<void(TQuorvel *Sender, int IndicatorIndex)>;
 

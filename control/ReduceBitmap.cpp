@@ -36,10 +36,7 @@ constexpr quint32 reciprocal(quint32 blockPixels)
     return ((quint32(1) << kReciprocalShift) + blockPixels - 1) / blockPixels;
 }
 
-constexpr quint32 divideBySize(quint32 sum, quint32 multiplier)
-{
-    return (sum * multiplier) >> kReciprocalShift;
-}
+constexpr quint32 divideBySize(quint32 sum, quint32 multiplier) { return (sum * multiplier) >> kReciprocalShift; }
 
 constexpr bool divisionIsExact(quint32 factor)
 {
@@ -52,15 +49,15 @@ constexpr bool divisionIsExact(quint32 factor)
     return true;
 }
 
-static_assert(divisionIsExact(1) && divisionIsExact(2) && divisionIsExact(3)
-              && divisionIsExact(4) && divisionIsExact(5));
+static_assert(
+    divisionIsExact(1) && divisionIsExact(2) && divisionIsExact(3) && divisionIsExact(4) && divisionIsExact(5));
 
 // Adds up the factor source rows below each of count source columns.
 // Here and in averageBlocks the loop over the factor is unrolled by pragma:
 // only then does GCC at -O2 vectorise the loop around it at every factor.
-template<int Factor>
-void sumColumns(const QRgb *__restrict source, qsizetype stride,
-                quint32 *__restrict blueRed, quint32 *__restrict green, int count)
+template <int Factor>
+void sumColumns(
+    const QRgb *__restrict source, qsizetype stride, quint32 *__restrict blueRed, quint32 *__restrict green, int count)
 {
     for (int column = 0; column < count; ++column) {
         quint32 blueRedSum = 0;
@@ -77,9 +74,9 @@ void sumColumns(const QRgb *__restrict source, qsizetype stride,
 }
 
 // Adds up each run of factor column sums and writes the block's average.
-template<int Factor>
-void averageBlocks(const quint32 *__restrict blueRed, const quint32 *__restrict green,
-                   QRgb *__restrict target, int count)
+template <int Factor>
+void averageBlocks(
+    const quint32 *__restrict blueRed, const quint32 *__restrict green, QRgb *__restrict target, int count)
 {
     constexpr quint32 multiplier = reciprocal(Factor * Factor);
     for (int x = 0; x < count; ++x) {
@@ -90,15 +87,13 @@ void averageBlocks(const quint32 *__restrict blueRed, const quint32 *__restrict 
             blueRedSum += blueRed[x * Factor + column];
             greenSum += green[x * Factor + column];
         }
-        target[x] = qRgb(divideBySize(blueRedSum >> kRedLaneShift, multiplier),
-                         divideBySize(greenSum, multiplier),
-                         divideBySize(blueRedSum & kLaneMask, multiplier));
+        target[x] = qRgb(divideBySize(blueRedSum >> kRedLaneShift, multiplier), divideBySize(greenSum, multiplier),
+            divideBySize(blueRedSum & kLaneMask, multiplier));
     }
 }
 
 // Reduces the factor source rows starting at source into one target row.
-template<int Factor>
-void reduceRow(const QRgb *source, qsizetype stride, QRgb *target, int width)
+template <int Factor> void reduceRow(const QRgb *source, qsizetype stride, QRgb *target, int width)
 {
     quint32 blueRed[kSpanPixels * Factor];
     quint32 green[kSpanPixels * Factor];
@@ -112,8 +107,7 @@ void reduceRow(const QRgb *source, qsizetype stride, QRgb *target, int width)
     averageBlocks<Factor>(blueRed, green, target + x, rest);
 }
 
-template<int Factor>
-void reduce(const QImage &source, QImage &target)
+template <int Factor> void reduce(const QImage &source, QImage &target)
 {
     // bits() detaches the target once here, not once per row.
     auto *targetBits = reinterpret_cast<QRgb *>(target.bits());
@@ -122,13 +116,11 @@ void reduce(const QImage &source, QImage &target)
     const qsizetype sourceStride = source.bytesPerLine() / qsizetype(sizeof(QRgb));
     const int width = target.width();
     for (int y = 0; y < target.height(); ++y) {
-        reduceRow<Factor>(sourceBits + y * Factor * sourceStride, sourceStride,
-                          targetBits + y * targetStride, width);
+        reduceRow<Factor>(sourceBits + y * Factor * sourceStride, sourceStride, targetBits + y * targetStride, width);
     }
 }
 
-template<>
-void reduce<1>(const QImage &source, QImage &target)
+template <> void reduce<1>(const QImage &source, QImage &target)
 {
     const size_t rowBytes = size_t(target.width()) * sizeof(QRgb);
     for (int y = 0; y < target.height(); ++y)
@@ -138,7 +130,11 @@ void reduce<1>(const QImage &source, QImage &target)
 using Reducer = void (*)(const QImage &, QImage &);
 
 constexpr std::array<Reducer, kMaxFactor> kReducers = {
-    reduce<1>, reduce<2>, reduce<3>, reduce<4>, reduce<5>,
+    reduce<1>,
+    reduce<2>,
+    reduce<3>,
+    reduce<4>,
+    reduce<5>,
 };
 
 std::string sizeText(const QImage &image)
@@ -149,8 +145,8 @@ std::string sizeText(const QImage &image)
 void checkFactor(int factor)
 {
     if (factor < 1 || factor > kMaxFactor) {
-        throw std::invalid_argument("ReduceBitmap: factor " + std::to_string(factor)
-                                    + " is outside 1 to " + std::to_string(kMaxFactor));
+        throw std::invalid_argument(
+            "ReduceBitmap: factor " + std::to_string(factor) + " is outside 1 to " + std::to_string(kMaxFactor));
     }
 }
 
@@ -161,9 +157,8 @@ void checkImages(const QImage &source, const QImage &target, int factor)
     // Widened so that a huge target cannot overflow the product.
     if (qint64(source.width()) < qint64(factor) * target.width()
         || qint64(source.height()) < qint64(factor) * target.height()) {
-        throw std::invalid_argument("ReduceBitmap: source " + sizeText(source)
-                                    + " is smaller than factor " + std::to_string(factor)
-                                    + " times target " + sizeText(target));
+        throw std::invalid_argument("ReduceBitmap: source " + sizeText(source) + " is smaller than factor "
+            + std::to_string(factor) + " times target " + sizeText(target));
     }
 }
 

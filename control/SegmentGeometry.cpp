@@ -13,20 +13,11 @@ namespace {
 // multiples of them are taken in 64 bits and saturated on the way back.
 using Length = std::int64_t;
 
-TPoint Pt(Length x, Length y)
-{
-    return TPoint(SaturateToInt(x), SaturateToInt(y));
-}
+TPoint Pt(Length x, Length y) { return TPoint(SaturateToInt(x), SaturateToInt(y)); }
 
-double DegToRad(double degrees)
-{
-    return degrees * (std::numbers::pi / 180);
-}
+double DegToRad(double degrees) { return degrees * (std::numbers::pi / 180); }
 
-double RadToDeg(double radians)
-{
-    return radians * (180 / std::numbers::pi);
-}
+double RadToDeg(double radians) { return radians * (180 / std::numbers::pi); }
 
 // The shortest flat run a segment may have under automatic layout.
 constexpr Length LeastSegmentLength = 5;
@@ -41,21 +32,15 @@ struct TShapeSizing
     int VertWidths;
 };
 
-constexpr std::array<TShapeSizing, 3> ShapeSizing{{
-    {2, 0}, // ssRectangle: a vertical column of W on either side of H
-    {0, 0}, // ssEdge: the bevels lie inside H and V
-    {1, 1}, // ssDoubleEdge: half a tip beyond each end of H and of the column
-}};
+constexpr std::array<TShapeSizing, 3> ShapeSizing { {
+    { 2, 0 }, // ssRectangle: a vertical column of W on either side of H
+    { 0, 0 }, // ssEdge: the bevels lie inside H and V
+    { 1, 1 }, // ssDoubleEdge: half a tip beyond each end of H and of the column
+} };
 
-const TShapeSizing &SizingOf(TSegmentShape shape)
-{
-    return ShapeSizing[shape];
-}
+const TShapeSizing &SizingOf(TSegmentShape shape) { return ShapeSizing[shape]; }
 
-bool HasDots(const TGeometryInput &input)
-{
-    return input.ShowDecimal || input.ShowColon;
-}
+bool HasDots(const TGeometryInput &input) { return input.ShowDecimal || input.ShowColon; }
 
 Length WidthBesideHorz(const TGeometryInput &input)
 {
@@ -70,10 +55,7 @@ Length HeightBesideVerts(const TGeometryInput &input)
     return 4 * Length(input.Gap) + SizingOf(input.Shape).VertWidths * Length(input.SegWidth);
 }
 
-int SlantOffsetFor(int slant, int digitHeight)
-{
-    return RoundHalfEven(std::sin(DegToRad(slant)) * digitHeight);
-}
+int SlantOffsetFor(int slant, int digitHeight) { return RoundHalfEven(std::sin(DegToRad(slant)) * digitHeight); }
 
 // The cell fills the control between the insets. A control too small for the
 // least lengths is asked to grow instead; the values stored before that point
@@ -84,12 +66,11 @@ TBuildResult SizeFromControl(const TGeometryInput &input, TGeometryState &state)
     const Length vert = (state.DigitHeight - HeightBesideVerts(input)) / 2;
     const Length leastVert = LeastSegmentLength + SizingOf(input.Shape).VertWidths * Length(input.SegWidth);
     if (vert < leastVert)
-        return {TBuildResult::GrowHeight, input.Width,
-                SaturateToInt(input.Height + 2 * (leastVert - vert))};
+        return { TBuildResult::GrowHeight, input.Width, SaturateToInt(input.Height + 2 * (leastVert - vert)) };
     state.VertLength = SaturateToInt(vert);
 
-    Length room = Length(input.Width) - input.LeftInset - input.RightInset
-        - (Length(input.DigitCount) - 1) * input.Spacing;
+    Length room
+        = Length(input.Width) - input.LeftInset - input.RightInset - (Length(input.DigitCount) - 1) * input.Spacing;
     if (input.Slant != 0) {
         state.SlantOffset = SlantOffsetFor(input.Slant, state.DigitHeight);
         room -= std::abs(Length(state.SlantOffset));
@@ -99,13 +80,13 @@ TBuildResult SizeFromControl(const TGeometryInput &input, TGeometryState &state)
 
     const Length horz = state.DigitWidth - WidthBesideHorz(input);
     // Every shape has the same least published length, 2W + 5.
-    const Length leastHorz = StoredHorzLength(
-        input.Shape, SaturateToInt(2 * Length(input.SegWidth) + LeastSegmentLength), input.SegWidth);
+    const Length leastHorz
+        = StoredHorzLength(input.Shape, SaturateToInt(2 * Length(input.SegWidth) + LeastSegmentLength), input.SegWidth);
     // The extra width is shared by all digits, so this may take several builds.
     if (horz < leastHorz)
-        return {TBuildResult::GrowWidth, SaturateToInt(input.Width + leastHorz - horz), input.Height};
+        return { TBuildResult::GrowWidth, SaturateToInt(input.Width + leastHorz - horz), input.Height };
     state.HorzLength = SaturateToInt(horz);
-    return {TBuildResult::Built, input.Width, input.Height};
+    return { TBuildResult::Built, input.Width, input.Height };
 }
 
 void SizeFromLengths(const TGeometryInput &input, TGeometryState &state)
@@ -129,13 +110,10 @@ struct TCell
 
 TCell CellOf(const TGeometryInput &input, const TGeometryState &state)
 {
-    return {input.SegWidth, input.SegWidth / 2, input.Gap, state.HorzLength, state.VertLength};
+    return { input.SegWidth, input.SegWidth / 2, input.Gap, state.HorzLength, state.VertLength };
 }
 
-TPolygon Quad(TPoint p1, TPoint p2, TPoint p3, TPoint p4)
-{
-    return {p1, p2, p3, p4, p4, p4};
-}
+TPolygon Quad(TPoint p1, TPoint p2, TPoint p3, TPoint p4) { return { p1, p2, p3, p4, p4, p4 }; }
 
 // An axis-parallel rectangle, corners in the order every rectangular part
 // uses: top-left, bottom-left, bottom-right, top-right.
@@ -159,14 +137,14 @@ struct TPointedBar
 
 TPolygon HorizontalBar(const TPointedBar &bar)
 {
-    return {Pt(bar.From, bar.Tip), Pt(bar.From + bar.Run, bar.Far), Pt(bar.To - bar.Run, bar.Far),
-            Pt(bar.To, bar.Tip),   Pt(bar.To - bar.Run, bar.Near), Pt(bar.From + bar.Run, bar.Near)};
+    return { Pt(bar.From, bar.Tip), Pt(bar.From + bar.Run, bar.Far), Pt(bar.To - bar.Run, bar.Far), Pt(bar.To, bar.Tip),
+        Pt(bar.To - bar.Run, bar.Near), Pt(bar.From + bar.Run, bar.Near) };
 }
 
 TPolygon VerticalBar(const TPointedBar &bar)
 {
-    return {Pt(bar.Tip, bar.From), Pt(bar.Near, bar.From + bar.Run), Pt(bar.Near, bar.To - bar.Run),
-            Pt(bar.Tip, bar.To),   Pt(bar.Far, bar.To - bar.Run),    Pt(bar.Far, bar.From + bar.Run)};
+    return { Pt(bar.Tip, bar.From), Pt(bar.Near, bar.From + bar.Run), Pt(bar.Near, bar.To - bar.Run),
+        Pt(bar.Tip, bar.To), Pt(bar.Far, bar.To - bar.Run), Pt(bar.Far, bar.From + bar.Run) };
 }
 
 void WriteRectangleSegments(const TCell &c, TGeometryStore &store)
@@ -200,12 +178,11 @@ void WriteEdgeSegments(const TCell &c, TGeometryStore &store)
     store.SegmentPolygons = {
         Quad(Pt(g, 0), Pt(g + w, w), Pt(g + c.H - w, w), Pt(g + c.H, 0)),
         Quad(Pt(right - w, g + w), Pt(right - w, g + c.V - w), Pt(right, g + c.V), Pt(right, g)),
-        Quad(Pt(right - w, lower + w), Pt(right - w, lower + c.V - w), Pt(right, lower + c.V),
-             Pt(right, lower)),
+        Quad(Pt(right - w, lower + w), Pt(right - w, lower + c.V - w), Pt(right, lower + c.V), Pt(right, lower)),
         Quad(Pt(g + w, bottom - w), Pt(g, bottom), Pt(g + c.H, bottom), Pt(g + c.H - w, bottom - w)),
         Quad(Pt(0, lower), Pt(0, lower + c.V), Pt(w, lower + c.V - w), Pt(w, lower + w)),
         Quad(Pt(0, g), Pt(0, g + c.V), Pt(w, g + c.V - w), Pt(w, g + w)),
-        HorizontalBar({g, g + c.H, w, 2 * g + c.V - c.W2, 2 * g + c.V, 2 * g + c.V + c.W2}),
+        HorizontalBar({ g, g + c.H, w, 2 * g + c.V - c.W2, 2 * g + c.V, 2 * g + c.V + c.W2 }),
     };
 }
 
@@ -215,10 +192,10 @@ void WriteDoubleEdgeSegments(const TCell &c, TGeometryStore &store)
 {
     const Length thick = 2 * c.W2;
     const auto across = [&](Length top) {
-        return HorizontalBar({c.G + c.W2, c.G + c.H + c.W2, c.W2, top, top + c.W2, top + thick});
+        return HorizontalBar({ c.G + c.W2, c.G + c.H + c.W2, c.W2, top, top + c.W2, top + thick });
     };
     const auto upDown = [&](Length left, Length upper) {
-        return VerticalBar({upper + c.W2, upper + c.V + c.W2, c.W2, left, left + c.W2, left + thick});
+        return VerticalBar({ upper + c.W2, upper + c.V + c.W2, c.W2, left, left + c.W2, left + thick });
     };
     const Length right = 2 * c.G + c.H;
     const Length lower = 3 * c.G + c.V;
@@ -235,9 +212,9 @@ void WriteDoubleEdgeSegments(const TCell &c, TGeometryStore &store)
 
 using TSegmentWriter = void (*)(const TCell &, TGeometryStore &);
 
-constexpr std::array<TSegmentWriter, 3> SegmentWriters{
+constexpr std::array<TSegmentWriter, 3> SegmentWriters {
     WriteRectangleSegments, // ssRectangle
-    WriteEdgeSegments,      // ssEdge
+    WriteEdgeSegments, // ssEdge
     WriteDoubleEdgeSegments // ssDoubleEdge
 };
 
@@ -255,25 +232,21 @@ TDotColumn DotColumnOf(TSegmentShape shape, const TCell &c)
     const Length bottom = 4 * c.G + 2 * c.V;
     if (shape == ssDoubleEdge) {
         const Length half = (c.V + c.W2) / 2;
-        return {3 * c.G + c.H + 2 * c.W2 + 1, bottom, c.G + half - c.W2, 3 * c.G + c.V + half};
+        return { 3 * c.G + c.H + 2 * c.W2 + 1, bottom, c.G + half - c.W2, 3 * c.G + c.V + half };
     }
     // Level with the bottom of D, colon dots centred on the vertical segments.
     const Length outline = shape == ssRectangle ? 2 * c.W : 0;
-    return {3 * c.G + c.H + outline + 1, bottom - c.W, c.G + c.V / 2 - c.W2,
-            3 * c.G + c.V + c.V / 2 - c.W2};
+    return { 3 * c.G + c.H + outline + 1, bottom - c.W, c.G + c.V / 2 - c.W2, 3 * c.G + c.V + c.V / 2 - c.W2 };
 }
 
-TDotBox DotBox(Length left, Length top, Length size)
-{
-    return {Pt(left, top), Pt(left + size, top + size)};
-}
+TDotBox DotBox(Length left, Length top, Length size) { return { Pt(left, top), Pt(left + size, top + size) }; }
 
 void WriteDots(TSegmentShape shape, const TCell &c, TGeometryStore &store)
 {
     const TDotColumn column = DotColumnOf(shape, c);
     store.DecimalDot = DotBox(column.Left, column.DecimalTop, c.W);
-    store.ColonDots = {DotBox(column.Left, column.UpperColonTop, c.W),
-                       DotBox(column.Left, column.LowerColonTop, c.W)};
+    store.ColonDots
+        = { DotBox(column.Left, column.UpperColonTop, c.W), DotBox(column.Left, column.LowerColonTop, c.W) };
 }
 
 // Arm lengths of the polarity sign: P horizontal, Q vertical.
@@ -314,11 +287,11 @@ void WriteRectangularSign(const TCell &c, TSignSize s, TGeometryStore &store)
 void WriteBevelledSign(const TCell &c, TSignSize s, TGeometryStore &store)
 {
     const auto across = [&](Length from, Length to, Length top) {
-        return HorizontalBar({from, to, c.W2, top, top + c.W2, top + c.W});
+        return HorizontalBar({ from, to, c.W2, top, top + c.W2, top + c.W });
     };
     const auto upDown = [&](Length from, Length to) {
         const Length left = s.P + c.G;
-        return VerticalBar({from, to, c.W2, left, left + c.W2, left + c.W});
+        return VerticalBar({ from, to, c.W2, left, left + c.W2, left + c.W });
     };
     store.PlusArms = {
         across(0, s.P + c.W2, s.P),
@@ -329,8 +302,7 @@ void WriteBevelledSign(const TCell &c, TSignSize s, TGeometryStore &store)
     store.MinusBar = across(0, 2 * s.P + 2 * c.G + c.W, 2 * s.Q + 2 * c.G + c.W);
 }
 
-void WriteSign(const TGeometryInput &input, const TGeometryState &state, const TCell &c,
-               TGeometryStore &store)
+void WriteSign(const TGeometryInput &input, const TGeometryState &state, const TCell &c, TGeometryStore &store)
 {
     const TSignSize size = SignSizeOf(input, state, c);
     if (input.Shape == ssRectangle)
@@ -339,8 +311,7 @@ void WriteSign(const TGeometryInput &input, const TGeometryState &state, const T
         WriteBevelledSign(c, size, store);
 }
 
-template <typename Visit>
-void ForEachPoint(TGeometryStore &store, Visit visit)
+template <typename Visit> void ForEachPoint(TGeometryStore &store, Visit visit)
 {
     const auto visitAll = [&](auto &points) {
         for (TPoint &point : points)
@@ -361,7 +332,7 @@ void ForEachPoint(TGeometryStore &store, Visit visit)
 TBuildResult BuildGeometry(const TGeometryInput &input, TGeometryState &state)
 {
     if (input.Width == 0 || input.Height == 0 || input.DigitCount == 0)
-        return {TBuildResult::Skipped, input.Width, input.Height};
+        return { TBuildResult::Skipped, input.Width, input.Height };
 
     state.SlantOffset = 0;
     if (input.AutoLayout) {
@@ -377,7 +348,7 @@ TBuildResult BuildGeometry(const TGeometryInput &input, TGeometryState &state)
     WriteDots(input.Shape, cell, state.Store);
     WriteSign(input, state, cell, state.Store);
     ApplySlant(state.Store, input.Slant, state.SlantOffset);
-    return {TBuildResult::Built, input.Width, input.Height};
+    return { TBuildResult::Built, input.Width, input.Height };
 }
 
 int CalcDigitWidth(const TGeometryInput &input, const TGeometryState &state)
@@ -414,8 +385,7 @@ int StoredVertLength(TSegmentShape shape, int vertSegLength, int segWidth)
     return SaturateToInt(Length(vertSegLength) - segWidth / 2);
 }
 
-void ConvertStoredLengths(TSegmentShape from, TSegmentShape to, int segWidth, int &horzLength,
-                          int &vertLength)
+void ConvertStoredLengths(TSegmentShape from, TSegmentShape to, int segWidth, int &horzLength, int &vertLength)
 {
     if (from == to)
         return;
@@ -428,10 +398,7 @@ void ConvertStoredLengths(TSegmentShape from, TSegmentShape to, int segWidth, in
         vertLength = VertSegLengthFromStored(from, vertLength, segWidth);
 }
 
-int FoldSlant(int degrees)
-{
-    return RoundHalfEven(RadToDeg(std::asin(std::sin(DegToRad(degrees)))));
-}
+int FoldSlant(int degrees) { return RoundHalfEven(RadToDeg(std::asin(std::sin(DegToRad(degrees))))); }
 
 TPoint SlantPoint(TPoint point, int angle)
 {
@@ -452,7 +419,4 @@ void ApplySlant(TGeometryStore &store, int slant, int slantOffset)
     });
 }
 
-int RoundHalfEven(double value)
-{
-    return int(std::clamp(std::nearbyint(value), double(INT_MIN), double(INT_MAX)));
-}
+int RoundHalfEven(double value) { return int(std::clamp(std::nearbyint(value), double(INT_MIN), double(INT_MAX))); }

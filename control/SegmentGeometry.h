@@ -16,18 +16,18 @@ using TDotBox = std::array<TPoint, 2>; // top-left and bottom-right corner
 
 struct TGeometryStore
 {
-    std::array<TPolygon, 7> SegmentPolygons{}; // A, B, C, D, E, F, G
-    TDotBox DecimalDot{};
-    std::array<TDotBox, 2> ColonDots{}; // upper dot, lower dot
-    std::array<TPolygon, 4> PlusArms{}; // left, right, upper, lower arm
-    TPolygon MinusBar{};
+    std::array<TPolygon, 7> SegmentPolygons {}; // A, B, C, D, E, F, G
+    TDotBox DecimalDot {};
+    std::array<TDotBox, 2> ColonDots {}; // upper dot, lower dot
+    std::array<TPolygon, 4> PlusArms {}; // left, right, upper, lower arm
+    TPolygon MinusBar {};
     friend bool operator==(const TGeometryStore &, const TGeometryStore &) = default;
 };
 
 // Everything a build reads, taken from the display's properties.
 struct TGeometryInput
 {
-    int Width = 0;  // the control's size in pixels
+    int Width = 0; // the control's size in pixels
     int Height = 0;
     int LeftInset = 0;
     int TopInset = 0;
@@ -35,8 +35,8 @@ struct TGeometryInput
     int BottomInset = 0;
     int DigitCount = 0;
     int SegWidth = 0; // W
-    int Gap = 0;      // G
-    int Spacing = 0;  // S
+    int Gap = 0; // G
+    int Spacing = 0; // S
     bool ShowDecimal = false;
     bool ShowColon = false;
     TSegmentShape Shape = ssRectangle;
@@ -87,8 +87,7 @@ int StoredVertLength(TSegmentShape shape, int vertSegLength, int segWidth);
 
 // Converts the stored lengths when the shape changes under manual layout, so
 // that the published lengths stay (nearly) the same.
-void ConvertStoredLengths(TSegmentShape from, TSegmentShape to, int segWidth, int &horzLength,
-                          int &vertLength);
+void ConvertStoredLengths(TSegmentShape from, TSegmentShape to, int segWidth, int &horzLength, int &vertLength);
 
 // Folds any angle into -90..90 through the sine: 100 gives 80, 200 gives -20.
 int FoldSlant(int degrees);

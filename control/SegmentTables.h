@@ -16,6 +16,7 @@ using TCharRow = std::array<bool, FlagCount>;
 using TDigitMap = std::array<TDigitRow, 10>;
 using TCharMap = std::array<TCharRow, 256>;
 
+// clang-format off
 // Segments lit by each decimal digit, A to G.
 inline constexpr TDigitMap DigitMap = {{
     //  A  B  C  D  E  F  G
@@ -86,10 +87,11 @@ inline constexpr TCharEntry LitChars[] = {
     {'|', {{0, 0, 0, 0, 1, 1, 0, 0, 0}}},
     {'}', {{1, 1, 1, 1, 0, 0, 0, 0, 0}}},
 };
+// clang-format on
 
 constexpr TCharMap MakeCharMap()
 {
-    TCharMap map{};
+    TCharMap map {};
     for (int digit = 0; digit < 10; ++digit)
         for (int s = 0; s < SegmentCount; ++s)
             map['0' + digit][s] = DigitMap[digit][s];

@@ -13,16 +13,16 @@ inline std::string ShownDigits(const TQuorvel &display)
     std::string shown;
     for (int i = 0; i < display.Digits()->Count(); ++i) {
         const TQuorvelDigit *digit = display.Digits()->Items(i);
-        TDigitRow row{};
+        TDigitRow row {};
         for (int s = 0; s < SegmentCount; ++s)
             row[size_t(s)] = digit->SegmentOn(s);
         char figure = '?';
         for (int value = 0; value < 10; ++value)
             if (row == DigitMap[size_t(value)])
                 figure = char('0' + value);
-        if (row == TDigitRow{})
+        if (row == TDigitRow {})
             figure = '_';
-        if (row == TDigitRow{0, 0, 0, 0, 0, 0, 1})
+        if (row == TDigitRow { 0, 0, 0, 0, 0, 0, 1 })
             figure = '-';
         shown += figure;
         if (digit->Decimal())
@@ -35,10 +35,7 @@ inline std::string ShownDigits(const TQuorvel &display)
 class TLaidOutDisplay
 {
 public:
-    TLaidOutDisplay()
-    {
-        display.show();
-    }
+    TLaidOutDisplay() { display.show(); }
     TQuorvel display;
 };
 

@@ -47,11 +47,11 @@ TEST_P(DemoStripPlacement, StripRectangle)
 }
 
 INSTANTIATE_TEST_SUITE_P(Strips, DemoStripPlacement,
-                         ::testing::Values(TStripCase{"Top", &TQuorvel::TopIndicatorCell, false, 6, 6, 588, 20},
-                                           TStripCase{"Right", &TQuorvel::RightIndicatorCell, true, 554, 26, 40, 83},
-                                           TStripCase{"Bottom", &TQuorvel::BottomIndicatorCell, false, 6, 109, 588, 5},
-                                           TStripCase{"Left", &TQuorvel::LeftIndicatorCell, true, 6, 26, 5, 83}),
-                         [](const auto &info) { return std::string(info.param.Name); });
+    ::testing::Values(TStripCase { "Top", &TQuorvel::TopIndicatorCell, false, 6, 6, 588, 20 },
+        TStripCase { "Right", &TQuorvel::RightIndicatorCell, true, 554, 26, 40, 83 },
+        TStripCase { "Bottom", &TQuorvel::BottomIndicatorCell, false, 6, 109, 588, 5 },
+        TStripCase { "Left", &TQuorvel::LeftIndicatorCell, true, 6, 26, 5, 83 }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 struct TSlotCase
 {
@@ -73,15 +73,14 @@ TEST_P(DemoSlots, OriginAndBounds)
     EXPECT_EQ(cell.IndicatorBounds(c.Position), c.Bounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Slots, DemoSlots,
-    ::testing::Values(TSlotCase{"TopFirst", &TQuorvel::TopIndicatorCell, 0, {8, 8, 91, 24}},
-                      TSlotCase{"TopLast", &TQuorvel::TopIndicatorCell, 6, {8 + 83 * 6, 8, 8 + 83 * 7, 24}},
-                      TSlotCase{"TopBeyondTheEnd", &TQuorvel::TopIndicatorCell, 7, {589, 8, 672, 24}},
-                      TSlotCase{"TopNegative", &TQuorvel::TopIndicatorCell, -1, {-75, 8, 8, 24}},
-                      TSlotCase{"RightFirst", &TQuorvel::RightIndicatorCell, 0, {556, 28, 592, 47}},
-                      TSlotCase{"RightLast", &TQuorvel::RightIndicatorCell, 3, {556, 85, 592, 104}},
-                      TSlotCase{"RightBeyondTheEnd", &TQuorvel::RightIndicatorCell, 4, {556, 104, 592, 123}}),
+INSTANTIATE_TEST_SUITE_P(Slots, DemoSlots,
+    ::testing::Values(TSlotCase { "TopFirst", &TQuorvel::TopIndicatorCell, 0, { 8, 8, 91, 24 } },
+        TSlotCase { "TopLast", &TQuorvel::TopIndicatorCell, 6, { 8 + 83 * 6, 8, 8 + 83 * 7, 24 } },
+        TSlotCase { "TopBeyondTheEnd", &TQuorvel::TopIndicatorCell, 7, { 589, 8, 672, 24 } },
+        TSlotCase { "TopNegative", &TQuorvel::TopIndicatorCell, -1, { -75, 8, 8, 24 } },
+        TSlotCase { "RightFirst", &TQuorvel::RightIndicatorCell, 0, { 556, 28, 592, 47 } },
+        TSlotCase { "RightLast", &TQuorvel::RightIndicatorCell, 3, { 556, 85, 592, 104 } },
+        TSlotCase { "RightBeyondTheEnd", &TQuorvel::RightIndicatorCell, 4, { 556, 104, 592, 123 } }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(DemoStrips, BevelsCountForStripsWhateverTheirStyle)
@@ -148,17 +147,16 @@ TEST_P(FarSlots, ClampToTheIntRange)
     EXPECT_EQ(cell.IndicatorBounds(c.Position), c.Bounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, FarSlots,
-    ::testing::Values(TFarSlotCase{"FarRight", false, 100, 0, INT_MAX, {INT_MAX, 0, INT_MAX, 20}},
-                      TFarSlotCase{"FarLeft", false, 100, 0, INT_MIN, {INT_MIN, 0, INT_MIN + 100, 20}},
-                      TFarSlotCase{"MarginsBeyondTheRange", true, INT_MAX, INT_MIN, 0, {0, INT_MIN, 20, -1}},
-                      TFarSlotCase{"SecondSlotOfAHugeStrip", true, INT_MAX, INT_MIN, 1, {0, -1, 20, INT_MAX - 1}}),
+INSTANTIATE_TEST_SUITE_P(Positions, FarSlots,
+    ::testing::Values(TFarSlotCase { "FarRight", false, 100, 0, INT_MAX, { INT_MAX, 0, INT_MAX, 20 } },
+        TFarSlotCase { "FarLeft", false, 100, 0, INT_MIN, { INT_MIN, 0, INT_MIN + 100, 20 } },
+        TFarSlotCase { "MarginsBeyondTheRange", true, INT_MAX, INT_MIN, 0, { 0, INT_MIN, 20, -1 } },
+        TFarSlotCase { "SecondSlotOfAHugeStrip", true, INT_MAX, INT_MIN, 1, { 0, -1, 20, INT_MAX - 1 } }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(IndicatorCellWithoutSlots, HasNoStepAndNoArea)
 {
-    for (int count : {0, -3}) {
+    for (int count : { 0, -3 }) {
         SCOPED_TRACE(count);
         TLEDIndicatorCell cell;
         cell.Vertical = false;

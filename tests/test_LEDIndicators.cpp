@@ -44,27 +44,25 @@ TEST_P(LEDIndicatorWriters, OnlyANewValueRepaints)
     EXPECT_EQ(display.InvalidateCount(), repaints + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Properties, LEDIndicatorWriters,
-    ::testing::Values(
-        TIndicatorWrite{"Caption", [](TLEDIndicator &i) { i.SetCaption(QString()); },
-                        [](TLEDIndicator &i) { i.SetCaption("Up"); }},
-        TIndicatorWrite{"Placement", [](TLEDIndicator &i) { i.SetPlacement(ipTop); },
-                        [](TLEDIndicator &i) { i.SetPlacement(ipRight); }},
-        TIndicatorWrite{"Position", [](TLEDIndicator &i) { i.SetPosition(0); },
-                        [](TLEDIndicator &i) { i.SetPosition(3); }},
-        TIndicatorWrite{"FontName", [](TLEDIndicator &i) { i.SetFontName(QStringLiteral("MS Sans Serif")); },
-                        [](TLEDIndicator &i) { i.SetFontName("Arial"); }},
-        TIndicatorWrite{"FontSize", [](TLEDIndicator &i) { i.SetFontSize(8); },
-                        [](TLEDIndicator &i) { i.SetFontSize(10); }},
-        TIndicatorWrite{"FontPitch", [](TLEDIndicator &i) { i.SetFontPitch(fpDefault); },
-                        [](TLEDIndicator &i) { i.SetFontPitch(fpFixed); }},
-        TIndicatorWrite{"FontCharset", [](TLEDIndicator &i) { i.SetFontCharset(1); },
-                        [](TLEDIndicator &i) { i.SetFontCharset(204); }},
-        TIndicatorWrite{"FontStyle", [](TLEDIndicator &i) { i.SetFontStyle(fsBold); },
-                        [](TLEDIndicator &i) { i.SetFontStyle(fsBold | fsItalic); }},
-        TIndicatorWrite{"Value", [](TLEDIndicator &i) { i.SetValue(false); },
-                        [](TLEDIndicator &i) { i.SetValue(true); }}),
+INSTANTIATE_TEST_SUITE_P(Properties, LEDIndicatorWriters,
+    ::testing::Values(TIndicatorWrite { "Caption", [](TLEDIndicator &i) { i.SetCaption(QString()); },
+                          [](TLEDIndicator &i) { i.SetCaption("Up"); } },
+        TIndicatorWrite { "Placement", [](TLEDIndicator &i) { i.SetPlacement(ipTop); },
+            [](TLEDIndicator &i) { i.SetPlacement(ipRight); } },
+        TIndicatorWrite {
+            "Position", [](TLEDIndicator &i) { i.SetPosition(0); }, [](TLEDIndicator &i) { i.SetPosition(3); } },
+        TIndicatorWrite { "FontName", [](TLEDIndicator &i) { i.SetFontName(QStringLiteral("MS Sans Serif")); },
+            [](TLEDIndicator &i) { i.SetFontName("Arial"); } },
+        TIndicatorWrite {
+            "FontSize", [](TLEDIndicator &i) { i.SetFontSize(8); }, [](TLEDIndicator &i) { i.SetFontSize(10); } },
+        TIndicatorWrite { "FontPitch", [](TLEDIndicator &i) { i.SetFontPitch(fpDefault); },
+            [](TLEDIndicator &i) { i.SetFontPitch(fpFixed); } },
+        TIndicatorWrite { "FontCharset", [](TLEDIndicator &i) { i.SetFontCharset(1); },
+            [](TLEDIndicator &i) { i.SetFontCharset(204); } },
+        TIndicatorWrite { "FontStyle", [](TLEDIndicator &i) { i.SetFontStyle(fsBold); },
+            [](TLEDIndicator &i) { i.SetFontStyle(fsBold | fsItalic); } },
+        TIndicatorWrite {
+            "Value", [](TLEDIndicator &i) { i.SetValue(false); }, [](TLEDIndicator &i) { i.SetValue(true); } }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(LEDIndicators, AddingAndDeletingDoNotRepaint)

@@ -84,8 +84,8 @@ TEST(QuorvelCreation, FirstResizeLaysOut)
 // except the writers that always act.
 TEST(QuorvelWriters, CurrentValueDoesNothingExceptAlwaysActingWriters)
 {
-    const std::set<QString> alwaysAct = {"VertSegLength", "HorzSegLength", "ShowDecimal", "DecimalAt",
-                                         "AsInteger",     "AsFloat",       "AsFixed",     "AsString"};
+    const std::set<QString> alwaysAct = { "VertSegLength", "HorzSegLength", "ShowDecimal", "DecimalAt", "AsInteger",
+        "AsFloat", "AsFixed", "AsString" };
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
     display.SetAutoLayout(false);
@@ -117,9 +117,9 @@ struct TWriterCase
 std::vector<int> StripRectangles(const TQuorvel &display)
 {
     std::vector<int> rectangles;
-    for (const TLEDIndicatorCell *cell : {display.LeftIndicatorCell(), display.TopIndicatorCell(),
-                                          display.RightIndicatorCell(), display.BottomIndicatorCell()})
-        rectangles.insert(rectangles.end(), {cell->CellLeft, cell->CellTop, cell->CellWidth, cell->CellHeight});
+    for (const TLEDIndicatorCell *cell : { display.LeftIndicatorCell(), display.TopIndicatorCell(),
+             display.RightIndicatorCell(), display.BottomIndicatorCell() })
+        rectangles.insert(rectangles.end(), { cell->CellLeft, cell->CellTop, cell->CellWidth, cell->CellHeight });
     return rectangles;
 }
 
@@ -142,36 +142,32 @@ TEST_P(QuorvelWriterEffect, NewValueStoresLaysOutAsListedAndRepaints)
     EXPECT_EQ(StripRectangles(display) != strips, c.PlacesStrips);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writers, QuorvelWriterEffect,
-    ::testing::Values(TWriterCase{"BrightColor", QVariant::fromValue(clYellow), false, false},
-                      TWriterCase{"DimColor", QVariant::fromValue(TColor(0x101010)), false, false},
-                      TWriterCase{"BackColor", QVariant::fromValue(clBlue), false, false},
-                      TWriterCase{"Spacing", QVariant::fromValue(quint8(3)), true, false},
-                      TWriterCase{"Gap", QVariant::fromValue(quint8(1)), true, false},
-                      TWriterCase{"SegWidth", QVariant::fromValue(quint8(3)), true, false},
-                      TWriterCase{"SegShape", QVariant::fromValue(ssEdge), true, false},
-                      // Room for the colons makes the control grow, which moves the strips.
-                      TWriterCase{"ShowColon", true, true, true},
-                      TWriterCase{"DecimalShape", QVariant::fromValue(dsSquare), false, false},
-                      TWriterCase{"ColonShape", QVariant::fromValue(dsSquare), false, false},
-                      TWriterCase{"TopMargin", 3, true, true},
-                      TWriterCase{"LeftMargin", 3, true, true},
-                      TWriterCase{"BottomMargin", 3, true, true},
-                      TWriterCase{"RightMargin", 3, true, true},
-                      TWriterCase{"PolarityDisplay", QVariant::fromValue(pdNone), true, false},
-                      TWriterCase{"BevelInnerStyle", QVariant::fromValue(bvNone), false, false},
-                      TWriterCase{"BevelOuterStyle", QVariant::fromValue(bvSpace), false, false},
-                      TWriterCase{"BevelInnerWidth", 1, true, true},
-                      TWriterCase{"BevelOuterWidth", 3, true, true},
-                      TWriterCase{"BorderWidth", 0, true, true},
-                      TWriterCase{"BevelLightColor", QVariant::fromValue(clRed), false, false},
-                      TWriterCase{"BevelShadowColor", QVariant::fromValue(clRed), false, false},
-                      TWriterCase{"BevelColor", QVariant::fromValue(clRed), false, false},
-                      TWriterCase{"BorderColor", QVariant::fromValue(clRed), false, false},
-                      TWriterCase{"Slant", 5, true, false},
-                      TWriterCase{"AALevel", QVariant::fromValue(quint8(2)), false, false},
-                      TWriterCase{"BlinkDigit", QVariant::fromValue(quint8(1)), false, false}),
+INSTANTIATE_TEST_SUITE_P(Writers, QuorvelWriterEffect,
+    ::testing::Values(TWriterCase { "BrightColor", QVariant::fromValue(clYellow), false, false },
+        TWriterCase { "DimColor", QVariant::fromValue(TColor(0x101010)), false, false },
+        TWriterCase { "BackColor", QVariant::fromValue(clBlue), false, false },
+        TWriterCase { "Spacing", QVariant::fromValue(quint8(3)), true, false },
+        TWriterCase { "Gap", QVariant::fromValue(quint8(1)), true, false },
+        TWriterCase { "SegWidth", QVariant::fromValue(quint8(3)), true, false },
+        TWriterCase { "SegShape", QVariant::fromValue(ssEdge), true, false },
+        // Room for the colons makes the control grow, which moves the strips.
+        TWriterCase { "ShowColon", true, true, true },
+        TWriterCase { "DecimalShape", QVariant::fromValue(dsSquare), false, false },
+        TWriterCase { "ColonShape", QVariant::fromValue(dsSquare), false, false },
+        TWriterCase { "TopMargin", 3, true, true }, TWriterCase { "LeftMargin", 3, true, true },
+        TWriterCase { "BottomMargin", 3, true, true }, TWriterCase { "RightMargin", 3, true, true },
+        TWriterCase { "PolarityDisplay", QVariant::fromValue(pdNone), true, false },
+        TWriterCase { "BevelInnerStyle", QVariant::fromValue(bvNone), false, false },
+        TWriterCase { "BevelOuterStyle", QVariant::fromValue(bvSpace), false, false },
+        TWriterCase { "BevelInnerWidth", 1, true, true }, TWriterCase { "BevelOuterWidth", 3, true, true },
+        TWriterCase { "BorderWidth", 0, true, true },
+        TWriterCase { "BevelLightColor", QVariant::fromValue(clRed), false, false },
+        TWriterCase { "BevelShadowColor", QVariant::fromValue(clRed), false, false },
+        TWriterCase { "BevelColor", QVariant::fromValue(clRed), false, false },
+        TWriterCase { "BorderColor", QVariant::fromValue(clRed), false, false },
+        TWriterCase { "Slant", 5, true, false },
+        TWriterCase { "AALevel", QVariant::fromValue(quint8(2)), false, false },
+        TWriterCase { "BlinkDigit", QVariant::fromValue(quint8(1)), false, false }),
     [](const ::testing::TestParamInfo<TWriterCase> &info) { return std::string(info.param.Property); });
 
 TEST(QuorvelWriters, EnumerationsAreReachableByName)
@@ -285,7 +281,7 @@ TEST(QuorvelDigitCount, OutOfRangeValuesAreIgnored)
 {
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
-    for (int value : {0, 25, 255}) {
+    for (int value : { 0, 25, 255 }) {
         SCOPED_TRACE(value);
         const int repaints = display.InvalidateCount();
         display.SetDigitCount(quint8(value));
@@ -354,11 +350,10 @@ TEST_P(QuorvelFrame, FrameWidthCountsBorderAndVisibleBevels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, QuorvelFrame,
-                         ::testing::Values(TFrameCase{"Default", bvRaised, bvLowered, 2, 6},
-                                           TFrameCase{"OuterNone", bvNone, bvLowered, 2, 4},
-                                           TFrameCase{"Space", bvSpace, bvSpace, 2, 6},
-                                           TFrameCase{"Bare", bvNone, bvNone, 0, 0}),
-                         [](const auto &info) { return std::string(info.param.Name); });
+    ::testing::Values(TFrameCase { "Default", bvRaised, bvLowered, 2, 6 },
+        TFrameCase { "OuterNone", bvNone, bvLowered, 2, 4 }, TFrameCase { "Space", bvSpace, bvSpace, 2, 6 },
+        TFrameCase { "Bare", bvNone, bvNone, 0, 0 }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(QuorvelFrameLimits, FrameAndInsetsClampToTheIntRange)
 {
@@ -379,7 +374,7 @@ TEST(QuorvelPlacement, DefaultCells)
 {
     TLaidOutDisplay laidOut;
     const TQuorvel &display = laidOut.display;
-    const TRect expected[] = {{8, 8, 32, 42}, {34, 8, 58, 42}, {60, 8, 84, 42}, {86, 8, 110, 42}};
+    const TRect expected[] = { { 8, 8, 32, 42 }, { 34, 8, 58, 42 }, { 60, 8, 84, 42 }, { 86, 8, 110, 42 } };
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(display.Digits()->Items(i)->DigitRect, expected[i]) << "digit " << i;
 }
@@ -416,8 +411,8 @@ TEST(QuorvelPlacement, CellsBeyondTheIntRangeAreClampedToIt)
     display.SetAutoLayout(false);
     display.SetHorzSegLength(INT_MAX);
     EXPECT_EQ(display.DigitWidth(), INT_MAX);
-    EXPECT_EQ(display.Digits()->Items(0)->DigitRect, (TRect{8, 8, INT_MAX, 42}));
-    EXPECT_EQ(display.Digits()->Items(3)->DigitRect, (TRect{INT_MAX, 8, INT_MAX, 42}));
+    EXPECT_EQ(display.Digits()->Items(0)->DigitRect, (TRect { 8, 8, INT_MAX, 42 }));
+    EXPECT_EQ(display.Digits()->Items(3)->DigitRect, (TRect { INT_MAX, 8, INT_MAX, 42 }));
 }
 
 TEST(QuorvelPlacement, ManualLayoutKeepsDigitsOnResizeButMovesStrips)
@@ -545,16 +540,15 @@ TEST_P(QuorvelPicture, FitsTheBound)
     EXPECT_EQ(display.DrawBitmap().size(), c.Picture * c.Scale);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, QuorvelPicture,
-    ::testing::Values(TPictureCase{"SmallAtFive", 120, 50, 5, 5, {120, 50}},
-                      TPictureCase{"LevelZeroDrawsAtOne", 120, 50, 0, 1, {120, 50}},
-                      TPictureCase{"BoundReachedExactly", 2048, 2048, 2, 2, {2048, 2048}},
-                      TPictureCase{"OneRowTooManyForTwo", 2048, 2049, 2, 1, {2048, 2049}},
-                      TPictureCase{"FullHdAtFiveDrawsAtTwo", 1920, 1080, 5, 2, {1920, 1080}},
-                      TPictureCase{"MillionSquare", 1'000'000, 1'000'000, 3, 1, {4096, 4096}},
-                      TPictureCase{"MillionLong", 1'000'000, 50, 1, 1, {335544, 50}},
-                      TPictureCase{"MillionHigh", 50, 1'000'000, 1, 1, {50, 335544}}),
+INSTANTIATE_TEST_SUITE_P(Sizes, QuorvelPicture,
+    ::testing::Values(TPictureCase { "SmallAtFive", 120, 50, 5, 5, { 120, 50 } },
+        TPictureCase { "LevelZeroDrawsAtOne", 120, 50, 0, 1, { 120, 50 } },
+        TPictureCase { "BoundReachedExactly", 2048, 2048, 2, 2, { 2048, 2048 } },
+        TPictureCase { "OneRowTooManyForTwo", 2048, 2049, 2, 1, { 2048, 2049 } },
+        TPictureCase { "FullHdAtFiveDrawsAtTwo", 1920, 1080, 5, 2, { 1920, 1080 } },
+        TPictureCase { "MillionSquare", 1'000'000, 1'000'000, 3, 1, { 4096, 4096 } },
+        TPictureCase { "MillionLong", 1'000'000, 50, 1, 1, { 335544, 50 } },
+        TPictureCase { "MillionHigh", 50, 1'000'000, 1, 1, { 50, 335544 } }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(QuorvelPictureBeyond, PaintEventShowsTheBackgroundBeyondThePicture)

@@ -21,7 +21,8 @@ protected:
             EXPECT_EQ(sender, &display);
             log += "d" + std::to_string(digit) + " ";
         });
-        display.SetOnIndicatorClick([this](TQuorvel *, int indicator) { log += "i" + std::to_string(indicator) + " "; });
+        display.SetOnIndicatorClick(
+            [this](TQuorvel *, int indicator) { log += "i" + std::to_string(indicator) + " "; });
         QObject::connect(&display, &TQuorvel::clicked, [this] { log += "c"; });
         display.show();
     }
@@ -57,21 +58,14 @@ class DefaultDigitClicks : public ClickLog, public ::testing::WithParamInterface
 };
 
 // Cells of the default display: x 8..32, 34..58, 60..84, 86..110, y 8..42.
-TEST_P(DefaultDigitClicks, ReportsTheDigitsHit)
-{
-    EXPECT_EQ(ClickAt(GetParam().X, GetParam().Y), GetParam().Log);
-}
+TEST_P(DefaultDigitClicks, ReportsTheDigitsHit) { EXPECT_EQ(ClickAt(GetParam().X, GetParam().Y), GetParam().Log); }
 
 INSTANTIATE_TEST_SUITE_P(Points, DefaultDigitClicks,
-                         ::testing::Values(TClickCase{"PolaritySignIsDigitZero", 15, 20, "d0 c"},
-                                           TClickCase{"LeftEdge", 8, 8, "d0 c"},
-                                           TClickCase{"RightEdge", 32, 42, "d0 c"},
-                                           TClickCase{"BetweenCells", 33, 20, "c"},
-                                           TClickCase{"LastCell", 110, 20, "d3 c"},
-                                           TClickCase{"AboveTheRow", 20, 7, "c"},
-                                           TClickCase{"BelowTheRow", 20, 43, "c"},
-                                           TClickCase{"LeftOfTheRow", 7, 20, "c"}),
-                         [](const auto &info) { return std::string(info.param.Name); });
+    ::testing::Values(TClickCase { "PolaritySignIsDigitZero", 15, 20, "d0 c" }, TClickCase { "LeftEdge", 8, 8, "d0 c" },
+        TClickCase { "RightEdge", 32, 42, "d0 c" }, TClickCase { "BetweenCells", 33, 20, "c" },
+        TClickCase { "LastCell", 110, 20, "d3 c" }, TClickCase { "AboveTheRow", 20, 7, "c" },
+        TClickCase { "BelowTheRow", 20, 43, "c" }, TClickCase { "LeftOfTheRow", 7, 20, "c" }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(ClickLog, SharedEdgesReportBothDigitsInOrder)
 {
@@ -185,7 +179,7 @@ TEST(SlantCorrection, TruncatesTowardZero)
     ASSERT_EQ(display.DigitHeight(), 80);
     display.SetTopMargin(12); // TopInset 18, so the row ends at y 98
     // Find a slant whose offset over 80 pixels is -10 and 10.
-    for (int slant : {-7, 7}) {
+    for (int slant : { -7, 7 }) {
         display.SetSlant(slant);
         const int offset = display.SlantOffset();
         ASSERT_EQ(std::abs(offset), 10);
@@ -196,11 +190,11 @@ TEST(SlantCorrection, TruncatesTowardZero)
         // 40 rows above the bottom shift by exactly offset / 2; 39 rows by
         // 39 * offset / 80, which truncates to 4 either way.
         display.show();
-        for (int rows : {40, 39}) {
+        for (int rows : { 40, 39 }) {
             const int shift = rows * offset / 80;
             reported.clear();
             QTest::mouseClick(&display, Qt::LeftButton, {}, QPoint(cell.Left - shift, bottom - rows));
-            EXPECT_EQ(reported, std::vector<int>{1}) << "slant " << slant << " rows " << rows;
+            EXPECT_EQ(reported, std::vector<int> { 1 }) << "slant " << slant << " rows " << rows;
             reported.clear();
             QTest::mouseClick(&display, Qt::LeftButton, {}, QPoint(cell.Left - shift - 1, bottom - rows));
             EXPECT_TRUE(reported.empty()) << "slant " << slant << " rows " << rows;

@@ -28,7 +28,7 @@ TEST_F(DigitTest, NewDigitShowsZero)
     EXPECT_EQ(digit.AsChar(), '\0');
     EXPECT_FALSE(digit.Blank());
     EXPECT_FALSE(digit.Notify);
-    EXPECT_EQ(digit.DigitRect, TRect{});
+    EXPECT_EQ(digit.DigitRect, TRect {});
 }
 
 TEST_F(DigitTest, AsIntegerAboveNineShowsNine)
@@ -119,14 +119,14 @@ TEST_F(DigitTest, AssignCopiesFlagsAndValuesButNotRectOrNotify)
     source.SetAsInteger(4);
     source.SetAsChar('x');
     source.SetColon(true);
-    source.DigitRect = TRect{1, 2, 3, 4};
+    source.DigitRect = TRect { 1, 2, 3, 4 };
     digit.Notify = true;
     const int before = display.InvalidateCount();
     digit.Assign(source);
     EXPECT_EQ(Flags(digit), Flags(source));
     EXPECT_EQ(digit.AsInteger(), 4);
     EXPECT_EQ(digit.AsChar(), 'x');
-    EXPECT_EQ(digit.DigitRect, TRect{});
+    EXPECT_EQ(digit.DigitRect, TRect {});
     EXPECT_TRUE(digit.Notify);
     EXPECT_EQ(display.InvalidateCount(), before);
 }
@@ -189,18 +189,14 @@ TEST_P(CharMapTest, RowLightsTheListedFlags)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CharMapTest,
-                         ::testing::Values(TCharCase{'!', "011000010"}, TCharCase{'(', "100111000"},
-                                           TCharCase{')', "111100000"}, TCharCase{'-', "000000100"},
-                                           TCharCase{'.', "000000010"}, TCharCase{':', "000000001"},
-                                           TCharCase{'=', "000100100"}, TCharCase{'?', "110010100"},
-                                           TCharCase{'A', "111011100"}, TCharCase{'b', "001111111"},
-                                           TCharCase{'H', "011011100"}, TCharCase{'n', "001010100"},
-                                           TCharCase{'W', "010101100"}, TCharCase{'z', "110110100"},
-                                           TCharCase{'_', "000100000"}, TCharCase{'|', "000011000"},
-                                           TCharCase{'7', "111000000"}, TCharCase{' ', "000000000"},
-                                           TCharCase{'#', "000000000"}, TCharCase{'+', "000000000"},
-                                           TCharCase{'~', "000000000"}, TCharCase{127, "000000000"},
-                                           TCharCase{255, "000000000"}));
+    ::testing::Values(TCharCase { '!', "011000010" }, TCharCase { '(', "100111000" }, TCharCase { ')', "111100000" },
+        TCharCase { '-', "000000100" }, TCharCase { '.', "000000010" }, TCharCase { ':', "000000001" },
+        TCharCase { '=', "000100100" }, TCharCase { '?', "110010100" }, TCharCase { 'A', "111011100" },
+        TCharCase { 'b', "001111111" }, TCharCase { 'H', "011011100" }, TCharCase { 'n', "001010100" },
+        TCharCase { 'W', "010101100" }, TCharCase { 'z', "110110100" }, TCharCase { '_', "000100000" },
+        TCharCase { '|', "000011000" }, TCharCase { '7', "111000000" }, TCharCase { ' ', "000000000" },
+        TCharCase { '#', "000000000" }, TCharCase { '+', "000000000" }, TCharCase { '~', "000000000" },
+        TCharCase { 127, "000000000" }, TCharCase { 255, "000000000" }));
 
 TEST(CharMapTables, LettersShareRowsAndDigitsMatchTheDigitMap)
 {
@@ -215,7 +211,7 @@ TEST(CharMapTables, LettersShareRowsAndDigitsMatchTheDigitMap)
     }
     int lit = 0;
     for (const TCharRow &row : CharMap)
-        lit += row != TCharRow{} ? 1 : 0;
+        lit += row != TCharRow {} ? 1 : 0;
     EXPECT_EQ(lit, 10 + 2 * 26 + 16) << "rows that light something";
 }
 

@@ -13,10 +13,7 @@ namespace {
 // cases start from.
 struct TPlainDisplay
 {
-    TPlainDisplay()
-    {
-        display.SetPolarityDisplay(pdNone);
-    }
+    TPlainDisplay() { display.SetPolarityDisplay(pdNone); }
     TQuorvel display;
 };
 
@@ -43,69 +40,164 @@ TEST_P(QuorvelValues, ShowsTheDigitRow)
 
 void Int(TQuorvel &d, qint64 v) { d.SetAsInteger(v); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Integers, QuorvelValues,
-    ::testing::Values(
-        TValueCase{"Plain", [](TQuorvel &d) { Int(d, 42); }, "0042", false},
-        TValueCase{"Blanked", [](TQuorvel &d) { d.SetLeadingZeroBlank(true); Int(d, 42); }, "__42", false},
-        TValueCase{"ZeroKeepsLastDigit", [](TQuorvel &d) { d.SetLeadingZeroBlank(true); Int(d, 0); }, "___0", false},
-        TValueCase{"LowestDigitsOnly", [](TQuorvel &d) { Int(d, 123456); }, "3456", false},
-        TValueCase{"NegativeMode", [](TQuorvel &d) { d.SetPolarityDisplay(pdNegative); Int(d, -5); }, "-005", true},
-        TValueCase{"NegativeModeBlanked",
-                   [](TQuorvel &d) { d.SetPolarityDisplay(pdNegative); d.SetLeadingZeroBlank(true); Int(d, -5); },
-                   "-__5", true},
-        TValueCase{"Justified", [](TQuorvel &d) { d.SetPolarityDisplay(pdJustified); Int(d, -5); }, "__-5", true},
-        TValueCase{"JustifiedNothingBlanked", [](TQuorvel &d) { d.SetPolarityDisplay(pdJustified); Int(d, -1234); },
-                   "-234", true},
-        TValueCase{"JustifiedWithoutBlanking",
-                   [](TQuorvel &d) { d.SetPolarityDisplay(pdJustified); d.SetLeadingZeroBlank(false); Int(d, -5); },
-                   "0005", true},
-        TValueCase{"JustifiedSingleDigit",
-                   [](TQuorvel &d) { d.SetDigitCount(1); d.SetPolarityDisplay(pdJustified); Int(d, -7); }, "-",
-                   true},
-        TValueCase{"BlankingStopsAtThePoint",
-                   [](TQuorvel &d) {
-                       d.SetShowDecimal(true);
-                       d.SetDecimalAt(2);
-                       d.SetLeadingZeroBlank(true);
-                       Int(d, 5);
-                   },
-                   "_0.05", false},
-        TValueCase{"PolarityModeWritesDigitZero", [](TQuorvel &d) { d.SetPolarityDisplay(pdPolarity); Int(d, -42); },
-                   "0042", true}),
+INSTANTIATE_TEST_SUITE_P(Integers, QuorvelValues,
+    ::testing::Values(TValueCase { "Plain", [](TQuorvel &d) { Int(d, 42); }, "0042", false },
+        TValueCase { "Blanked",
+            [](TQuorvel &d) {
+                d.SetLeadingZeroBlank(true);
+                Int(d, 42);
+            },
+            "__42", false },
+        TValueCase { "ZeroKeepsLastDigit",
+            [](TQuorvel &d) {
+                d.SetLeadingZeroBlank(true);
+                Int(d, 0);
+            },
+            "___0", false },
+        TValueCase { "LowestDigitsOnly", [](TQuorvel &d) { Int(d, 123456); }, "3456", false },
+        TValueCase { "NegativeMode",
+            [](TQuorvel &d) {
+                d.SetPolarityDisplay(pdNegative);
+                Int(d, -5);
+            },
+            "-005", true },
+        TValueCase { "NegativeModeBlanked",
+            [](TQuorvel &d) {
+                d.SetPolarityDisplay(pdNegative);
+                d.SetLeadingZeroBlank(true);
+                Int(d, -5);
+            },
+            "-__5", true },
+        TValueCase { "Justified",
+            [](TQuorvel &d) {
+                d.SetPolarityDisplay(pdJustified);
+                Int(d, -5);
+            },
+            "__-5", true },
+        TValueCase { "JustifiedNothingBlanked",
+            [](TQuorvel &d) {
+                d.SetPolarityDisplay(pdJustified);
+                Int(d, -1234);
+            },
+            "-234", true },
+        TValueCase { "JustifiedWithoutBlanking",
+            [](TQuorvel &d) {
+                d.SetPolarityDisplay(pdJustified);
+                d.SetLeadingZeroBlank(false);
+                Int(d, -5);
+            },
+            "0005", true },
+        TValueCase { "JustifiedSingleDigit",
+            [](TQuorvel &d) {
+                d.SetDigitCount(1);
+                d.SetPolarityDisplay(pdJustified);
+                Int(d, -7);
+            },
+            "-", true },
+        TValueCase { "BlankingStopsAtThePoint",
+            [](TQuorvel &d) {
+                d.SetShowDecimal(true);
+                d.SetDecimalAt(2);
+                d.SetLeadingZeroBlank(true);
+                Int(d, 5);
+            },
+            "_0.05", false },
+        TValueCase { "PolarityModeWritesDigitZero",
+            [](TQuorvel &d) {
+                d.SetPolarityDisplay(pdPolarity);
+                Int(d, -42);
+            },
+            "0042", true }),
     [](const auto &info) { return std::string(info.param.Name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    DecimalPoint, QuorvelValues,
-    ::testing::Values(TValueCase{"Rightmost", [](TQuorvel &d) { d.SetDecimalAt(0); }, "0000.", false},
-                      TValueCase{"Leftmost", [](TQuorvel &d) { d.SetDecimalAt(3); }, "0.000", false},
-                      TValueCase{"BeyondTheLeftEnd", [](TQuorvel &d) { d.SetDecimalAt(4); }, "0000", false},
-                      TValueCase{"None", [](TQuorvel &d) { d.SetDecimalAt(2); d.SetDecimalAt(-1); }, "0000", false},
-                      TValueCase{"IntegerKeepsThePoint",
-                                 [](TQuorvel &d) { d.SetDecimalAt(1); Int(d, 987); }, "098.7", false}),
+INSTANTIATE_TEST_SUITE_P(DecimalPoint, QuorvelValues,
+    ::testing::Values(TValueCase { "Rightmost", [](TQuorvel &d) { d.SetDecimalAt(0); }, "0000.", false },
+        TValueCase { "Leftmost", [](TQuorvel &d) { d.SetDecimalAt(3); }, "0.000", false },
+        TValueCase { "BeyondTheLeftEnd", [](TQuorvel &d) { d.SetDecimalAt(4); }, "0000", false },
+        TValueCase { "None",
+            [](TQuorvel &d) {
+                d.SetDecimalAt(2);
+                d.SetDecimalAt(-1);
+            },
+            "0000", false },
+        TValueCase { "IntegerKeepsThePoint",
+            [](TQuorvel &d) {
+                d.SetDecimalAt(1);
+                Int(d, 987);
+            },
+            "098.7", false }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 void NegativeMode(TQuorvel &d) { d.SetPolarityDisplay(pdNegative); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Floats, QuorvelValues,
-    ::testing::Values(
-        TValueCase{"Pi", [](TQuorvel &d) { NegativeMode(d); d.SetAsFloat(3.14159); }, "3.141", false},
-        TValueCase{"NegativeOneAndAHalf", [](TQuorvel &d) { NegativeMode(d); d.SetAsFloat(-1.5); }, "-1.50", true},
-        TValueCase{"Half", [](TQuorvel &d) { NegativeMode(d); d.SetAsFloat(0.5); }, "0.500", false},
-        TValueCase{"PointOnLastDigit", [](TQuorvel &d) { NegativeMode(d); d.SetAsFloat(1234.5); }, "1234.", false},
-        TValueCase{"IntegerPartWraps", [](TQuorvel &d) { NegativeMode(d); d.SetAsFloat(12345.6); }, "2345.", false},
-        TValueCase{"ExactPowerOfTen", [](TQuorvel &d) { NegativeMode(d); d.SetAsFloat(1000); }, "1000.", false},
-        TValueCase{"TinyNegativeTruncatesToZero", [](TQuorvel &d) { NegativeMode(d); d.SetAsFloat(-0.0001); },
-                   "00.00", false},
-        TValueCase{"PolaritySetsADigitAside",
-                   [](TQuorvel &d) { d.SetPolarityDisplay(pdPolarity); d.SetAsFloat(3.14159); }, "03.14", false},
-        TValueCase{"FixedOneDecimal", [](TQuorvel &d) { d.SetDecimalAt(1); d.SetAsFixed(2.5); }, "002.5", false},
-        TValueCase{"FixedWithoutPointUsesZero", [](TQuorvel &d) { d.SetAsFixed(2.5); }, "0002.", false},
-        TValueCase{"FixedTruncatesTheBinaryValue", [](TQuorvel &d) { d.SetDecimalAt(2); d.SetAsFixed(0.29); },
-                   "00.28", false},
-        TValueCase{"FixedLosesHighDigits", [](TQuorvel &d) { d.SetDecimalAt(1); d.SetAsFixed(12345.6); }, "345.6",
-                   false}),
+INSTANTIATE_TEST_SUITE_P(Floats, QuorvelValues,
+    ::testing::Values(TValueCase { "Pi",
+                          [](TQuorvel &d) {
+                              NegativeMode(d);
+                              d.SetAsFloat(3.14159);
+                          },
+                          "3.141", false },
+        TValueCase { "NegativeOneAndAHalf",
+            [](TQuorvel &d) {
+                NegativeMode(d);
+                d.SetAsFloat(-1.5);
+            },
+            "-1.50", true },
+        TValueCase { "Half",
+            [](TQuorvel &d) {
+                NegativeMode(d);
+                d.SetAsFloat(0.5);
+            },
+            "0.500", false },
+        TValueCase { "PointOnLastDigit",
+            [](TQuorvel &d) {
+                NegativeMode(d);
+                d.SetAsFloat(1234.5);
+            },
+            "1234.", false },
+        TValueCase { "IntegerPartWraps",
+            [](TQuorvel &d) {
+                NegativeMode(d);
+                d.SetAsFloat(12345.6);
+            },
+            "2345.", false },
+        TValueCase { "ExactPowerOfTen",
+            [](TQuorvel &d) {
+                NegativeMode(d);
+                d.SetAsFloat(1000);
+            },
+            "1000.", false },
+        TValueCase { "TinyNegativeTruncatesToZero",
+            [](TQuorvel &d) {
+                NegativeMode(d);
+                d.SetAsFloat(-0.0001);
+            },
+            "00.00", false },
+        TValueCase { "PolaritySetsADigitAside",
+            [](TQuorvel &d) {
+                d.SetPolarityDisplay(pdPolarity);
+                d.SetAsFloat(3.14159);
+            },
+            "03.14", false },
+        TValueCase { "FixedOneDecimal",
+            [](TQuorvel &d) {
+                d.SetDecimalAt(1);
+                d.SetAsFixed(2.5);
+            },
+            "002.5", false },
+        TValueCase { "FixedWithoutPointUsesZero", [](TQuorvel &d) { d.SetAsFixed(2.5); }, "0002.", false },
+        TValueCase { "FixedTruncatesTheBinaryValue",
+            [](TQuorvel &d) {
+                d.SetDecimalAt(2);
+                d.SetAsFixed(0.29);
+            },
+            "00.28", false },
+        TValueCase { "FixedLosesHighDigits",
+            [](TQuorvel &d) {
+                d.SetDecimalAt(1);
+                d.SetAsFixed(12345.6);
+            },
+            "345.6", false }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(QuorvelValueWriters, PolarityFloatShowsThePlusSign)
@@ -120,7 +212,7 @@ TEST(QuorvelValueWriters, PolarityFloatShowsThePlusSign)
 
 TEST(QuorvelValueWriters, FloatAndFixedKeepTheIntegerValue)
 {
-    for (qint64 previous : {qint64(77), qint64(10000000000)}) {
+    for (qint64 previous : { qint64(77), qint64(10000000000) }) {
         TPlainDisplay plain;
         plain.display.SetAsInteger(previous);
         plain.display.SetAsFloat(1.25);
@@ -243,18 +335,17 @@ TEST_P(QuorvelValueFailures, ThrowAndLeaveTheDisplayAsItWas)
     EXPECT_EQ(display.InvalidateCount(), repaints);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, QuorvelValueFailures,
+INSTANTIATE_TEST_SUITE_P(Errors, QuorvelValueFailures,
     ::testing::Values(
-        TFailureCase{"MostNegativeInteger", [](TQuorvel &d) { d.SetAsInteger(std::numeric_limits<qint64>::min()); }},
-        TFailureCase{"FloatInfinity", [](TQuorvel &d) { d.SetAsFloat(INFINITY); }},
-        TFailureCase{"FloatNaN", [](TQuorvel &d) { d.SetAsFloat(NAN); }},
-        TFailureCase{"FloatQuotientTooLarge", [](TQuorvel &d) { d.SetAsFloat(1e30); }},
-        TFailureCase{"FloatScaledTooLarge", [](TQuorvel &d) { d.SetAsFloat(0.5); },
-                     [](TQuorvel &d) { d.SetDigitCount(24); }},
-        TFailureCase{"FixedNegativeInfinity", [](TQuorvel &d) { d.SetAsFixed(-INFINITY); }},
-        TFailureCase{"FixedNaN", [](TQuorvel &d) { d.SetAsFixed(NAN); }},
-        TFailureCase{"FixedScaledTooLarge", [](TQuorvel &d) { d.SetAsFixed(1e18); }}),
+        TFailureCase { "MostNegativeInteger", [](TQuorvel &d) { d.SetAsInteger(std::numeric_limits<qint64>::min()); } },
+        TFailureCase { "FloatInfinity", [](TQuorvel &d) { d.SetAsFloat(INFINITY); } },
+        TFailureCase { "FloatNaN", [](TQuorvel &d) { d.SetAsFloat(NAN); } },
+        TFailureCase { "FloatQuotientTooLarge", [](TQuorvel &d) { d.SetAsFloat(1e30); } },
+        TFailureCase {
+            "FloatScaledTooLarge", [](TQuorvel &d) { d.SetAsFloat(0.5); }, [](TQuorvel &d) { d.SetDigitCount(24); } },
+        TFailureCase { "FixedNegativeInfinity", [](TQuorvel &d) { d.SetAsFixed(-INFINITY); } },
+        TFailureCase { "FixedNaN", [](TQuorvel &d) { d.SetAsFixed(NAN); } },
+        TFailureCase { "FixedScaledTooLarge", [](TQuorvel &d) { d.SetAsFixed(1e18); } }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace

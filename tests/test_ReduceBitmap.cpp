@@ -20,15 +20,9 @@ constexpr int kChannelMax = 255;
 // reduction forgot to write cannot pass for a result.
 constexpr QRgb kUnwritten = 0x12345678;
 
-QRgb *pixels(QImage &image, int y)
-{
-    return reinterpret_cast<QRgb *>(image.scanLine(y));
-}
+QRgb *pixels(QImage &image, int y) { return reinterpret_cast<QRgb *>(image.scanLine(y)); }
 
-const QRgb *pixels(const QImage &image, int y)
-{
-    return reinterpret_cast<const QRgb *>(image.constScanLine(y));
-}
+const QRgb *pixels(const QImage &image, int y) { return reinterpret_cast<const QRgb *>(image.constScanLine(y)); }
 
 // Writes the words as they are; QImage::fill() would force the alpha to 0xff.
 QImage filledImage(int width, int height, QRgb word)
@@ -127,17 +121,17 @@ TEST(ReduceBitmap, AveragesOneBlockTruncating)
     const QRgb black = qRgb(0, 0, 0);
     const QRgb white = qRgb(255, 255, 255);
     const BlockCase cases[] = {
-        {"half red gives 127, not 128", 2, {red, red, black, black}, qRgb(127, 0, 0)},
+        { "half red gives 127, not 128", 2, { red, red, black, black }, qRgb(127, 0, 0) },
         // Seven bytes of 255, one of 215 and one of 0: 2000 div 9.
-        {"green summing to 2000", 3,
-         {qRgb(0, 255, 0), qRgb(0, 255, 0), qRgb(0, 255, 0), qRgb(0, 255, 0), qRgb(0, 255, 0),
-          qRgb(0, 255, 0), qRgb(0, 255, 0), qRgb(0, 215, 0), black},
-         qRgb(0, 222, 0)},
-        {"red and blue averaged apart", 2, {red, blue, blue, red}, qRgb(127, 0, 127)},
+        { "green summing to 2000", 3,
+            { qRgb(0, 255, 0), qRgb(0, 255, 0), qRgb(0, 255, 0), qRgb(0, 255, 0), qRgb(0, 255, 0), qRgb(0, 255, 0),
+                qRgb(0, 255, 0), qRgb(0, 215, 0), black },
+            qRgb(0, 222, 0) },
+        { "red and blue averaged apart", 2, { red, blue, blue, red }, qRgb(127, 0, 127) },
         // 24 x 255 = 6120 is near the largest sum; div 25 gives 244.
-        {"white with one black pixel", 5, blockEndingIn(5, white, black), qRgb(244, 244, 244)},
-        {"channels with different averages", 4,
-         blockEndingIn(4, qRgb(16, 32, 48), qRgb(32, 0, 64)), qRgb(17, 30, 49)},
+        { "white with one black pixel", 5, blockEndingIn(5, white, black), qRgb(244, 244, 244) },
+        { "channels with different averages", 4, blockEndingIn(4, qRgb(16, 32, 48), qRgb(32, 0, 64)),
+            qRgb(17, 30, 49) },
     };
     for (const BlockCase &test : cases) {
         SCOPED_TRACE(test.name);
@@ -151,14 +145,12 @@ TEST(ReduceBitmap, KeepsUniformColourAtEveryFactor)
     // Wide enough to cover both whole spans and a remainder.
     constexpr int kWidth = 41;
     constexpr int kHeight = 3;
-    const QRgb colours[] = {qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(1, 128, 254)};
+    const QRgb colours[] = { qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(1, 128, 254) };
     for (int factor = 1; factor <= kMaxFactor; ++factor) {
         for (const QRgb colour : colours) {
-            SCOPED_TRACE("factor " + std::to_string(factor) + ", colour "
-                         + std::to_string(colour));
+            SCOPED_TRACE("factor " + std::to_string(factor) + ", colour " + std::to_string(colour));
             const QImage source = filledImage(kWidth * factor, kHeight * factor, colour);
-            expectSamePixels(reduced(source, kWidth, kHeight, factor),
-                             filledImage(kWidth, kHeight, colour));
+            expectSamePixels(reduced(source, kWidth, kHeight, factor), filledImage(kWidth, kHeight, colour));
         }
     }
 }
@@ -174,20 +166,17 @@ TEST(ReduceBitmap, DividesEverySumExactly)
         const int sums = kChannelMax * blockPixels + 1;
         const auto redSum = [sums](int x) { return x * 7919 % sums; };
         // Spreads sum over the block's bytes, 255 each until it runs out.
-        const auto byteOf = [](int sum, int index) {
-            return std::clamp(sum - index * kChannelMax, 0, kChannelMax);
-        };
+        const auto byteOf = [](int sum, int index) { return std::clamp(sum - index * kChannelMax, 0, kChannelMax); };
         QImage source(sums * factor, factor, QImage::Format_RGB32);
         for (int x = 0; x < sums; ++x) {
             for (int index = 0; index < blockPixels; ++index) {
-                pixels(source, index / factor)[x * factor + index % factor] =
-                    qRgb(byteOf(redSum(x), index), byteOf(sums - 1 - x, index), byteOf(x, index));
+                pixels(source, index / factor)[x * factor + index % factor]
+                    = qRgb(byteOf(redSum(x), index), byteOf(sums - 1 - x, index), byteOf(x, index));
             }
         }
         const QImage target = reduced(source, sums, 1, factor);
         for (int x = 0; x < sums; ++x) {
-            const QRgb expected = qRgb(redSum(x) / blockPixels, (sums - 1 - x) / blockPixels,
-                                       x / blockPixels);
+            const QRgb expected = qRgb(redSum(x) / blockPixels, (sums - 1 - x) / blockPixels, x / blockPixels);
             ASSERT_EQ(pixels(target, 0)[x], expected) << "block " << x;
         }
     }
@@ -203,29 +192,26 @@ class ReduceBitmapRandom : public ::testing::TestWithParam<RandomCase>
 TEST_P(ReduceBitmapRandom, MatchesPlainLoop)
 {
     const auto [factor, size, extra] = GetParam();
-    const QImage source = randomImage(size.width() * factor + extra,
-                                      size.height() * factor + extra,
-                                      unsigned(factor * 1000 + size.width()));
+    const QImage source = randomImage(
+        size.width() * factor + extra, size.height() * factor + extra, unsigned(factor * 1000 + size.width()));
     expectSamePixels(reduced(source, size.width(), size.height(), factor),
-                     referenceReduced(source, size.width(), size.height(), factor));
+        referenceReduced(source, size.width(), size.height(), factor));
 }
 
 std::string randomCaseName(const ::testing::TestParamInfo<RandomCase> &info)
 {
     const auto [factor, size, extra] = info.param;
-    return "factor" + std::to_string(factor) + "_" + std::to_string(size.width()) + "x"
-           + std::to_string(size.height()) + "_extra" + std::to_string(extra);
+    return "factor" + std::to_string(factor) + "_" + std::to_string(size.width()) + "x" + std::to_string(size.height())
+        + "_extra" + std::to_string(extra);
 }
 
 // 64 is a whole number of spans, 37 and 600 leave a remainder, 7 and 1 are
 // shorter than one span.
 INSTANTIATE_TEST_SUITE_P(Sizes, ReduceBitmapRandom,
-                         ::testing::Combine(::testing::Range(1, kMaxFactor + 1),
-                                            ::testing::Values(QSize(1, 1), QSize(7, 3),
-                                                              QSize(37, 11), QSize(64, 2),
-                                                              QSize(600, 120)),
-                                            ::testing::Values(0, 3)),
-                         randomCaseName);
+    ::testing::Combine(::testing::Range(1, kMaxFactor + 1),
+        ::testing::Values(QSize(1, 1), QSize(7, 3), QSize(37, 11), QSize(64, 2), QSize(600, 120)),
+        ::testing::Values(0, 3)),
+    randomCaseName);
 
 struct RejectCase
 {
@@ -240,13 +226,13 @@ TEST(ReduceBitmap, RejectsBadArgumentsAndLeavesTargetAlone)
     constexpr int kHeight = 3;
     const QImage fits = filledImage(kWidth * 3, kHeight * 3, qRgb(10, 20, 30));
     const RejectCase cases[] = {
-        {"source one column short", filledImage(kWidth * 3 - 1, kHeight * 3, 0), 3},
-        {"source one row short", filledImage(kWidth * 3, kHeight * 3 - 1, 0), 3},
-        {"source right only for a smaller factor", fits, 4},
-        {"source with alpha", fits.convertToFormat(QImage::Format_ARGB32), 3},
-        {"null source", QImage(), 1},
-        {"factor 0", fits, 0},
-        {"factor 6", fits, 6},
+        { "source one column short", filledImage(kWidth * 3 - 1, kHeight * 3, 0), 3 },
+        { "source one row short", filledImage(kWidth * 3, kHeight * 3 - 1, 0), 3 },
+        { "source right only for a smaller factor", fits, 4 },
+        { "source with alpha", fits.convertToFormat(QImage::Format_ARGB32), 3 },
+        { "null source", QImage(), 1 },
+        { "factor 0", fits, 0 },
+        { "factor 6", fits, 6 },
     };
     for (const RejectCase &test : cases) {
         SCOPED_TRACE(test.name);

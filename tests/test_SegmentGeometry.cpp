@@ -7,10 +7,7 @@
 #include <ostream>
 #include <vector>
 
-void PrintTo(const QPoint &point, std::ostream *os)
-{
-    *os << "(" << point.x() << ", " << point.y() << ")";
-}
+void PrintTo(const QPoint &point, std::ostream *os) { *os << "(" << point.x() << ", " << point.y() << ")"; }
 
 namespace {
 
@@ -39,47 +36,44 @@ TGeometryState BuildOnce(const TGeometryInput &input)
     return state;
 }
 
-TPolygon Quad(TPoint p1, TPoint p2, TPoint p3, TPoint p4)
-{
-    return {p1, p2, p3, p4, p4, p4};
-}
+TPolygon Quad(TPoint p1, TPoint p2, TPoint p3, TPoint p4) { return { p1, p2, p3, p4, p4, p4 }; }
 
 // A rectangular part by its extent, corners in the stored order.
-TPolygon Box(int x1, int x2, int y1, int y2)
-{
-    return Quad({x1, y1}, {x1, y2}, {x2, y2}, {x2, y1});
-}
+TPolygon Box(int x1, int x2, int y1, int y2) { return Quad({ x1, y1 }, { x1, y2 }, { x2, y2 }, { x2, y1 }); }
 
 // The decimal point and colon boxes are the same in every shape at the
 // default size.
 void SetDefaultDots(TGeometryStore &store)
 {
-    store.DecimalDot = {TPoint(25, 30), TPoint(29, 34)};
-    store.ColonDots = {{{TPoint(25, 6), TPoint(29, 10)}, {TPoint(25, 23), TPoint(29, 27)}}};
+    store.DecimalDot = { TPoint(25, 30), TPoint(29, 34) };
+    store.ColonDots = { { { TPoint(25, 6), TPoint(29, 10) }, { TPoint(25, 23), TPoint(29, 27) } } };
 }
 
 void SetBevelledSign(TGeometryStore &store)
 {
-    store.PlusArms = {{
-        {{{0, 9}, {2, 11}, {7, 11}, {9, 9}, {7, 7}, {2, 7}}},
-        {{{13, 9}, {15, 11}, {20, 11}, {22, 9}, {20, 7}, {15, 7}}},
-        {{{11, 0}, {9, 2}, {9, 6}, {11, 8}, {13, 6}, {13, 2}}},
-        {{{11, 10}, {9, 12}, {9, 16}, {11, 18}, {13, 16}, {13, 12}}},
-    }};
-    store.MinusBar = {{{0, 26}, {2, 28}, {20, 28}, {22, 26}, {20, 24}, {2, 24}}};
+    store.PlusArms = { {
+        { { { 0, 9 }, { 2, 11 }, { 7, 11 }, { 9, 9 }, { 7, 7 }, { 2, 7 } } },
+        { { { 13, 9 }, { 15, 11 }, { 20, 11 }, { 22, 9 }, { 20, 7 }, { 15, 7 } } },
+        { { { 11, 0 }, { 9, 2 }, { 9, 6 }, { 11, 8 }, { 13, 6 }, { 13, 2 } } },
+        { { { 11, 10 }, { 9, 12 }, { 9, 16 }, { 11, 18 }, { 13, 16 }, { 13, 12 } } },
+    } };
+    store.MinusBar = { { { 0, 26 }, { 2, 28 }, { 20, 28 }, { 22, 26 }, { 20, 24 }, { 2, 24 } } };
 }
 
 TGeometryStore RectangleDefaultStore()
 {
     TGeometryStore store;
     store.SegmentPolygons = {
-        Quad({6, 0}, {6, 4}, {16, 4}, {16, 0}),      Quad({18, 2}, {18, 15}, {22, 15}, {22, 2}),
-        Quad({18, 19}, {18, 32}, {22, 32}, {22, 19}), Quad({6, 30}, {6, 34}, {16, 34}, {16, 30}),
-        Quad({0, 19}, {0, 32}, {4, 32}, {4, 19}),     Quad({0, 2}, {0, 15}, {4, 15}, {4, 2}),
-        Quad({6, 15}, {6, 19}, {16, 19}, {16, 15}),
+        Quad({ 6, 0 }, { 6, 4 }, { 16, 4 }, { 16, 0 }),
+        Quad({ 18, 2 }, { 18, 15 }, { 22, 15 }, { 22, 2 }),
+        Quad({ 18, 19 }, { 18, 32 }, { 22, 32 }, { 22, 19 }),
+        Quad({ 6, 30 }, { 6, 34 }, { 16, 34 }, { 16, 30 }),
+        Quad({ 0, 19 }, { 0, 32 }, { 4, 32 }, { 4, 19 }),
+        Quad({ 0, 2 }, { 0, 15 }, { 4, 15 }, { 4, 2 }),
+        Quad({ 6, 15 }, { 6, 19 }, { 16, 19 }, { 16, 15 }),
     };
     SetDefaultDots(store);
-    store.PlusArms = {Box(0, 7, 7, 11), Box(15, 22, 7, 11), Box(9, 13, 0, 8), Box(9, 13, 10, 18)};
+    store.PlusArms = { Box(0, 7, 7, 11), Box(15, 22, 7, 11), Box(9, 13, 0, 8), Box(9, 13, 10, 18) };
     store.MinusBar = Box(0, 22, 24, 28);
     return store;
 }
@@ -88,13 +82,13 @@ TGeometryStore EdgeDefaultStore()
 {
     TGeometryStore store;
     store.SegmentPolygons = {
-        Quad({2, 0}, {6, 4}, {16, 4}, {20, 0}),
-        Quad({18, 6}, {18, 11}, {22, 15}, {22, 2}),
-        Quad({18, 23}, {18, 28}, {22, 32}, {22, 19}),
-        Quad({6, 30}, {2, 34}, {20, 34}, {16, 30}),
-        Quad({0, 19}, {0, 32}, {4, 28}, {4, 23}),
-        Quad({0, 2}, {0, 15}, {4, 11}, {4, 6}),
-        TPolygon{{{2, 17}, {6, 19}, {16, 19}, {20, 17}, {16, 15}, {6, 15}}},
+        Quad({ 2, 0 }, { 6, 4 }, { 16, 4 }, { 20, 0 }),
+        Quad({ 18, 6 }, { 18, 11 }, { 22, 15 }, { 22, 2 }),
+        Quad({ 18, 23 }, { 18, 28 }, { 22, 32 }, { 22, 19 }),
+        Quad({ 6, 30 }, { 2, 34 }, { 20, 34 }, { 16, 30 }),
+        Quad({ 0, 19 }, { 0, 32 }, { 4, 28 }, { 4, 23 }),
+        Quad({ 0, 2 }, { 0, 15 }, { 4, 11 }, { 4, 6 }),
+        TPolygon { { { 2, 17 }, { 6, 19 }, { 16, 19 }, { 20, 17 }, { 16, 15 }, { 6, 15 } } },
     };
     SetDefaultDots(store);
     SetBevelledSign(store);
@@ -104,15 +98,15 @@ TGeometryStore EdgeDefaultStore()
 TGeometryStore DoubleEdgeDefaultStore()
 {
     TGeometryStore store;
-    store.SegmentPolygons = {{
-        {{{4, 2}, {6, 4}, {16, 4}, {18, 2}, {16, 0}, {6, 0}}},
-        {{{20, 4}, {18, 6}, {18, 13}, {20, 15}, {22, 13}, {22, 6}}},
-        {{{20, 19}, {18, 21}, {18, 28}, {20, 30}, {22, 28}, {22, 21}}},
-        {{{4, 32}, {6, 34}, {16, 34}, {18, 32}, {16, 30}, {6, 30}}},
-        {{{2, 19}, {0, 21}, {0, 28}, {2, 30}, {4, 28}, {4, 21}}},
-        {{{2, 4}, {0, 6}, {0, 13}, {2, 15}, {4, 13}, {4, 6}}},
-        {{{4, 17}, {6, 19}, {16, 19}, {18, 17}, {16, 15}, {6, 15}}},
-    }};
+    store.SegmentPolygons = { {
+        { { { 4, 2 }, { 6, 4 }, { 16, 4 }, { 18, 2 }, { 16, 0 }, { 6, 0 } } },
+        { { { 20, 4 }, { 18, 6 }, { 18, 13 }, { 20, 15 }, { 22, 13 }, { 22, 6 } } },
+        { { { 20, 19 }, { 18, 21 }, { 18, 28 }, { 20, 30 }, { 22, 28 }, { 22, 21 } } },
+        { { { 4, 32 }, { 6, 34 }, { 16, 34 }, { 18, 32 }, { 16, 30 }, { 6, 30 } } },
+        { { { 2, 19 }, { 0, 21 }, { 0, 28 }, { 2, 30 }, { 4, 28 }, { 4, 21 } } },
+        { { { 2, 4 }, { 0, 6 }, { 0, 13 }, { 2, 15 }, { 4, 13 }, { 4, 6 } } },
+        { { { 4, 17 }, { 6, 19 }, { 16, 19 }, { 18, 17 }, { 16, 15 }, { 6, 15 } } },
+    } };
     SetDefaultDots(store);
     SetBevelledSign(store);
     return store;
@@ -121,7 +115,8 @@ TGeometryStore DoubleEdgeDefaultStore()
 void ExpectStore(const TGeometryStore &actual, const TGeometryStore &expected)
 {
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(actual.SegmentPolygons[i], expected.SegmentPolygons[i]) << "segment " << "ABCDEFG"[i];
+        EXPECT_EQ(actual.SegmentPolygons[i], expected.SegmentPolygons[i]) << "segment "
+                                                                          << "ABCDEFG"[i];
     EXPECT_EQ(actual.DecimalDot, expected.DecimalDot) << "decimal point";
     EXPECT_EQ(actual.ColonDots[0], expected.ColonDots[0]) << "upper colon dot";
     EXPECT_EQ(actual.ColonDots[1], expected.ColonDots[1]) << "lower colon dot";
@@ -191,11 +186,10 @@ TEST_P(DefaultGeometry, ManualBuildFromSameLengthsMatches)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DefaultGeometry,
-                         testing::Values(DefaultCase{"Rectangle", ssRectangle, 10, 13, RectangleDefaultStore},
-                                         DefaultCase{"Edge", ssEdge, 18, 13, EdgeDefaultStore},
-                                         DefaultCase{"DoubleEdge", ssDoubleEdge, 14, 11,
-                                                     DoubleEdgeDefaultStore}),
-                         [](const auto &info) { return std::string(info.param.Name); });
+    testing::Values(DefaultCase { "Rectangle", ssRectangle, 10, 13, RectangleDefaultStore },
+        DefaultCase { "Edge", ssEdge, 18, 13, EdgeDefaultStore },
+        DefaultCase { "DoubleEdge", ssDoubleEdge, 14, 11, DoubleEdgeDefaultStore }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 // One size request a build made before it could finish.
 struct Request
@@ -208,8 +202,8 @@ struct Request
 
 void PrintTo(const Request &request, std::ostream *os)
 {
-    *os << (request.Outcome == TBuildResult::GrowWidth ? "width " : "height ") << request.Width
-        << " x " << request.Height;
+    *os << (request.Outcome == TBuildResult::GrowWidth ? "width " : "height ") << request.Width << " x "
+        << request.Height;
 }
 
 // Builds, takes the size the build asks for, and builds again, as the
@@ -221,7 +215,7 @@ std::vector<Request> Settle(TGeometryInput &input, TGeometryState &state)
         const TBuildResult result = BuildGeometry(input, state);
         if (result.Outcome == TBuildResult::Built)
             return requests;
-        requests.push_back({result.Outcome, result.NewWidth, result.NewHeight});
+        requests.push_back({ result.Outcome, result.NewWidth, result.NewHeight });
         input.Width = result.NewWidth;
         input.Height = result.NewHeight;
     }
@@ -265,18 +259,15 @@ TEST_P(AutoLayoutGrowth, GrowsUntilTheLeastLengthsFit)
 constexpr auto GrowW = TBuildResult::GrowWidth;
 constexpr auto GrowH = TBuildResult::GrowHeight;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AutoLayoutGrowth,
-    testing::Values(
-        GrowthCase{"RectangleDecimal", ssRectangle, 50, true,
-                   {{GrowW, 121, 50}, {GrowW, 122, 50}}, 25, 34, 5, 13},
-        GrowthCase{"EdgeDecimal", ssEdge, 50, true,
-                   {{GrowW, 121, 50}, {GrowW, 122, 50}}, 25, 34, 13, 13},
-        GrowthCase{"DoubleEdgeDecimal", ssDoubleEdge, 50, true,
-                   {{GrowW, 121, 50}, {GrowW, 122, 50}}, 25, 34, 9, 11},
-        GrowthCase{"RectangleLow", ssRectangle, 30, false, {{GrowH, 120, 34}}, 24, 18, 10, 5},
-        GrowthCase{"EdgeLow", ssEdge, 30, false, {{GrowH, 120, 34}}, 24, 18, 18, 5},
-        GrowthCase{"DoubleEdgeLow", ssDoubleEdge, 30, false, {{GrowH, 120, 46}}, 24, 30, 14, 9}),
+INSTANTIATE_TEST_SUITE_P(Cases, AutoLayoutGrowth,
+    testing::Values(GrowthCase { "RectangleDecimal", ssRectangle, 50, true, { { GrowW, 121, 50 }, { GrowW, 122, 50 } },
+                        25, 34, 5, 13 },
+        GrowthCase { "EdgeDecimal", ssEdge, 50, true, { { GrowW, 121, 50 }, { GrowW, 122, 50 } }, 25, 34, 13, 13 },
+        GrowthCase {
+            "DoubleEdgeDecimal", ssDoubleEdge, 50, true, { { GrowW, 121, 50 }, { GrowW, 122, 50 } }, 25, 34, 9, 11 },
+        GrowthCase { "RectangleLow", ssRectangle, 30, false, { { GrowH, 120, 34 } }, 24, 18, 10, 5 },
+        GrowthCase { "EdgeLow", ssEdge, 30, false, { { GrowH, 120, 34 } }, 24, 18, 18, 5 },
+        GrowthCase { "DoubleEdgeLow", ssDoubleEdge, 30, false, { { GrowH, 120, 46 } }, 24, 30, 14, 9 }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(AutoLayoutStop, TooLowKeepsAllButTheNewDigitHeight)
@@ -353,11 +344,9 @@ TEST_P(ZeroSize, SkipsAndChangesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ZeroSize,
-                         testing::Values(SkipCase{"Width", 0, 50, 4, true},
-                                         SkipCase{"Height", 120, 0, 4, true},
-                                         SkipCase{"DigitCount", 120, 50, 0, true},
-                                         SkipCase{"ManualWidth", 0, 50, 4, false}),
-                         [](const auto &info) { return std::string(info.param.Name); });
+    testing::Values(SkipCase { "Width", 0, 50, 4, true }, SkipCase { "Height", 120, 0, 4, true },
+        SkipCase { "DigitCount", 120, 50, 0, true }, SkipCase { "ManualWidth", 0, 50, 4, false }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 struct SlantCase
 {
@@ -388,20 +377,11 @@ TEST_P(SlantedRectangle, ShearsSegmentsAndDots)
     EXPECT_EQ(state.Store.DecimalDot, c.Decimal);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SlantedRectangle,
-    testing::Values(SlantCase{"Plus10",
-                              10,
-                              6,
-                              {{{6, 0}, {7, 4}, {16, 4}, {15, 0}}},
-                              {{{11, 30}, {12, 34}, {21, 34}, {20, 30}}},
-                              {{{29, 30}, {34, 34}}}},
-                    SlantCase{"Minus10",
-                              -10,
-                              -6,
-                              {{{12, 0}, {11, 4}, {20, 4}, {21, 0}}},
-                              {{{7, 30}, {6, 34}, {15, 34}, {16, 30}}},
-                              {{{25, 30}, {28, 34}}}}),
+INSTANTIATE_TEST_SUITE_P(Cases, SlantedRectangle,
+    testing::Values(SlantCase { "Plus10", 10, 6, { { { 6, 0 }, { 7, 4 }, { 16, 4 }, { 15, 0 } } },
+                        { { { 11, 30 }, { 12, 34 }, { 21, 34 }, { 20, 30 } } }, { { { 29, 30 }, { 34, 34 } } } },
+        SlantCase { "Minus10", -10, -6, { { { 12, 0 }, { 11, 4 }, { 20, 4 }, { 21, 0 } } },
+            { { { 7, 30 }, { 6, 34 }, { 15, 34 }, { 16, 30 } } }, { { { 25, 30 }, { 28, 34 } } } }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 struct ShearCase
@@ -439,15 +419,13 @@ TEST_P(ShearAll, MovesEveryPointByItsOwnRoundedShift)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShearAll,
-                         testing::Values(ShearCase{"RectanglePlus45", ssRectangle, 45},
-                                         ShearCase{"EdgeMinus10", ssEdge, -10},
-                                         ShearCase{"DoubleEdgeMinus90", ssDoubleEdge, -90},
-                                         ShearCase{"DoubleEdgePlus30", ssDoubleEdge, 30}),
-                         [](const auto &info) { return std::string(info.param.Name); });
+    testing::Values(ShearCase { "RectanglePlus45", ssRectangle, 45 }, ShearCase { "EdgeMinus10", ssEdge, -10 },
+        ShearCase { "DoubleEdgeMinus90", ssDoubleEdge, -90 }, ShearCase { "DoubleEdgePlus30", ssDoubleEdge, 30 }),
+    [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(Slant, BackToZeroUprightsEveryShape)
 {
-    for (const TSegmentShape shape : {ssRectangle, ssEdge, ssDoubleEdge}) {
+    for (const TSegmentShape shape : { ssRectangle, ssEdge, ssDoubleEdge }) {
         SCOPED_TRACE(int(shape));
         TGeometryInput input = DefaultInput(shape);
         const TGeometryState upright = BuildOnce(input);
@@ -462,18 +440,18 @@ TEST(Slant, BackToZeroUprightsEveryShape)
 
 TEST(Slant, PointShiftRoundsEachPointOnItsOwn)
 {
-    EXPECT_EQ(SlantPoint({6, 4}, 10), TPoint(7, 4));
-    EXPECT_EQ(SlantPoint({28, 34}, -10), TPoint(22, 34));
-    EXPECT_EQ(SlantPoint({5, 0}, 90), TPoint(5, 0));
-    EXPECT_EQ(SlantPoint({5, 7}, 0), TPoint(5, 7));
+    EXPECT_EQ(SlantPoint({ 6, 4 }, 10), TPoint(7, 4));
+    EXPECT_EQ(SlantPoint({ 28, 34 }, -10), TPoint(22, 34));
+    EXPECT_EQ(SlantPoint({ 5, 0 }, 90), TPoint(5, 0));
+    EXPECT_EQ(SlantPoint({ 5, 7 }, 0), TPoint(5, 7));
 }
 
 // sin 30 degrees comes out a hair below one half in doubles, so the exact
 // halves at +-30 round toward zero.
 TEST(Slant, ThirtyDegreeHalvesRoundTowardZero)
 {
-    EXPECT_EQ(SlantPoint({0, 3}, 30), TPoint(1, 3));
-    EXPECT_EQ(SlantPoint({0, 3}, -30), TPoint(-1, 3));
+    EXPECT_EQ(SlantPoint({ 0, 3 }, 30), TPoint(1, 3));
+    EXPECT_EQ(SlantPoint({ 0, 3 }, -30), TPoint(-1, 3));
     TGeometryInput input = DefaultInput();
     input.Height = 51; // digit height 35
     input.Slant = 30;
@@ -488,8 +466,8 @@ TEST(Slant, FoldsThroughTheSine)
     {
         int Written;
         int Folded;
-    } cases[] = {{100, 80}, {200, -20}, {270, -90}, {-100, -80}, {360, 0}, {45, 45},
-                 {180, 0},  {90, 90},   {-90, -90}, {0, 0},      {-45, -45}};
+    } cases[] = { { 100, 80 }, { 200, -20 }, { 270, -90 }, { -100, -80 }, { 360, 0 }, { 45, 45 }, { 180, 0 },
+        { 90, 90 }, { -90, -90 }, { 0, 0 }, { -45, -45 } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Written);
         EXPECT_EQ(FoldSlant(c.Written), c.Folded);
@@ -502,8 +480,8 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
     {
         double Value;
         int Rounded;
-    } cases[] = {{0.5, 0},   {1.5, 2},       {2.5, 2},      {-0.5, 0},     {-2.5, -2},
-                 {2.49, 2},  {-2.51, -3},    {3.5, 4},      {1e12, INT_MAX}, {-1e12, INT_MIN}};
+    } cases[] = { { 0.5, 0 }, { 1.5, 2 }, { 2.5, 2 }, { -0.5, 0 }, { -2.5, -2 }, { 2.49, 2 }, { -2.51, -3 }, { 3.5, 4 },
+        { 1e12, INT_MAX }, { -1e12, INT_MIN } };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Value);
         EXPECT_EQ(RoundHalfEven(c.Value), c.Rounded);
@@ -548,14 +526,13 @@ TEST_P(ManualSizing, CellFollowsTheStoredLengthsNotTheControl)
     EXPECT_EQ(state.VertLength, c.VertLength);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ManualSizing,
-    testing::Values(ManualCase{"Rectangle", ssRectangle, 12, 13, false, false, 26, 34},
-                    ManualCase{"RectangleColon", ssRectangle, 12, 13, false, true, 32, 34},
-                    ManualCase{"Edge", ssEdge, 18, 13, false, false, 24, 34},
-                    ManualCase{"EdgeDecimal", ssEdge, 18, 13, true, false, 30, 34},
-                    ManualCase{"DoubleEdge", ssDoubleEdge, 14, 11, false, false, 24, 34},
-                    ManualCase{"DoubleEdgeBoth", ssDoubleEdge, 14, 11, true, true, 30, 34}),
+INSTANTIATE_TEST_SUITE_P(Cases, ManualSizing,
+    testing::Values(ManualCase { "Rectangle", ssRectangle, 12, 13, false, false, 26, 34 },
+        ManualCase { "RectangleColon", ssRectangle, 12, 13, false, true, 32, 34 },
+        ManualCase { "Edge", ssEdge, 18, 13, false, false, 24, 34 },
+        ManualCase { "EdgeDecimal", ssEdge, 18, 13, true, false, 30, 34 },
+        ManualCase { "DoubleEdge", ssDoubleEdge, 14, 11, false, false, 24, 34 },
+        ManualCase { "DoubleEdgeBoth", ssDoubleEdge, 14, 11, true, true, 30, 34 }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(PublishedLengths, ConvertBothWays)
@@ -566,10 +543,10 @@ TEST(PublishedLengths, ConvertBothWays)
         int SegWidth;
         int Published;
         int Stored;
-    } horz[] = {{ssRectangle, 4, 20, 12}, {ssRectangle, 4, 18, 10}, {ssEdge, 4, 18, 18},
-                {ssDoubleEdge, 4, 18, 14}, {ssDoubleEdge, 5, 15, 10}},
-      vert[] = {{ssRectangle, 4, 13, 13}, {ssEdge, 4, 13, 13}, {ssDoubleEdge, 4, 13, 11},
-                {ssDoubleEdge, 5, 12, 10}};
+    } horz[] = { { ssRectangle, 4, 20, 12 }, { ssRectangle, 4, 18, 10 }, { ssEdge, 4, 18, 18 },
+        { ssDoubleEdge, 4, 18, 14 }, { ssDoubleEdge, 5, 15, 10 } },
+      vert[] = { { ssRectangle, 4, 13, 13 }, { ssEdge, 4, 13, 13 }, { ssDoubleEdge, 4, 13, 11 },
+          { ssDoubleEdge, 5, 12, 10 } };
     for (const auto &c : horz) {
         SCOPED_TRACE(testing::Message() << "horizontal, shape " << int(c.Shape) << ", W " << c.SegWidth);
         EXPECT_EQ(StoredHorzLength(c.Shape, c.Published, c.SegWidth), c.Stored);
@@ -594,12 +571,17 @@ TEST(PublishedLengths, ShapeChangeKeepsTheHorizontalLength)
         int Horz, Vert;
         int NewHorz, NewVert;
     } cases[] = {
-        {ssRectangle, ssEdge, 4, 10, 13, 18, 13},     {ssRectangle, ssDoubleEdge, 4, 10, 13, 14, 11},
-        {ssEdge, ssRectangle, 4, 18, 13, 10, 13},     {ssEdge, ssDoubleEdge, 4, 18, 13, 14, 11},
-        {ssDoubleEdge, ssRectangle, 4, 14, 11, 10, 13}, {ssDoubleEdge, ssEdge, 4, 14, 11, 18, 13},
+        { ssRectangle, ssEdge, 4, 10, 13, 18, 13 },
+        { ssRectangle, ssDoubleEdge, 4, 10, 13, 14, 11 },
+        { ssEdge, ssRectangle, 4, 18, 13, 10, 13 },
+        { ssEdge, ssDoubleEdge, 4, 18, 13, 14, 11 },
+        { ssDoubleEdge, ssRectangle, 4, 14, 11, 10, 13 },
+        { ssDoubleEdge, ssEdge, 4, 14, 11, 18, 13 },
         // An odd width loses one published pixel of V on the way in, not out.
-        {ssRectangle, ssDoubleEdge, 5, 10, 13, 15, 10}, {ssDoubleEdge, ssRectangle, 5, 15, 10, 10, 12},
-        {ssEdge, ssEdge, 4, 7, 9, 7, 9},                {ssDoubleEdge, ssDoubleEdge, 5, 15, 10, 15, 10},
+        { ssRectangle, ssDoubleEdge, 5, 10, 13, 15, 10 },
+        { ssDoubleEdge, ssRectangle, 5, 15, 10, 10, 12 },
+        { ssEdge, ssEdge, 4, 7, 9, 7, 9 },
+        { ssDoubleEdge, ssDoubleEdge, 5, 15, 10, 15, 10 },
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.From) << " -> " << int(c.To) << ", W " << c.SegWidth);
@@ -608,8 +590,7 @@ TEST(PublishedLengths, ShapeChangeKeepsTheHorizontalLength)
         ConvertStoredLengths(c.From, c.To, c.SegWidth, horz, vert);
         EXPECT_EQ(horz, c.NewHorz);
         EXPECT_EQ(vert, c.NewVert);
-        EXPECT_EQ(HorzSegLengthFromStored(c.To, horz, c.SegWidth),
-                  HorzSegLengthFromStored(c.From, c.Horz, c.SegWidth));
+        EXPECT_EQ(HorzSegLengthFromStored(c.To, horz, c.SegWidth), HorzSegLengthFromStored(c.From, c.Horz, c.SegWidth));
     }
 }
 
@@ -621,10 +602,10 @@ TEST(DoubleEdge, OddSegWidthDrawsThinnerSegmentsButFullDots)
     EXPECT_EQ(state.VertLength, 10);
     EXPECT_EQ(state.HorzLength, 13);
     const TPolygon &a = state.Store.SegmentPolygons[0];
-    EXPECT_EQ(a, (TPolygon{{{4, 2}, {6, 4}, {15, 4}, {17, 2}, {15, 0}, {6, 0}}}));
+    EXPECT_EQ(a, (TPolygon { { { 4, 2 }, { 6, 4 }, { 15, 4 }, { 17, 2 }, { 15, 0 }, { 6, 0 } } }));
     const TPolygon &b = state.Store.SegmentPolygons[1];
-    EXPECT_EQ(b, (TPolygon{{{19, 4}, {17, 6}, {17, 12}, {19, 14}, {21, 12}, {21, 6}}}));
-    EXPECT_EQ(state.Store.DecimalDot, (TDotBox{{{24, 28}, {29, 33}}}));
+    EXPECT_EQ(b, (TPolygon { { { 19, 4 }, { 17, 6 }, { 17, 12 }, { 19, 14 }, { 21, 12 }, { 21, 6 } } }));
+    EXPECT_EQ(state.Store.DecimalDot, (TDotBox { { { 24, 28 }, { 29, 33 } } }));
 }
 
 struct SignCase
@@ -656,22 +637,15 @@ TEST_P(PolaritySign, FitsTheCell)
     EXPECT_EQ(state.Store.MinusBar, c.MinusBar);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PolaritySign,
+INSTANTIATE_TEST_SUITE_P(Cases, PolaritySign,
     testing::Values(
         // 24 x 36: P = 7, Q = 8 from the width, and 36 < 34 is false.
-        SignCase{"TallCell",
-                 10,
-                 14,
-                 {Box(0, 7, 7, 11), Box(15, 22, 7, 11), Box(9, 13, 0, 8), Box(9, 13, 10, 18)},
-                 Box(0, 22, 24, 28)},
+        SignCase { "TallCell", 10, 14, { Box(0, 7, 7, 11), Box(15, 22, 7, 11), Box(9, 13, 0, 8), Box(9, 13, 10, 18) },
+            Box(0, 22, 24, 28) },
         // 60 x 40: P = 15, Q = 16 from the height would need 56 pixels, so
         // Q = 11 and P = 10.
-        SignCase{"LowCell",
-                 46,
-                 16,
-                 {Box(0, 10, 10, 14), Box(18, 28, 10, 14), Box(12, 16, 0, 11), Box(12, 16, 13, 24)},
-                 Box(0, 28, 30, 34)}),
+        SignCase { "LowCell", 46, 16,
+            { Box(0, 10, 10, 14), Box(18, 28, 10, 14), Box(12, 16, 0, 11), Box(12, 16, 13, 24) }, Box(0, 28, 30, 34) }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 // Nothing keeps V at least 2W; the trapezoids cross themselves and stay so.
@@ -684,7 +658,7 @@ TEST(Edge, ShortVerticalSegmentsTurnInsideOut)
     state.HorzLength = 21;
     state.VertLength = 13;
     ASSERT_EQ(BuildGeometry(input, state).Outcome, TBuildResult::Built);
-    EXPECT_EQ(state.Store.SegmentPolygons[5], Quad({0, 2}, {0, 15}, {8, 7}, {8, 10}));
+    EXPECT_EQ(state.Store.SegmentPolygons[5], Quad({ 0, 2 }, { 0, 15 }, { 8, 7 }, { 8, 10 }));
 }
 
 struct ExtremeCase
@@ -718,48 +692,46 @@ TEST_P(ExtremeInput, SaturatesInsteadOfWrapping)
     EXPECT_EQ(state.DigitHeight, c.DigitHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ExtremeInput,
-    testing::Values(
-        ExtremeCase{"HugeVerticalInsets",
-                    [](TGeometryInput &in, TGeometryState &) {
-                        in.TopInset = INT_MAX;
-                        in.BottomInset = INT_MAX;
-                    },
-                    TBuildResult::GrowHeight, 120, INT_MAX, 0, INT_MIN},
-        ExtremeCase{"HugeRightInset",
-                    [](TGeometryInput &in, TGeometryState &) {
-                        in.Width = INT_MAX;
-                        in.RightInset = INT_MAX;
-                    },
-                    TBuildResult::GrowWidth, INT_MAX, 50, -3, 34},
-        ExtremeCase{"NegativeWidth", [](TGeometryInput &in, TGeometryState &) { in.Width = -50; },
-                    TBuildResult::GrowWidth, -13, 50, -18, 34},
-        ExtremeCase{"HugeControlSteepSlant",
-                    [](TGeometryInput &in, TGeometryState &) {
-                        in.Width = INT_MAX;
-                        in.Height = INT_MAX;
-                        in.LeftInset = INT_MIN;
-                        in.RightInset = INT_MIN;
-                        in.TopInset = INT_MIN;
-                        in.DigitCount = 1;
-                        in.Slant = -90;
-                        in.Shape = ssEdge;
-                    },
-                    TBuildResult::Built, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
-        ExtremeCase{"HugeManualLengths",
-                    [](TGeometryInput &in, TGeometryState &state) {
-                        in.AutoLayout = false;
-                        in.SegWidth = 255;
-                        in.Gap = 255;
-                        in.Spacing = 255;
-                        in.ShowDecimal = true;
-                        in.Slant = 45;
-                        in.Shape = ssDoubleEdge;
-                        state.HorzLength = INT_MAX;
-                        state.VertLength = INT_MIN;
-                    },
-                    TBuildResult::Built, 120, 50, INT_MAX, INT_MIN}),
+INSTANTIATE_TEST_SUITE_P(Cases, ExtremeInput,
+    testing::Values(ExtremeCase { "HugeVerticalInsets",
+                        [](TGeometryInput &in, TGeometryState &) {
+                            in.TopInset = INT_MAX;
+                            in.BottomInset = INT_MAX;
+                        },
+                        TBuildResult::GrowHeight, 120, INT_MAX, 0, INT_MIN },
+        ExtremeCase { "HugeRightInset",
+            [](TGeometryInput &in, TGeometryState &) {
+                in.Width = INT_MAX;
+                in.RightInset = INT_MAX;
+            },
+            TBuildResult::GrowWidth, INT_MAX, 50, -3, 34 },
+        ExtremeCase { "NegativeWidth", [](TGeometryInput &in, TGeometryState &) { in.Width = -50; },
+            TBuildResult::GrowWidth, -13, 50, -18, 34 },
+        ExtremeCase { "HugeControlSteepSlant",
+            [](TGeometryInput &in, TGeometryState &) {
+                in.Width = INT_MAX;
+                in.Height = INT_MAX;
+                in.LeftInset = INT_MIN;
+                in.RightInset = INT_MIN;
+                in.TopInset = INT_MIN;
+                in.DigitCount = 1;
+                in.Slant = -90;
+                in.Shape = ssEdge;
+            },
+            TBuildResult::Built, INT_MAX, INT_MAX, INT_MAX, INT_MAX },
+        ExtremeCase { "HugeManualLengths",
+            [](TGeometryInput &in, TGeometryState &state) {
+                in.AutoLayout = false;
+                in.SegWidth = 255;
+                in.Gap = 255;
+                in.Spacing = 255;
+                in.ShowDecimal = true;
+                in.Slant = 45;
+                in.Shape = ssDoubleEdge;
+                state.HorzLength = INT_MAX;
+                state.VertLength = INT_MIN;
+            },
+            TBuildResult::Built, 120, 50, INT_MAX, INT_MIN }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace
