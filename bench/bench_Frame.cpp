@@ -1,7 +1,7 @@
 // Whole-frame drawing cost of the display against Qt's QLCDNumber, and the
 // number of heap allocations one frame makes.
 
-#include "Quorvel.h"
+#include <Quorvel/Quorvel.h>
 
 #include <QApplication>
 #include <QImage>
@@ -16,6 +16,8 @@
 #include <map>
 #include <new>
 #include <string>
+
+using namespace Quorvel;
 
 namespace {
 

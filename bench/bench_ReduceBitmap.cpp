@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+using namespace Quorvel;
+
 // Every run reduces into a target of the size of a large display, so the
 // source grows with the factor; at factor 5 it is 3000 x 600 pixels, the
 // buffer the read pass walks too.

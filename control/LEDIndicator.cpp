@@ -1,6 +1,10 @@
-#include "LEDIndicator.h"
+#include <Quorvel/LEDIndicator.h>
 
-#include "LEDIndicators.h"
+#include <Quorvel/LEDIndicators.h>
+
+#include "QuorvelHelpers.h"
+
+namespace Quorvel {
 
 TLEDIndicator::TLEDIndicator(TLEDIndicators *collection)
     : m_collection(collection)
@@ -37,3 +41,5 @@ const QStaticText &TLEDIndicator::CaptionLayout(const QFont &font) const
     }
     return m_captionLayout;
 }
+
+} // namespace Quorvel

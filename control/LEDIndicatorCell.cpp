@@ -1,4 +1,8 @@
-#include "LEDIndicatorCell.h"
+#include <Quorvel/LEDIndicatorCell.h>
+
+#include "QuorvelHelpers.h"
+
+namespace Quorvel {
 
 // Slots share the strip's inner length equally; the division comes before the
 // multiplication by the position, so every slot has the same size and the
@@ -33,3 +37,5 @@ TRect TLEDIndicatorCell::IndicatorBounds(int position) const
     }
     return bounds;
 }
+
+} // namespace Quorvel

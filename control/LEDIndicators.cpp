@@ -1,9 +1,11 @@
-#include "LEDIndicators.h"
+#include <Quorvel/LEDIndicators.h>
 
-#include "Quorvel.h"
-#include "QuorvelErrors.h"
+#include <Quorvel/Quorvel.h>
+#include <Quorvel/QuorvelErrors.h>
 
 #include <string>
+
+namespace Quorvel {
 
 TLEDIndicators::TLEDIndicators(TQuorvel *owner)
     : m_owner(owner)
@@ -39,3 +41,5 @@ void TLEDIndicators::Update(TLEDIndicator *item)
     if (item)
         m_owner->Invalidate();
 }
+
+} // namespace Quorvel

@@ -1,8 +1,10 @@
-#include "Quorvel.h"
+#include "Quorvel_p.h"
 
-#include "QuorvelErrors.h"
+#include "QuorvelHelpers.h"
 #include "QuorvelPainter.h"
 #include "ReduceBitmap.h"
+
+#include <Quorvel/QuorvelErrors.h>
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -10,6 +12,8 @@
 
 #include <cmath>
 #include <limits>
+
+namespace Quorvel {
 
 namespace {
 
@@ -57,8 +61,14 @@ private:
 
 } // namespace
 
+TQuorvelPrivate::TQuorvelPrivate(TQuorvel *owner)
+    : q(owner)
+{
+}
+
 TQuorvel::TQuorvel(QWidget *parent)
     : QWidget(parent)
+    , d(std::make_unique<TQuorvelPrivate>(this))
 {
     // The drawing pass covers every pixel, so Qt need not erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -66,32 +76,34 @@ TQuorvel::TQuorvel(QWidget *parent)
     // set; without them a host's resize to a negative or huge size, or the
     // layout's own growth, would be taken as it is.
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    m_digits = std::make_unique<TQuorvelDigits>(this);
-    for (int i = 0; i < m_digitCount; ++i)
-        m_digits->Add();
+    d->digits = std::make_unique<TQuorvelDigits>(this);
+    for (int i = 0; i < d->digitCount; ++i)
+        d->digits->Add();
     // Only records the size: no resize event reaches a widget that is not
     // shown yet, so the first layout waits for the first real resize.
     resize(DefaultWidth, DefaultHeight);
-    m_blinkTimer = new QTimer(this);
-    m_blinkTimer->setInterval(BlinkIntervalMs);
-    connect(m_blinkTimer, &QTimer::timeout, this, &TQuorvel::BlinkTimerTick);
-    m_leftCell = std::make_unique<TLEDIndicatorCell>();
-    m_topCell = std::make_unique<TLEDIndicatorCell>();
-    m_rightCell = std::make_unique<TLEDIndicatorCell>();
-    m_bottomCell = std::make_unique<TLEDIndicatorCell>();
-    PlaceIndicatorCells();
-    m_indicators = std::make_unique<TLEDIndicators>(this);
+    d->blinkTimer = new QTimer(this);
+    d->blinkTimer->setInterval(BlinkIntervalMs);
+    connect(d->blinkTimer, &QTimer::timeout, this, &TQuorvel::BlinkTimerTick);
+    d->leftCell = std::make_unique<TLEDIndicatorCell>();
+    d->topCell = std::make_unique<TLEDIndicatorCell>();
+    d->rightCell = std::make_unique<TLEDIndicatorCell>();
+    d->bottomCell = std::make_unique<TLEDIndicatorCell>();
+    d->PlaceIndicatorCells();
+    d->indicators = std::make_unique<TLEDIndicators>(this);
 }
 
 TQuorvel::~TQuorvel() = default;
 
-void TQuorvel::Invalidate()
+void TQuorvelPrivate::Invalidate()
 {
-    ++m_invalidateCount;
-    update();
+    ++invalidateCount;
+    q->update();
 }
 
-template <typename T> void TQuorvel::StoreAndRepaint(T &field, T value)
+void TQuorvel::Invalidate() { d->Invalidate(); }
+
+template <typename T> void TQuorvelPrivate::StoreAndRepaint(T &field, T value)
 {
     if (IsIgnoredWrite(field, value))
         return;
@@ -99,7 +111,7 @@ template <typename T> void TQuorvel::StoreAndRepaint(T &field, T value)
     Invalidate();
 }
 
-template <typename T> void TQuorvel::StoreAndLayout(T &field, T value)
+template <typename T> void TQuorvelPrivate::StoreAndLayout(T &field, T value)
 {
     if (IsIgnoredWrite(field, value))
         return;
@@ -108,7 +120,7 @@ template <typename T> void TQuorvel::StoreAndLayout(T &field, T value)
     Invalidate();
 }
 
-template <typename T> void TQuorvel::StoreAndPlace(T &field, T value)
+template <typename T> void TQuorvelPrivate::StoreAndPlace(T &field, T value)
 {
     if (IsIgnoredWrite(field, value))
         return;
@@ -118,110 +130,180 @@ template <typename T> void TQuorvel::StoreAndPlace(T &field, T value)
     Invalidate();
 }
 
-void TQuorvel::SetBrightColor(TColor value) { StoreAndRepaint(m_brightColor, value); }
-void TQuorvel::SetDimColor(TColor value) { StoreAndRepaint(m_dimColor, value); }
-void TQuorvel::SetBackColor(TColor value) { StoreAndRepaint(m_backColor, value); }
-void TQuorvel::SetSpacing(quint8 value) { StoreAndLayout(m_spacing, value); }
-void TQuorvel::SetGap(quint8 value) { StoreAndLayout(m_gap, value); }
-void TQuorvel::SetSegWidth(quint8 value) { StoreAndLayout(m_segWidth, value); }
-void TQuorvel::SetShowColon(bool value) { StoreAndLayout(m_showColon, value); }
-void TQuorvel::SetDecimalShape(TDotShape value) { StoreAndRepaint(m_decimalShape, value); }
-void TQuorvel::SetColonShape(TDotShape value) { StoreAndRepaint(m_colonShape, value); }
-void TQuorvel::SetTopMargin(int value) { StoreAndPlace(m_topMargin, value); }
-void TQuorvel::SetLeftMargin(int value) { StoreAndPlace(m_leftMargin, value); }
-void TQuorvel::SetBottomMargin(int value) { StoreAndPlace(m_bottomMargin, value); }
-void TQuorvel::SetRightMargin(int value) { StoreAndPlace(m_rightMargin, value); }
+
+// ---- Readers ---------------------------------------------------------------
+
+TQuorvelDigits *TQuorvel::Digits() const { return d->digits.get(); }
+TColor TQuorvel::BrightColor() const { return d->brightColor; }
+TColor TQuorvel::DimColor() const { return d->dimColor; }
+TColor TQuorvel::BackColor() const { return d->backColor; }
+quint8 TQuorvel::Spacing() const { return d->spacing; }
+quint8 TQuorvel::Gap() const { return d->gap; }
+quint8 TQuorvel::SegWidth() const { return d->segWidth; }
+TSegmentShape TQuorvel::SegShape() const { return d->segShape; }
+quint8 TQuorvel::DigitCount() const { return d->digitCount; }
+bool TQuorvel::ShowDecimal() const { return d->showDecimal; }
+bool TQuorvel::ShowColon() const { return d->showColon; }
+qint8 TQuorvel::DecimalAt() const { return d->decimalAt; }
+TDotShape TQuorvel::DecimalShape() const { return d->decimalShape; }
+TDotShape TQuorvel::ColonShape() const { return d->colonShape; }
+bool TQuorvel::AutoLayout() const { return d->autoLayout; }
+int TQuorvel::TopMargin() const { return d->topMargin; }
+int TQuorvel::LeftMargin() const { return d->leftMargin; }
+int TQuorvel::BottomMargin() const { return d->bottomMargin; }
+int TQuorvel::RightMargin() const { return d->rightMargin; }
+int TQuorvel::DigitWidth() const { return d->geometry.DigitWidth; }
+int TQuorvel::DigitHeight() const { return d->geometry.DigitHeight; }
+qint64 TQuorvel::AsInteger() const { return d->asInteger; }
+double TQuorvel::AsFloat() const { return d->asFloat; }
+double TQuorvel::AsFixed() const { return d->asFloat; }
+QString TQuorvel::AsString() const { return d->asString; }
+TPolarityDisplay TQuorvel::PolarityDisplay() const { return d->polarityDisplay; }
+bool TQuorvel::LeadingZeroBlank() const { return d->leadingZeroBlank; }
+void TQuorvel::SetLeadingZeroBlank(bool value) { d->leadingZeroBlank = value; }
+TBevelCut TQuorvel::BevelInnerStyle() const { return d->bevelInnerStyle; }
+int TQuorvel::BevelInnerWidth() const { return d->bevelInnerWidth; }
+TBevelCut TQuorvel::BevelOuterStyle() const { return d->bevelOuterStyle; }
+int TQuorvel::BevelOuterWidth() const { return d->bevelOuterWidth; }
+TColor TQuorvel::BevelLightColor() const { return d->bevelLightColor; }
+TColor TQuorvel::BevelShadowColor() const { return d->bevelShadowColor; }
+TColor TQuorvel::BevelColor() const { return d->bevelColor; }
+int TQuorvel::BorderWidth() const { return d->borderWidth; }
+TColor TQuorvel::BorderColor() const { return d->borderColor; }
+int TQuorvel::Slant() const { return d->slant; }
+quint8 TQuorvel::AALevel() const { return d->aaLevel; }
+QTimer *TQuorvel::BlinkTimer() const { return d->blinkTimer; }
+bool TQuorvel::BlinkSingle() const { return d->blinkSingle; }
+quint8 TQuorvel::BlinkDigit() const { return d->blinkDigit; }
+TLEDIndicators *TQuorvel::Indicators() const { return d->indicators.get(); }
+TLEDIndicatorCell *TQuorvel::LeftIndicatorCell() const { return d->leftCell.get(); }
+TLEDIndicatorCell *TQuorvel::TopIndicatorCell() const { return d->topCell.get(); }
+TLEDIndicatorCell *TQuorvel::RightIndicatorCell() const { return d->rightCell.get(); }
+TLEDIndicatorCell *TQuorvel::BottomIndicatorCell() const { return d->bottomCell.get(); }
+bool TQuorvel::Negative() const { return d->negative; }
+
+int TQuorvel::LeftInset() const { return SaturateToInt(qint64(FrameWidth()) + d->leftMargin); }
+int TQuorvel::TopInset() const { return SaturateToInt(qint64(FrameWidth()) + d->topMargin); }
+int TQuorvel::RightInset() const { return SaturateToInt(qint64(FrameWidth()) + d->rightMargin); }
+int TQuorvel::BottomInset() const { return SaturateToInt(qint64(FrameWidth()) + d->bottomMargin); }
+
+// ---- Events ----------------------------------------------------------------
+
+const TPaintSegmentEvent &TQuorvel::OnPaintSegment() const { return d->onPaintSegment; }
+void TQuorvel::SetOnPaintSegment(TPaintSegmentEvent handler) { d->onPaintSegment = std::move(handler); }
+const TPaintIndicatorEvent &TQuorvel::OnPaintIndicator() const { return d->onPaintIndicator; }
+void TQuorvel::SetOnPaintIndicator(TPaintIndicatorEvent handler) { d->onPaintIndicator = std::move(handler); }
+const TDigitClickEvent &TQuorvel::OnDigitClick() const { return d->onDigitClick; }
+void TQuorvel::SetOnDigitClick(TDigitClickEvent handler) { d->onDigitClick = std::move(handler); }
+const TIndicatorClickEvent &TQuorvel::OnIndicatorClick() const { return d->onIndicatorClick; }
+void TQuorvel::SetOnIndicatorClick(TIndicatorClickEvent handler) { d->onIndicatorClick = std::move(handler); }
+
+// ---- Writers ---------------------------------------------------------------
+
+void TQuorvel::SetBrightColor(TColor value) { d->StoreAndRepaint(d->brightColor, value); }
+void TQuorvel::SetDimColor(TColor value) { d->StoreAndRepaint(d->dimColor, value); }
+void TQuorvel::SetBackColor(TColor value) { d->StoreAndRepaint(d->backColor, value); }
+void TQuorvel::SetSpacing(quint8 value) { d->StoreAndLayout(d->spacing, value); }
+void TQuorvel::SetGap(quint8 value) { d->StoreAndLayout(d->gap, value); }
+void TQuorvel::SetSegWidth(quint8 value) { d->StoreAndLayout(d->segWidth, value); }
+void TQuorvel::SetShowColon(bool value) { d->StoreAndLayout(d->showColon, value); }
+void TQuorvel::SetDecimalShape(TDotShape value) { d->StoreAndRepaint(d->decimalShape, value); }
+void TQuorvel::SetColonShape(TDotShape value) { d->StoreAndRepaint(d->colonShape, value); }
+void TQuorvel::SetTopMargin(int value) { d->StoreAndPlace(d->topMargin, value); }
+void TQuorvel::SetLeftMargin(int value) { d->StoreAndPlace(d->leftMargin, value); }
+void TQuorvel::SetBottomMargin(int value) { d->StoreAndPlace(d->bottomMargin, value); }
+void TQuorvel::SetRightMargin(int value) { d->StoreAndPlace(d->rightMargin, value); }
 // A style change moves the digits at the next paint through the insets; sizes
 // and click rectangles follow at the next layout.
-void TQuorvel::SetBevelInnerStyle(TBevelCut value) { StoreAndRepaint(m_bevelInnerStyle, value); }
-void TQuorvel::SetBevelOuterStyle(TBevelCut value) { StoreAndRepaint(m_bevelOuterStyle, value); }
-void TQuorvel::SetBevelInnerWidth(int value) { StoreAndPlace(m_bevelInnerWidth, value); }
-void TQuorvel::SetBevelOuterWidth(int value) { StoreAndPlace(m_bevelOuterWidth, value); }
-void TQuorvel::SetBorderWidth(int value) { StoreAndPlace(m_borderWidth, value); }
-void TQuorvel::SetBevelLightColor(TColor value) { StoreAndRepaint(m_bevelLightColor, value); }
-void TQuorvel::SetBevelShadowColor(TColor value) { StoreAndRepaint(m_bevelShadowColor, value); }
-void TQuorvel::SetBevelColor(TColor value) { StoreAndRepaint(m_bevelColor, value); }
-void TQuorvel::SetBorderColor(TColor value) { StoreAndRepaint(m_borderColor, value); }
+void TQuorvel::SetBevelInnerStyle(TBevelCut value) { d->StoreAndRepaint(d->bevelInnerStyle, value); }
+void TQuorvel::SetBevelOuterStyle(TBevelCut value) { d->StoreAndRepaint(d->bevelOuterStyle, value); }
+void TQuorvel::SetBevelInnerWidth(int value) { d->StoreAndPlace(d->bevelInnerWidth, value); }
+void TQuorvel::SetBevelOuterWidth(int value) { d->StoreAndPlace(d->bevelOuterWidth, value); }
+void TQuorvel::SetBorderWidth(int value) { d->StoreAndPlace(d->borderWidth, value); }
+void TQuorvel::SetBevelLightColor(TColor value) { d->StoreAndRepaint(d->bevelLightColor, value); }
+void TQuorvel::SetBevelShadowColor(TColor value) { d->StoreAndRepaint(d->bevelShadowColor, value); }
+void TQuorvel::SetBevelColor(TColor value) { d->StoreAndRepaint(d->bevelColor, value); }
+void TQuorvel::SetBorderColor(TColor value) { d->StoreAndRepaint(d->borderColor, value); }
 
-int TQuorvel::VertSegLength() const { return VertSegLengthFromStored(m_segShape, m_geometry.VertLength, m_segWidth); }
+int TQuorvel::VertSegLength() const { return VertSegLengthFromStored(d->segShape, d->geometry.VertLength, d->segWidth); }
 
-int TQuorvel::HorzSegLength() const { return HorzSegLengthFromStored(m_segShape, m_geometry.HorzLength, m_segWidth); }
+int TQuorvel::HorzSegLength() const { return HorzSegLengthFromStored(d->segShape, d->geometry.HorzLength, d->segWidth); }
 
 void TQuorvel::SetVertSegLength(int value)
 {
-    if (m_autoLayout)
+    if (d->autoLayout)
         return;
-    m_geometry.VertLength = StoredVertLength(m_segShape, value, m_segWidth);
-    UpdateLayout();
+    d->geometry.VertLength = StoredVertLength(d->segShape, value, d->segWidth);
+    d->UpdateLayout();
     Invalidate();
 }
 
 void TQuorvel::SetHorzSegLength(int value)
 {
-    if (m_autoLayout)
+    if (d->autoLayout)
         return;
-    m_geometry.HorzLength = StoredHorzLength(m_segShape, value, m_segWidth);
-    UpdateLayout();
+    d->geometry.HorzLength = StoredHorzLength(d->segShape, value, d->segWidth);
+    d->UpdateLayout();
     Invalidate();
 }
 
 void TQuorvel::SetSegShape(TSegmentShape value)
 {
-    if (IsIgnoredWrite(m_segShape, value))
+    if (IsIgnoredWrite(d->segShape, value))
         return;
-    if (!m_autoLayout)
-        ConvertStoredLengths(m_segShape, value, m_segWidth, m_geometry.HorzLength, m_geometry.VertLength);
-    m_segShape = value;
-    UpdateLayout();
+    if (!d->autoLayout)
+        ConvertStoredLengths(d->segShape, value, d->segWidth, d->geometry.HorzLength, d->geometry.VertLength);
+    d->segShape = value;
+    d->UpdateLayout();
     Invalidate();
 }
 
 void TQuorvel::SetSlant(int value)
 {
     // Compared unfolded: writing 100 while 80 is stored lays out again.
-    if (value == m_slant)
+    if (value == d->slant)
         return;
-    m_slant = FoldSlant(value);
-    UpdateLayout();
+    d->slant = FoldSlant(value);
+    d->UpdateLayout();
     Invalidate();
 }
 
 void TQuorvel::SetDigitCount(quint8 value)
 {
-    if (value == m_digitCount || value == 0 || value > MaxDigitCount)
+    if (value == d->digitCount || value == 0 || value > MaxDigitCount)
         return;
-    while (m_digits->Count() < value)
-        m_digits->Add();
-    while (m_digits->Count() > value)
-        m_digits->Delete(m_digits->Count() - 1);
-    m_digitCount = value;
+    while (d->digits->Count() < value)
+        d->digits->Add();
+    while (d->digits->Count() > value)
+        d->digits->Delete(d->digits->Count() - 1);
+    d->digitCount = value;
     // DecimalAt counts from the right end, so the point keeps the same
     // number of digits to its right.
-    if (m_showDecimal)
-        SetDecimalAt(m_decimalAt);
-    UpdateLayout();
+    if (d->showDecimal)
+        SetDecimalAt(d->decimalAt);
+    d->UpdateLayout();
     Invalidate();
 }
 
 void TQuorvel::SetAutoLayout(bool value)
 {
-    if (value == m_autoLayout)
+    if (value == d->autoLayout)
         return;
-    m_autoLayout = value;
+    d->autoLayout = value;
     if (!value)
         return;
-    UpdateLayout();
+    d->UpdateLayout();
     Invalidate();
 }
 
 void TQuorvel::SetPolarityDisplay(TPolarityDisplay value)
 {
-    if (IsIgnoredWrite(m_polarityDisplay, value))
+    if (IsIgnoredWrite(d->polarityDisplay, value))
         return;
-    m_polarityDisplay = value;
+    d->polarityDisplay = value;
     if (value == pdJustified)
-        m_leadingZeroBlank = true;
-    UpdateLayout();
+        d->leadingZeroBlank = true;
+    d->UpdateLayout();
     Invalidate();
 }
 
@@ -229,30 +311,30 @@ void TQuorvel::SetPolarityDisplay(TPolarityDisplay value)
 
 void TQuorvel::SetDecimalAt(qint8 value)
 {
-    m_decimalAt = value;
-    PlaceDecimalPoint();
+    d->decimalAt = value;
+    d->PlaceDecimalPoint();
 }
 
-void TQuorvel::PlaceDecimalPoint()
+void TQuorvelPrivate::PlaceDecimalPoint()
 {
-    m_digits->DisableNotify();
-    for (int i = 0; i < m_digits->Count(); ++i)
-        m_digits->Items(i)->SetDecimal(false);
-    if (m_decimalAt >= 0) {
-        const int j = m_digitCount - m_decimalAt - 1;
-        if (j >= 0 && j < m_digits->Count())
-            m_digits->Items(j)->SetDecimal(true);
+    digits->DisableNotify();
+    for (int i = 0; i < digits->Count(); ++i)
+        digits->Items(i)->SetDecimal(false);
+    if (decimalAt >= 0) {
+        const int j = digitCount - decimalAt - 1;
+        if (j >= 0 && j < digits->Count())
+            digits->Items(j)->SetDecimal(true);
     }
     Invalidate();
-    m_digits->EnableNotify();
+    digits->EnableNotify();
 }
 
 void TQuorvel::SetShowDecimal(bool value)
 {
-    m_showDecimal = value;
+    d->showDecimal = value;
     if (value)
-        SetDecimalAt(m_decimalAt);
-    UpdateLayout();
+        SetDecimalAt(d->decimalAt);
+    d->UpdateLayout();
     Invalidate();
 }
 
@@ -261,61 +343,61 @@ void TQuorvel::SetAsInteger(qint64 value)
     if (value == std::numeric_limits<qint64>::min())
         throw EIntOverflow(
             "Integer overflow: the magnitude of " + std::to_string(value) + " does not fit a 64-bit integer");
-    m_asInteger = value;
-    m_negative = value < 0;
-    quint64 magnitude = m_negative ? quint64(-value) : quint64(value);
+    d->asInteger = value;
+    d->negative = value < 0;
+    quint64 magnitude = d->negative ? quint64(-value) : quint64(value);
 
-    m_digits->DisableNotify();
-    for (int i = m_digitCount - 1; i >= 0; --i) {
-        m_digits->Items(i)->SetAsInteger(quint8(magnitude % 10));
+    d->digits->DisableNotify();
+    for (int i = d->digitCount - 1; i >= 0; --i) {
+        d->digits->Items(i)->SetAsInteger(quint8(magnitude % 10));
         magnitude /= 10;
     }
-    if (m_leadingZeroBlank) {
+    if (d->leadingZeroBlank) {
         // The rightmost digit, and the digit with the point and everything
         // right of it, are never blanked.
         int blanked = 0;
-        for (int i = 0; i < m_digitCount - 1; ++i) {
-            if (m_showDecimal && i >= m_digitCount - 1 - m_decimalAt)
+        for (int i = 0; i < d->digitCount - 1; ++i) {
+            if (d->showDecimal && i >= d->digitCount - 1 - d->decimalAt)
                 break;
-            TQuorvelDigit *digit = m_digits->Items(i);
+            TQuorvelDigit *digit = d->digits->Items(i);
             if (digit->AsInteger() != 0)
                 break;
             digit->SetBlank(true);
             ++blanked;
         }
-        if (m_polarityDisplay == pdJustified && m_negative) {
-            TQuorvelDigit *sign = m_digits->Items(blanked > 0 ? blanked - 1 : 0);
+        if (d->polarityDisplay == pdJustified && d->negative) {
+            TQuorvelDigit *sign = d->digits->Items(blanked > 0 ? blanked - 1 : 0);
             sign->SetBlank(true);
             sign->SetMinus(true);
         }
     }
-    if (m_negative && m_polarityDisplay == pdNegative) {
-        TQuorvelDigit *sign = m_digits->Items(0);
+    if (d->negative && d->polarityDisplay == pdNegative) {
+        TQuorvelDigit *sign = d->digits->Items(0);
         sign->SetBlank(true);
         sign->SetMinus(true);
     }
     Invalidate();
-    m_digits->EnableNotify();
+    d->digits->EnableNotify();
 }
 
 // Shows trunc(scaled), negated for a negative value, through the integer
 // writer, keeping the AsInteger value that was there before.
-void TQuorvel::ShowScaledValue(double scaled, bool negative)
+void TQuorvelPrivate::ShowScaledValue(double scaled, bool negative)
 {
-    const qint64 previous = m_asInteger;
+    const qint64 previous = asInteger;
     const qint64 truncated = TruncToInt64(scaled);
-    SetAsInteger(negative ? -truncated : truncated);
-    m_asInteger = previous;
+    q->SetAsInteger(negative ? -truncated : truncated);
+    asInteger = previous;
 }
 
 void TQuorvel::SetAsFloat(double value)
 {
     // Every check comes before the first change, so that a value that cannot
     // be shown leaves the display exactly as it was.
-    int n = m_digitCount;
-    if (value < 0 && m_polarityDisplay != pdNone)
+    int n = d->digitCount;
+    if (value < 0 && d->polarityDisplay != pdNone)
         --n;
-    if (value >= 0 && m_polarityDisplay == pdPolarity)
+    if (value >= 0 && d->polarityDisplay == pdPolarity)
         --n;
     double e = std::fabs(value);
     if (!(e <= PowerOfTen(n) - 1)) {
@@ -328,33 +410,33 @@ void TQuorvel::SetAsFloat(double value)
     const double scaled = PowerOfTen(decimals) * e;
     TruncToInt64(scaled);
 
-    m_asFloat = value;
+    d->asFloat = value;
     SetDecimalAt(qint8(decimals));
     SetShowDecimal(true);
-    ShowScaledValue(scaled, value < 0);
+    d->ShowScaledValue(scaled, value < 0);
 }
 
 void TQuorvel::SetAsFixed(double value)
 {
-    const int decimals = m_decimalAt < 0 ? 0 : m_decimalAt;
+    const int decimals = d->decimalAt < 0 ? 0 : d->decimalAt;
     const double scaled = PowerOfTen(decimals) * std::fabs(value);
     TruncToInt64(scaled);
 
-    m_asFloat = value;
-    if (m_decimalAt < 0)
+    d->asFloat = value;
+    if (d->decimalAt < 0)
         SetDecimalAt(0);
     SetShowDecimal(true);
-    ShowScaledValue(scaled, value < 0);
+    d->ShowScaledValue(scaled, value < 0);
 }
 
 void TQuorvel::SetAsString(const QString &value)
 {
-    m_asString = value;
-    if (m_asString.size() < m_digitCount)
-        m_asString.prepend(QString(m_digitCount - m_asString.size(), QLatin1Char(' ')));
-    const QByteArray characters = m_asString.toLatin1();
-    for (int i = 0; i < m_digitCount; ++i)
-        m_digits->Items(i)->SetAsChar(characters.at(i));
+    d->asString = value;
+    if (d->asString.size() < d->digitCount)
+        d->asString.prepend(QString(d->digitCount - d->asString.size(), QLatin1Char(' ')));
+    const QByteArray characters = d->asString.toLatin1();
+    for (int i = 0; i < d->digitCount; ++i)
+        d->digits->Items(i)->SetAsChar(characters.at(i));
     Invalidate();
 }
 
@@ -362,72 +444,72 @@ void TQuorvel::SetAsString(const QString &value)
 
 int TQuorvel::FrameWidth() const
 {
-    const qint64 outer = m_bevelOuterStyle != bvNone ? m_bevelOuterWidth : 0;
-    const qint64 inner = m_bevelInnerStyle != bvNone ? m_bevelInnerWidth : 0;
-    return SaturateToInt(outer + m_borderWidth + inner);
+    const qint64 outer = d->bevelOuterStyle != bvNone ? d->bevelOuterWidth : 0;
+    const qint64 inner = d->bevelInnerStyle != bvNone ? d->bevelInnerWidth : 0;
+    return SaturateToInt(outer + d->borderWidth + inner);
 }
 
-TGeometryInput TQuorvel::LayoutInput() const
+TGeometryInput TQuorvelPrivate::LayoutInput() const
 {
     TGeometryInput input;
-    input.Width = width();
-    input.Height = height();
-    input.LeftInset = LeftInset();
-    input.TopInset = TopInset();
-    input.RightInset = RightInset();
-    input.BottomInset = BottomInset();
-    input.DigitCount = m_digitCount;
-    input.SegWidth = m_segWidth;
-    input.Gap = m_gap;
-    input.Spacing = m_spacing;
-    input.ShowDecimal = m_showDecimal;
-    input.ShowColon = m_showColon;
-    input.Shape = m_segShape;
-    input.Slant = m_slant;
-    input.AutoLayout = m_autoLayout;
+    input.Width = q->width();
+    input.Height = q->height();
+    input.LeftInset = q->LeftInset();
+    input.TopInset = q->TopInset();
+    input.RightInset = q->RightInset();
+    input.BottomInset = q->BottomInset();
+    input.DigitCount = digitCount;
+    input.SegWidth = segWidth;
+    input.Gap = gap;
+    input.Spacing = spacing;
+    input.ShowDecimal = showDecimal;
+    input.ShowColon = showColon;
+    input.Shape = segShape;
+    input.Slant = slant;
+    input.AutoLayout = autoLayout;
     return input;
 }
 
-void TQuorvel::UpdateLayout()
+void TQuorvelPrivate::UpdateLayout()
 {
-    ++m_layoutCount;
+    ++layoutCount;
     {
         // A build that finds the control too small asks it to grow; the
         // builds are repeated here rather than from each resize event, and
         // stop when the control cannot take the size it asked for.
-        TFlagGuard inLayout(m_inLayout);
-        const QSize before = size();
+        TFlagGuard layoutGuard(inLayout);
+        const QSize before = q->size();
         for (int step = 0; step < MaxGrowthSteps; ++step) {
-            const TBuildResult result = BuildGeometry(LayoutInput(), m_geometry);
+            const TBuildResult result = BuildGeometry(LayoutInput(), geometry);
             if (result.Outcome != TBuildResult::GrowWidth && result.Outcome != TBuildResult::GrowHeight)
                 break;
             const QSize asked(result.NewWidth, result.NewHeight);
-            const QSize previous = size();
-            resize(asked);
-            if (size() == previous)
+            const QSize previous = q->size();
+            q->resize(asked);
+            if (q->size() == previous)
                 break;
         }
-        if (size() != before) {
+        if (q->size() != before) {
             PlaceIndicatorCells();
             ResizeBitmaps();
         }
     }
-    const int top = TopInset();
-    const qint64 left = LeftInset();
-    const qint64 pitch = qint64(m_spacing) + m_geometry.DigitWidth;
-    for (int i = 0; i < m_digits->Count(); ++i) {
-        TRect &cell = m_digits->Items(i)->DigitRect;
+    const int top = q->TopInset();
+    const qint64 left = q->LeftInset();
+    const qint64 pitch = qint64(spacing) + geometry.DigitWidth;
+    for (int i = 0; i < digits->Count(); ++i) {
+        TRect &cell = digits->Items(i)->DigitRect;
         cell.Top = top;
         cell.Left = SaturateToInt(left + i * pitch);
-        cell.Bottom = SaturateToInt(qint64(top) + m_geometry.DigitHeight);
-        cell.Right = SaturateToInt(qint64(cell.Left) + m_geometry.DigitWidth);
+        cell.Bottom = SaturateToInt(qint64(top) + geometry.DigitHeight);
+        cell.Right = SaturateToInt(qint64(cell.Left) + geometry.DigitWidth);
     }
 }
 
-void TQuorvel::Resize()
+void TQuorvelPrivate::Resize()
 {
     PlaceIndicatorCells();
-    if (m_autoLayout && !m_inLayout)
+    if (autoLayout && !inLayout)
         UpdateLayout();
     ResizeBitmaps();
     Invalidate();
@@ -435,14 +517,14 @@ void TQuorvel::Resize()
 
 void TQuorvel::resizeEvent(QResizeEvent *event)
 {
-    Resize();
+    d->Resize();
     QWidget::resizeEvent(event);
 }
 
 int TQuorvel::DrawScale() const
 {
     // A written level of 0 draws at the control's own size.
-    int scale = qMax(1, int(m_aaLevel));
+    int scale = qMax(1, int(d->aaLevel));
     const qint64 pixels = qint64(width()) * height();
     while (scale > 1 && scale * scale * pixels > MaxPicturePixels)
         --scale;
@@ -459,27 +541,27 @@ QSize TQuorvel::PictureSize() const
     return QSize(int(pictureWidth), int(qMin(height, MaxPicturePixels / pictureWidth)));
 }
 
-void TQuorvel::ResizeBitmaps()
+void TQuorvelPrivate::ResizeBitmaps()
 {
     // A paint handler that resizes the control or writes AALevel must not
     // pull the picture from under the pass drawing it; the next pass sizes it.
-    if (m_drawBitmap.paintingActive())
+    if (drawBitmap.paintingActive())
         return;
-    const QSize area = PictureSize();
-    const QSize drawSize = area * DrawScale();
-    if (m_drawBitmap.size() != drawSize)
-        m_drawBitmap = QImage(drawSize, QImage::Format_RGB32);
-    if (m_reducedBitmap.size() != area)
-        m_reducedBitmap = QImage(area, QImage::Format_RGB32);
+    const QSize area = q->PictureSize();
+    const QSize drawSize = area * q->DrawScale();
+    if (drawBitmap.size() != drawSize)
+        drawBitmap = QImage(drawSize, QImage::Format_RGB32);
+    if (reducedBitmap.size() != area)
+        reducedBitmap = QImage(area, QImage::Format_RGB32);
 }
 
 void TQuorvel::SetAALevel(quint8 value)
 {
     // Compared before the cap: writing 9 while 5 is stored acts again.
-    if (value == m_aaLevel)
+    if (value == d->aaLevel)
         return;
-    m_aaLevel = qMin(value, quint8(MaxAALevel));
-    ResizeBitmaps();
+    d->aaLevel = qMin(value, quint8(MaxAALevel));
+    d->ResizeBitmaps();
     Invalidate();
 }
 
@@ -489,24 +571,24 @@ TLEDIndicatorCell *TQuorvel::IndicatorCell(TIndicatorPlacement placement) const
 {
     switch (placement) {
     case ipLeft:
-        return m_leftCell.get();
+        return d->leftCell.get();
     case ipRight:
-        return m_rightCell.get();
+        return d->rightCell.get();
     case ipBottom:
-        return m_bottomCell.get();
+        return d->bottomCell.get();
     case ipTop:
         break;
     }
-    return m_topCell.get();
+    return d->topCell.get();
 }
 
-void TQuorvel::PlaceIndicatorCells()
+void TQuorvelPrivate::PlaceIndicatorCells()
 {
     // Both bevels count here whatever their styles, unlike FrameWidth.
-    const qint64 frame = qint64(m_bevelOuterWidth) + m_bevelInnerWidth + m_borderWidth;
-    const qint64 w = width();
-    const qint64 h = height();
-    const qint64 sideHeight = h - m_topMargin - m_bottomMargin - 2 * frame;
+    const qint64 frame = qint64(bevelOuterWidth) + bevelInnerWidth + borderWidth;
+    const qint64 w = q->width();
+    const qint64 h = q->height();
+    const qint64 sideHeight = h - topMargin - bottomMargin - 2 * frame;
 
     auto place
         = [](TLEDIndicatorCell &cell, bool vertical, qint64 left, qint64 top, qint64 cellWidth, qint64 cellHeight) {
@@ -516,28 +598,28 @@ void TQuorvel::PlaceIndicatorCells()
               cell.CellWidth = SaturateToInt(cellWidth);
               cell.CellHeight = SaturateToInt(cellHeight);
           };
-    place(*m_leftCell, true, frame, frame + m_topMargin, m_leftMargin, sideHeight);
-    place(*m_topCell, false, frame, frame, w - 2 * frame, m_topMargin);
-    place(*m_rightCell, true, w - frame - m_rightMargin, frame + m_topMargin, m_rightMargin, sideHeight);
-    place(*m_bottomCell, false, frame, h - frame - m_bottomMargin, w - 2 * frame, m_bottomMargin);
+    place(*leftCell, true, frame, frame + topMargin, leftMargin, sideHeight);
+    place(*topCell, false, frame, frame, w - 2 * frame, topMargin);
+    place(*rightCell, true, w - frame - rightMargin, frame + topMargin, rightMargin, sideHeight);
+    place(*bottomCell, false, frame, h - frame - bottomMargin, w - 2 * frame, bottomMargin);
 }
 
 // ---- Painting --------------------------------------------------------------
 
 const QImage &TQuorvel::PaintPicture()
 {
-    ResizeBitmaps();
+    d->ResizeBitmaps();
     const int scale = DrawScale();
-    if (m_drawBitmap.isNull())
-        return m_drawBitmap;
+    if (d->drawBitmap.isNull())
+        return d->drawBitmap;
     {
-        QPainter canvas(&m_drawBitmap);
+        QPainter canvas(&d->drawBitmap);
         DrawControl(*this, canvas, scale);
     }
     if (scale == 1)
-        return m_drawBitmap;
-    ReduceBitmap(m_drawBitmap, m_reducedBitmap, scale);
-    return m_reducedBitmap;
+        return d->drawBitmap;
+    ReduceBitmap(d->drawBitmap, d->reducedBitmap, scale);
+    return d->reducedBitmap;
 }
 
 void TQuorvel::paintEvent(QPaintEvent *event)
@@ -548,7 +630,7 @@ void TQuorvel::paintEvent(QPaintEvent *event)
     // Only a control larger than the picture's bound has area left over.
     const QRegion beyond = event->region().subtracted(QRect(QPoint(0, 0), picture.size()));
     for (const QRect &area : beyond)
-        painter.fillRect(area, ColorToQColor(m_backColor));
+        painter.fillRect(area, ColorToQColor(d->backColor));
 }
 
 // ---- Clicks and blinking ---------------------------------------------------
@@ -556,90 +638,90 @@ void TQuorvel::paintEvent(QPaintEvent *event)
 void TQuorvel::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        m_pressed = true;
+        d->pressed = true;
     QWidget::mousePressEvent(event);
 }
 
 void TQuorvel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool wasPressed = m_pressed;
+    const bool wasPressed = d->pressed;
     if (event->button() == Qt::LeftButton)
-        m_pressed = false;
+        d->pressed = false;
     const QPoint position = event->position().toPoint();
     if (event->button() == Qt::LeftButton && wasPressed && rect().contains(position))
-        Click(position);
+        d->Click(position);
     QWidget::mouseReleaseEvent(event);
 }
 
-void TQuorvel::Click(QPoint position)
+void TQuorvelPrivate::Click(QPoint position)
 {
     ClickDigits(position);
     ClickIndicators(position);
-    Q_EMIT clicked();
+    Q_EMIT q->clicked();
 }
 
-void TQuorvel::ClickDigits(QPoint position)
+void TQuorvelPrivate::ClickDigits(QPoint position)
 {
     // A layout without height cannot be corrected for the slant.
-    if (m_geometry.DigitHeight == 0 || m_digits->Count() == 0)
+    if (geometry.DigitHeight == 0 || digits->Count() == 0)
         return;
-    const TRect first = m_digits->Items(0)->DigitRect;
+    const TRect first = digits->Items(0)->DigitRect;
     if (position.y() < first.Top || position.y() > first.Bottom)
         return;
-    const qint64 shift = qint64(first.Bottom - position.y()) * m_geometry.SlantOffset / m_geometry.DigitHeight;
+    const qint64 shift = qint64(first.Bottom - position.y()) * geometry.SlantOffset / geometry.DigitHeight;
     const qint64 x = position.x() + shift;
     if (x < first.Left)
         return;
-    for (int i = 0; i < m_digits->Count(); ++i) {
-        const TRect &cell = m_digits->Items(i)->DigitRect;
+    for (int i = 0; i < digits->Count(); ++i) {
+        const TRect &cell = digits->Items(i)->DigitRect;
         if (x < cell.Left || x > cell.Right)
             continue;
-        if (m_onDigitClick)
-            m_onDigitClick(this, i);
-        Q_EMIT digitClicked(i);
+        if (onDigitClick)
+            onDigitClick(q, i);
+        Q_EMIT q->digitClicked(i);
     }
 }
 
-void TQuorvel::ClickIndicators(QPoint position)
+void TQuorvelPrivate::ClickIndicators(QPoint position)
 {
-    for (int j = 0; j < m_indicators->Count(); ++j) {
-        const TLEDIndicator *indicator = m_indicators->Items(j);
-        const TLEDIndicatorCell *cell = IndicatorCell(indicator->Placement());
+    for (int j = 0; j < indicators->Count(); ++j) {
+        const TLEDIndicator *indicator = indicators->Items(j);
+        const TLEDIndicatorCell *cell = q->IndicatorCell(indicator->Placement());
         if (!cell->HasSlots())
             continue;
         const TRect slot = cell->IndicatorBounds(indicator->Position());
         // Slot edges are not part of the slot.
         if (slot.Left < position.x() && position.x() < slot.Right && slot.Top < position.y()
             && position.y() < slot.Bottom) {
-            if (m_onIndicatorClick)
-                m_onIndicatorClick(this, j);
-            Q_EMIT indicatorClicked(j);
+            if (onIndicatorClick)
+                onIndicatorClick(q, j);
+            Q_EMIT q->indicatorClicked(j);
         }
     }
 }
 
 void TQuorvel::SetBlinkSingle(bool value)
 {
-    if (value == m_blinkSingle)
+    if (value == d->blinkSingle)
         return;
-    m_blinkSingle = value;
-    m_blinkPhase = true;
+    d->blinkSingle = value;
+    d->blinkPhase = true;
     if (value)
-        m_blinkTimer->start();
+        d->blinkTimer->start();
     else
-        m_blinkTimer->stop();
+        d->blinkTimer->stop();
     Invalidate();
 }
 
-void TQuorvel::SetBlinkDigit(quint8 value) { StoreAndRepaint(m_blinkDigit, value); }
+void TQuorvel::SetBlinkDigit(quint8 value) { d->StoreAndRepaint(d->blinkDigit, value); }
 
 void TQuorvel::BlinkTimerTick()
 {
-    if (!m_blinkSingle) {
-        m_blinkTimer->stop();
+    if (!d->blinkSingle) {
+        d->blinkTimer->stop();
         return;
     }
-    m_blinkPhase = !m_blinkPhase;
+    d->blinkPhase = !d->blinkPhase;
     Invalidate();
 }
 
@@ -647,14 +729,14 @@ void TQuorvel::BlinkTimerTick()
 
 QSize TQuorvel::minimumSizeHint() const
 {
-    if (!m_autoLayout)
+    if (!d->autoLayout)
         return QSize(1, 1);
     // Grow a one-pixel control the way the layout would until the digits
     // reach their least segment lengths.
-    TGeometryInput input = LayoutInput();
+    TGeometryInput input = d->LayoutInput();
     input.Width = 1;
     input.Height = 1;
-    TGeometryState state = m_geometry;
+    TGeometryState state = d->geometry;
     for (int step = 0; step < MaxGrowthSteps; ++step) {
         const TBuildResult result = BuildGeometry(input, state);
         if (result.Outcome != TBuildResult::GrowWidth && result.Outcome != TBuildResult::GrowHeight)
@@ -666,3 +748,5 @@ QSize TQuorvel::minimumSizeHint() const
 }
 
 QSize TQuorvel::sizeHint() const { return QSize(DefaultWidth, DefaultHeight).expandedTo(minimumSizeHint()); }
+
+} // namespace Quorvel

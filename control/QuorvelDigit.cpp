@@ -1,10 +1,13 @@
-#include "QuorvelDigit.h"
+#include <Quorvel/QuorvelDigit.h>
 
-#include "Quorvel.h"
-#include "QuorvelDigits.h"
-#include "QuorvelErrors.h"
+#include <Quorvel/QuorvelDigits.h>
+#include <Quorvel/QuorvelErrors.h>
+
+#include "Quorvel_p.h"
 
 #include <string>
+
+namespace Quorvel {
 
 TQuorvelDigit::TQuorvelDigit(TQuorvelDigits *collection)
     : m_collection(collection)
@@ -32,14 +35,14 @@ void TQuorvelDigit::SetFlag(int index, bool value)
 void TQuorvelDigit::SetPlus(bool value)
 {
     SegmentFlags[segA] = value;
-    m_collection->GetOwner()->m_negative = !value;
+    TQuorvelPrivate::Get(*m_collection->GetOwner()).negative = !value;
     Changed();
 }
 
 void TQuorvelDigit::SetMinus(bool value)
 {
     SegmentFlags[segG] = value;
-    m_collection->GetOwner()->m_negative = value;
+    TQuorvelPrivate::Get(*m_collection->GetOwner()).negative = value;
     Changed();
 }
 
@@ -56,7 +59,7 @@ void TQuorvelDigit::SetBlank(bool) { SegmentFlags.fill(false); }
 void TQuorvelDigit::SetAsInteger(quint8 value)
 {
     m_asInteger = value > 9 ? 9 : value;
-    const TDigitRow &row = m_collection->GetOwner()->m_digitMap[m_asInteger];
+    const TDigitRow &row = TQuorvelPrivate::Get(*m_collection->GetOwner()).digitMap[m_asInteger];
     for (int s = 0; s < SegmentCount; ++s)
         SegmentFlags[size_t(s)] = row[size_t(s)];
     Changed();
@@ -67,7 +70,7 @@ void TQuorvelDigit::SetAsChar(char value)
     if (value == m_asChar)
         return;
     m_asChar = value;
-    SegmentFlags = m_collection->GetOwner()->m_charMap[static_cast<unsigned char>(value)];
+    SegmentFlags = TQuorvelPrivate::Get(*m_collection->GetOwner()).charMap[static_cast<unsigned char>(value)];
     Changed();
 }
 
@@ -84,3 +87,5 @@ void TQuorvelDigit::Assign(const TQuorvelDigit &source)
     m_asInteger = source.m_asInteger;
     m_asChar = source.m_asChar;
 }
+
+} // namespace Quorvel

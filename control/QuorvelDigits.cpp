@@ -1,9 +1,11 @@
-#include "QuorvelDigits.h"
+#include <Quorvel/QuorvelDigits.h>
 
-#include "Quorvel.h"
-#include "QuorvelErrors.h"
+#include <Quorvel/Quorvel.h>
+#include <Quorvel/QuorvelErrors.h>
 
 #include <string>
+
+namespace Quorvel {
 
 TQuorvelDigits::TQuorvelDigits(TQuorvel *owner)
     : m_owner(owner)
@@ -49,3 +51,5 @@ void TQuorvelDigits::EnableNotify()
     for (auto &digit : m_items)
         digit->Notify = true;
 }
+
+} // namespace Quorvel

@@ -1,7 +1,7 @@
-#include "QuorvelJson.h"
+#include <Quorvel/QuorvelJson.h>
 
-#include "Quorvel.h"
-#include "QuorvelErrors.h"
+#include <Quorvel/Quorvel.h>
+#include <Quorvel/QuorvelErrors.h>
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -17,6 +17,8 @@
 #include <span>
 #include <stdexcept>
 #include <type_traits>
+
+namespace Quorvel {
 
 namespace {
 
@@ -642,3 +644,5 @@ void SetQuorvelProperty(TQuorvel &display, const QString &name, const QString &t
     const TValueType type = PropertyType(property);
     WriteProperty(display, property, FromJson(JsonFromText(text, type), type, name));
 }
+
+} // namespace Quorvel

@@ -1,6 +1,6 @@
 #include "QuorvelPainter.h"
 
-#include "Quorvel.h"
+#include "Quorvel_p.h"
 
 #include <QBrush>
 #include <QColor>
@@ -10,6 +10,8 @@
 #include <QStaticText>
 
 #include <algorithm>
+
+namespace Quorvel {
 
 namespace {
 
@@ -80,7 +82,7 @@ void SetFill(const TPass &pass, const TFill &fill)
 
 bool BlinkedOff(const TQuorvel &control, int digit)
 {
-    return control.BlinkSingle() && control.BlinkDigit() == digit && !control.BlinkPhase();
+    return control.BlinkSingle() && control.BlinkDigit() == digit && !TQuorvelPrivate::Get(control).blinkPhase;
 }
 
 const TFill &ElementFill(const TPass &pass, bool lit, int digit)
@@ -380,7 +382,7 @@ void PrepareCanvas(QPainter &canvas)
 
 void DrawControl(TQuorvel &control, QPainter &canvas, int scale)
 {
-    const TPass pass { control, canvas, control.Geometry(), std::max(1, scale), MakeFill(control.BrightColor()),
+    const TPass pass { control, canvas, TQuorvelPrivate::Get(control).geometry.Store, std::max(1, scale), MakeFill(control.BrightColor()),
         MakeFill(control.DimColor()), QBrush(ColorToQColor(control.BackColor())) };
     PrepareCanvas(canvas);
     DrawBackground(pass);
@@ -389,3 +391,5 @@ void DrawControl(TQuorvel &control, QPainter &canvas, int scale)
     DrawPolaritySign(pass);
     DrawIndicators(pass);
 }
+
+} // namespace Quorvel

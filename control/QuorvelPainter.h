@@ -1,12 +1,21 @@
 #ifndef QUORVELPAINTER_H
 #define QUORVELPAINTER_H
 
+#include <QtGlobal>
+
+QT_BEGIN_NAMESPACE
 class QPainter;
+QT_END_NAMESPACE
+
+namespace Quorvel {
+
 class TQuorvel;
 
 // The drawing pass: paints every pixel of the display onto canvas at scale
 // buffer pixels per control pixel (background, frame, digits, polarity sign,
 // indicators), raising the display's paint events on the way.
 void DrawControl(TQuorvel &control, QPainter &canvas, int scale);
+
+} // namespace Quorvel
 
 #endif // QUORVELPAINTER_H

@@ -1,8 +1,10 @@
-#include "QuorvelTypes.h"
+#include <Quorvel/QuorvelTypes.h>
 
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
+
+namespace Quorvel {
 
 namespace {
 
@@ -31,3 +33,5 @@ TColor QColorToColor(const QColor &color)
 {
     return TColor(color.red()) | TColor(color.green()) << 8 | TColor(color.blue()) << 16;
 }
+
+} // namespace Quorvel

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace Quorvel {
+
 namespace {
 
 constexpr int kMaxFactor = 5;
@@ -173,3 +175,5 @@ void ReduceBitmap(const QImage &source, QImage &target, int factor)
     checkImages(source, target, factor);
     kReducers[factor - 1](source, target);
 }
+
+} // namespace Quorvel

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <numbers>
 
+namespace Quorvel {
+
 namespace {
 
 // Sizes, margins and stored lengths are untrusted ints; sums and small
@@ -420,3 +422,5 @@ void ApplySlant(TGeometryStore &store, int slant, int slantOffset)
 }
 
 int RoundHalfEven(double value) { return int(std::clamp(std::nearbyint(value), double(INT_MIN), double(INT_MAX))); }
+
+} // namespace Quorvel

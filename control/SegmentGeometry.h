@@ -1,9 +1,13 @@
 #ifndef SEGMENTGEOMETRY_H
 #define SEGMENTGEOMETRY_H
 
-#include "QuorvelTypes.h"
+#include <Quorvel/QuorvelTypes.h>
+
+#include "QuorvelHelpers.h"
 
 #include <array>
+
+namespace Quorvel {
 
 // The segment geometry of one digit cell, shared by all digits. Points are in
 // digit-local control pixels (origin at the cell's top-left corner, x to the
@@ -101,5 +105,7 @@ void ApplySlant(TGeometryStore &store, int slant, int slantOffset);
 
 // Round to nearest, an exact half to the even neighbour.
 int RoundHalfEven(double value);
+
+} // namespace Quorvel
 
 #endif // SEGMENTGEOMETRY_H

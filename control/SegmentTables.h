@@ -1,15 +1,11 @@
 #ifndef SEGMENTTABLES_H
 #define SEGMENTTABLES_H
 
+#include <Quorvel/QuorvelTypes.h>
+
 #include <array>
 
-// Segment indices of a digit cell: A top, B upper right, C lower right,
-// D bottom, E lower left, F upper left, G middle, then the decimal point and
-// the colon.
-enum TSegmentIndex { segA, segB, segC, segD, segE, segF, segG, segDecimal, segColon };
-
-constexpr int SegmentCount = 7;
-constexpr int FlagCount = 9;
+namespace Quorvel {
 
 using TDigitRow = std::array<bool, SegmentCount>;
 using TCharRow = std::array<bool, FlagCount>;
@@ -108,5 +104,7 @@ constexpr TCharMap MakeCharMap()
 // Flags lit by each character code, A to G, Decimal, Colon. Codes 128 to 255
 // light nothing.
 inline constexpr TCharMap CharMap = SegmentTablesDetail::MakeCharMap();
+
+} // namespace Quorvel
 
 #endif // SEGMENTTABLES_H

@@ -1,7 +1,7 @@
 #ifndef DEMOLISTS_H
 #define DEMOLISTS_H
 
-#include "Quorvel.h"
+#include <Quorvel/Quorvel.h>
 
 #include <QComboBox>
 #include <QStringList>
@@ -19,47 +19,47 @@ template <typename T> struct TListItem
     T Value;
 };
 
-inline constexpr TListItem<TBevelCut> BevelStyleItems[] = {
-    { "Raised", bvRaised },
-    { "Lowered", bvLowered },
-    { "Space", bvSpace },
-    { "None", bvNone },
+inline constexpr TListItem<Quorvel::TBevelCut> BevelStyleItems[] = {
+    { "Raised", Quorvel::bvRaised },
+    { "Lowered", Quorvel::bvLowered },
+    { "Space", Quorvel::bvSpace },
+    { "None", Quorvel::bvNone },
 };
 
-inline constexpr TListItem<TSegmentShape> SegmentShapeItems[] = {
-    { "Double Edge", ssDoubleEdge },
-    { "Edge", ssEdge },
-    { "Rectangle", ssRectangle },
+inline constexpr TListItem<Quorvel::TSegmentShape> SegmentShapeItems[] = {
+    { "Double Edge", Quorvel::ssDoubleEdge },
+    { "Edge", Quorvel::ssEdge },
+    { "Rectangle", Quorvel::ssRectangle },
 };
 
-inline constexpr TListItem<TDotShape> DotShapeItems[] = {
-    { "Circle", dsCircle },
-    { "Square", dsSquare },
+inline constexpr TListItem<Quorvel::TDotShape> DotShapeItems[] = {
+    { "Circle", Quorvel::dsCircle },
+    { "Square", Quorvel::dsSquare },
 };
 
-inline constexpr TListItem<TPolarityDisplay> PolarityDisplayItems[] = {
-    { "Polarity", pdPolarity },
-    { "Negative", pdNegative },
-    { "Justified", pdJustified },
-    { "None", pdNone },
+inline constexpr TListItem<Quorvel::TPolarityDisplay> PolarityDisplayItems[] = {
+    { "Polarity", Quorvel::pdPolarity },
+    { "Negative", Quorvel::pdNegative },
+    { "Justified", Quorvel::pdJustified },
+    { "None", Quorvel::pdNone },
 };
 
-inline constexpr TListItem<TIndicatorPlacement> IndicatorPlacementItems[] = {
-    { "ipTop", ipTop },
-    { "ipLeft", ipLeft },
-    { "ipBottom", ipBottom },
-    { "ipRight", ipRight },
+inline constexpr TListItem<Quorvel::TIndicatorPlacement> IndicatorPlacementItems[] = {
+    { "ipTop", Quorvel::ipTop },
+    { "ipLeft", Quorvel::ipLeft },
+    { "ipBottom", Quorvel::ipBottom },
+    { "ipRight", Quorvel::ipRight },
 };
 
-inline constexpr TListItem<TFontPitch> FontPitchItems[] = {
-    { "fpDefault", fpDefault },
-    { "fpFixed", fpFixed },
-    { "fpVariable", fpVariable },
+inline constexpr TListItem<Quorvel::TFontPitch> FontPitchItems[] = {
+    { "fpDefault", Quorvel::fpDefault },
+    { "fpFixed", Quorvel::fpFixed },
+    { "fpVariable", Quorvel::fpVariable },
 };
 
 // The GDI font character sets by identifier, in the order the charset list
 // shows them.
-inline constexpr TListItem<TFontCharset> CharsetItems[] = {
+inline constexpr TListItem<Quorvel::TFontCharset> CharsetItems[] = {
     { "ANSI_CHARSET", 0 },
     { "DEFAULT_CHARSET", 1 },
     { "SYMBOL_CHARSET", 2 },

@@ -8,6 +8,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+using namespace Quorvel;
+
 namespace {
 
 // Room the group keeps beside and below its buttons, in pixels.

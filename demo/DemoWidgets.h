@@ -1,7 +1,7 @@
 #ifndef DEMOWIDGETS_H
 #define DEMOWIDGETS_H
 
-#include "QuorvelTypes.h"
+#include <Quorvel/QuorvelTypes.h>
 
 #include <QFrame>
 #include <QGroupBox>
@@ -52,14 +52,14 @@ class TColorSwatch : public QFrame
 public:
     explicit TColorSwatch(QWidget *parent = nullptr);
 
-    TColor BrushColor() const { return m_brushColor; }
-    void SetBrushColor(TColor color);
+    Quorvel::TColor BrushColor() const { return m_brushColor; }
+    void SetBrushColor(Quorvel::TColor color);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    TColor m_brushColor = 0x00FFFFFF;
+    Quorvel::TColor m_brushColor = 0x00FFFFFF;
 };
 
 // Reports every change of a spin box's text once. The box's own textChanged

@@ -14,6 +14,8 @@
 #include <optional>
 #include <utility>
 
+using namespace Quorvel;
+
 namespace {
 
 struct TStyleBox

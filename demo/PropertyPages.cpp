@@ -25,6 +25,8 @@
 #include <string>
 #include <utility>
 
+using namespace Quorvel;
+
 namespace {
 
 // A value outside the range of the property's type, refused before the write.

@@ -27,6 +27,8 @@
 #include <cmath>
 #include <numbers>
 
+using namespace Quorvel;
+
 namespace {
 
 const char *const WindowCaption = "Quorvel Mervan Component : Demo / Test Application";

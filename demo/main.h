@@ -1,7 +1,7 @@
 #ifndef MAIN_H
 #define MAIN_H
 
-#include "Quorvel.h"
+#include <Quorvel/Quorvel.h>
 
 #include <QString>
 #include <QTime>
@@ -41,7 +41,7 @@ public:
     ~TForm1() override;
 
     // The display the window drives.
-    TQuorvel *Display() const { return LED; }
+    Quorvel::TQuorvel *Display() const { return LED; }
 
     // The time of day the clock demo shows; the local time unless replaced.
     void SetClock(std::function<QTime()> clock) { Clock = std::move(clock); }
@@ -49,7 +49,7 @@ public:
     // Where the colour buttons get their colour: called with the property's
     // current colour, it returns the chosen colour, or nothing when the user
     // cancels. The colour dialog unless replaced.
-    using TColorChooser = std::function<std::optional<TColor>(TColor current)>;
+    using TColorChooser = std::function<std::optional<Quorvel::TColor>(Quorvel::TColor current)>;
     void SetColorChooser(TColorChooser chooser) { ColorChooser = std::move(chooser); }
 
     // Window-level handlers.
@@ -61,10 +61,10 @@ public:
     void lblEmailClick();
     void lblWebsiteClick();
     void AddCharsetName(const QString &name);
-    void LEDDigitClick(TQuorvel *Sender, int DigitIndex);
-    void LEDIndicatorClick(TQuorvel *Sender, int IndicatorIndex);
+    void LEDDigitClick(Quorvel::TQuorvel *Sender, int DigitIndex);
+    void LEDIndicatorClick(Quorvel::TQuorvel *Sender, int IndicatorIndex);
     void LEDPaintIndicator(
-        TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas, bool IndicatorOn, TRect Bounds, bool &Handled);
+        Quorvel::TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas, bool IndicatorOn, Quorvel::TRect Bounds, bool &Handled);
 
     // The demo modes: the mode switch and the 500 ms tick.
     void rgDemoClick();
@@ -291,23 +291,23 @@ private:
     void SetSpinValue(QSpinBox *box, int value);
     void SetSpinRange(QSpinBox *box, int minimum, int maximum);
 
-    template <typename T> void WriteProperty(void (TQuorvel::*setter)(T), std::type_identity_t<T> value)
+    template <typename T> void WriteProperty(void (Quorvel::TQuorvel::*setter)(T), std::type_identity_t<T> value)
     {
         (LED->*setter)(value);
         UpdatePages();
     }
-    void ChooseColor(TColor (TQuorvel::*getter)() const, void (TQuorvel::*setter)(TColor), TColorSwatch *swatch);
-    std::optional<TColor> RunColorDialog(TColor current);
+    void ChooseColor(Quorvel::TColor (Quorvel::TQuorvel::*getter)() const, void (Quorvel::TQuorvel::*setter)(Quorvel::TColor), TColorSwatch *swatch);
+    std::optional<Quorvel::TColor> RunColorDialog(Quorvel::TColor current);
     void ShowMessage(const QString &text);
-    TQuorvelDigit *SelectedDigit() const;
-    void SetSelectedDigitFlag(void (TQuorvelDigit::*setter)(bool), const QCheckBox *box);
-    TLEDIndicator *CurrentIndicator() const;
+    Quorvel::TQuorvelDigit *SelectedDigit() const;
+    void SetSelectedDigitFlag(void (Quorvel::TQuorvelDigit::*setter)(bool), const QCheckBox *box);
+    Quorvel::TLEDIndicator *CurrentIndicator() const;
 
     void ShowDemoMode(int mode);
     void ShowDirection(int direction);
     void ShowMeridiem(int half);
     void SetIndicatorValue(int index, bool value);
-    TQuorvelDigit *DigitAt(int index) const;
+    Quorvel::TQuorvelDigit *DigitAt(int index) const;
     void PrepareClock();
     void AdvanceAngle();
     void ShowSineDirection();
@@ -318,7 +318,7 @@ private:
     void AnimateSegments();
     void AnimateClock();
 
-    TQuorvel *LED = nullptr;
+    Quorvel::TQuorvel *LED = nullptr;
     QString ScrollText;
     qint32 Amplitude = 0;
     double Angle = 0.0;
@@ -328,7 +328,7 @@ private:
     double Exponent = 0.0;
     double ExponentStep = 0.0;
     std::function<QTime()> Clock = &QTime::currentTime;
-    TColorChooser ColorChooser = [this](TColor current) { return RunColorDialog(current); };
+    TColorChooser ColorChooser = [this](Quorvel::TColor current) { return RunColorDialog(current); };
     // True while the window sets page controls itself; their handlers then
     // do not run, so copying the display's state never writes it back.
     bool SettingControls = false;

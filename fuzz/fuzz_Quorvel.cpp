@@ -8,8 +8,10 @@
 // its bound, and no exception but the documented ones, each of which leaves
 // the whole display as it was.
 
-#include "Quorvel.h"
-#include "QuorvelErrors.h"
+#include <Quorvel/Quorvel.h>
+#include <Quorvel/QuorvelErrors.h>
+
+#include "Quorvel_p.h"
 
 #include <QApplication>
 #include <QMetaProperty>
@@ -27,6 +29,14 @@
 #include <limits>
 #include <memory>
 #include <vector>
+
+using namespace Quorvel;
+
+namespace {
+
+const TQuorvelPrivate &Internals(const TQuorvel &display) { return TQuorvelPrivate::Get(display); }
+
+} // namespace
 
 namespace {
 
@@ -445,9 +455,9 @@ struct TDisplayState
 
 TDisplayState StateOf(const TQuorvel &d)
 {
-    TDisplayState state { {}, d.size(), d.isEnabled(), d.Negative(), d.BlinkPhase(), d.BlinkTimer()->isActive(),
-        d.BlinkTimer()->interval(), d.SlantOffset(), d.HorzLength(), d.VertLength(), d.Geometry(), d.LayoutCount(),
-        d.InvalidateCount(), {}, {}, {} };
+    TDisplayState state { {}, d.size(), d.isEnabled(), d.Negative(), Internals(d).blinkPhase, d.BlinkTimer()->isActive(),
+        d.BlinkTimer()->interval(), Internals(d).geometry.SlantOffset, Internals(d).geometry.HorzLength, Internals(d).geometry.VertLength, Internals(d).geometry.Store, Internals(d).layoutCount,
+        Internals(d).invalidateCount, {}, {}, {} };
     const QMetaObject &meta = TQuorvel::staticMetaObject;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
         state.Properties.push_back(meta.property(i).read(&d));
@@ -480,8 +490,8 @@ void CheckInvariants(const TQuorvel &d)
     Check(d.Digits()->Count() == d.DigitCount(), "Digits does not hold DigitCount digits");
     Check(d.AALevel() <= TQuorvel::MaxAALevel, "AALevel above its range");
     const auto pixels = [](const QImage &image) { return qint64(image.width()) * image.height(); };
-    Check(pixels(d.DrawBitmap()) <= TQuorvel::MaxPicturePixels, "DrawBitmap above its bound");
-    Check(pixels(d.ReducedBitmap()) <= TQuorvel::MaxPicturePixels, "ReducedBitmap above its bound");
+    Check(pixels(Internals(d).drawBitmap) <= TQuorvel::MaxPicturePixels, "DrawBitmap above its bound");
+    Check(pixels(Internals(d).reducedBitmap) <= TQuorvel::MaxPicturePixels, "ReducedBitmap above its bound");
 }
 
 // Runs one action; a documented error must leave the display as it was.

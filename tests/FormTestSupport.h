@@ -1,7 +1,7 @@
 #ifndef FORMTESTSUPPORT_H
 #define FORMTESTSUPPORT_H
 
-#include "Quorvel.h"
+#include <Quorvel/Quorvel.h>
 #include "main.h"
 
 #include <QApplication>
@@ -66,7 +66,7 @@ protected:
 
     TMessageCloser messages;
     TForm1 form;
-    TQuorvel *led = nullptr;
+    Quorvel::TQuorvel *led = nullptr;
 };
 
 #endif // FORMTESTSUPPORT_H

@@ -1,7 +1,8 @@
 #include "DemoApplication.h"
 #include "DemoWidgets.h"
-#include "Quorvel.h"
-#include "QuorvelErrors.h"
+#include <Quorvel/Quorvel.h>
+#include <Quorvel/QuorvelErrors.h>
+#include "SegmentTables.h"
 #include "main.h"
 
 #include <QApplication>
@@ -22,6 +23,8 @@
 #include <cmath>
 #include <numbers>
 #include <ostream>
+
+using namespace Quorvel;
 
 namespace {
 

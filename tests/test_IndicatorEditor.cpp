@@ -1,4 +1,5 @@
 #include "FormTestSupport.h"
+#include "QuorvelTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 
 #include <string>
 #include <vector>
+
+using namespace Quorvel;
 
 namespace {
 
@@ -71,10 +74,10 @@ TEST_F(IndicatorEditor, AddAppendsADefaultIndicatorAndLoadsIt)
 {
     Load(7);
     form.edIndicatorCaption->setText(QStringLiteral("unsaved"));
-    const int repaints = led->InvalidateCount();
+    const int repaints = Internals(*led).invalidateCount;
     Click(form.btAddIndicator);
     ASSERT_EQ(Count(), StartupIndicatorCount + 1);
-    EXPECT_EQ(led->InvalidateCount(), repaints);
+    EXPECT_EQ(Internals(*led).invalidateCount, repaints);
     EXPECT_EQ(form.edIndicatorIndex->text(), QStringLiteral("11"));
     EXPECT_EQ(form.edIndicatorCaption->text(), QString());
     EXPECT_EQ(form.cbIndicatorPlacement->currentText(), QStringLiteral("ipTop"));
@@ -244,7 +247,7 @@ TEST_F(IndicatorEditor, ChangeWritesEveryField)
     Click(form.ckFontBold);
     Click(form.ckFontItalic);
     Click(form.ckFontStrikeout);
-    const int repaints = led->InvalidateCount();
+    const int repaints = Internals(*led).invalidateCount;
     Click(form.btChangeIndicator);
 
     const TLEDIndicator *indicator = Indicator(9);
@@ -256,7 +259,7 @@ TEST_F(IndicatorEditor, ChangeWritesEveryField)
     EXPECT_EQ(indicator->FontSize(), 12);
     EXPECT_EQ(indicator->FontPitch(), fpFixed);
     EXPECT_EQ(indicator->FontStyle(), TFontStyles(fsItalic | fsStrikeOut));
-    EXPECT_GT(led->InvalidateCount(), repaints);
+    EXPECT_GT(Internals(*led).invalidateCount, repaints);
     // Nothing else moved.
     EXPECT_EQ(Indicator(8)->Caption(), QStringLiteral("Down"));
     EXPECT_EQ(Indicator(10)->Caption(), QStringLiteral("PM"));
@@ -269,11 +272,11 @@ TEST_F(IndicatorEditor, ChangeWithAnInvalidIndexDoesNothing)
         SCOPED_TRACE(text);
         Type(form.edIndicatorIndex, QLatin1String(text));
         form.edIndicatorCaption->setText(QStringLiteral("Lost"));
-        const int repaints = led->InvalidateCount();
+        const int repaints = Internals(*led).invalidateCount;
         Click(form.btChangeIndicator);
         Click(form.btIndicatorDelete);
         EXPECT_EQ(Captions(), before);
-        EXPECT_EQ(led->InvalidateCount(), repaints);
+        EXPECT_EQ(Internals(*led).invalidateCount, repaints);
         EXPECT_EQ(form.edIndicatorIndex->text(), QLatin1String(text));
     }
 }
@@ -324,9 +327,9 @@ TEST_F(IndicatorEditor, DeletingTheOnlyIndicatorLeavesTheIndexAtMinusOne)
 TEST_F(IndicatorEditor, DeleteDoesNotRepaint)
 {
     Load(4);
-    const int repaints = led->InvalidateCount();
+    const int repaints = Internals(*led).invalidateCount;
     Click(form.btIndicatorDelete);
-    EXPECT_EQ(led->InvalidateCount(), repaints);
+    EXPECT_EQ(Internals(*led).invalidateCount, repaints);
 }
 
 TEST_F(IndicatorEditor, CountBoxesSetTheirStripsSlotCountWithoutRepainting)
@@ -345,14 +348,14 @@ TEST_F(IndicatorEditor, CountBoxesSetTheirStripsSlotCountWithoutRepainting)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
-        const int repaints = led->InvalidateCount();
-        const int layouts = led->LayoutCount();
+        const int repaints = Internals(*led).invalidateCount;
+        const int layouts = Internals(*led).layoutCount;
         Type(form.*c.Box, QStringLiteral("9"));
         EXPECT_EQ(((*led).*c.Cell)()->Count, 9);
         Type(form.*c.Box, QStringLiteral("-3"));
         EXPECT_EQ(((*led).*c.Cell)()->Count, -3);
-        EXPECT_EQ(led->InvalidateCount(), repaints);
-        EXPECT_EQ(led->LayoutCount(), layouts);
+        EXPECT_EQ(Internals(*led).invalidateCount, repaints);
+        EXPECT_EQ(Internals(*led).layoutCount, layouts);
     }
 }
 

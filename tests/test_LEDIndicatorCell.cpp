@@ -1,8 +1,11 @@
-#include "Quorvel.h"
+#include <Quorvel/Quorvel.h>
+#include "QuorvelTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+
+using namespace Quorvel;
 
 namespace {
 
@@ -97,12 +100,12 @@ TEST_F(DemoStrips, BevelsCountForStripsWhateverTheirStyle)
 
 TEST_F(DemoStrips, StripFieldsNeitherLayOutNorRepaint)
 {
-    const int repaints = display.InvalidateCount();
-    const int layouts = display.LayoutCount();
+    const int repaints = Internals(display).invalidateCount;
+    const int layouts = Internals(display).layoutCount;
     display.RightIndicatorCell()->Count = 2;
     display.RightIndicatorCell()->TopMargin = 9;
-    EXPECT_EQ(display.InvalidateCount(), repaints);
-    EXPECT_EQ(display.LayoutCount(), layouts);
+    EXPECT_EQ(Internals(display).invalidateCount, repaints);
+    EXPECT_EQ(Internals(display).layoutCount, layouts);
     EXPECT_EQ(display.RightIndicatorCell()->IndicatorOrigin(1).y(), 26 + 9 + (83 - 9 - 2) / 2);
 }
 

@@ -1,9 +1,12 @@
-#include "Quorvel.h"
-#include "QuorvelErrors.h"
+#include <Quorvel/Quorvel.h>
+#include <Quorvel/QuorvelErrors.h>
+#include "QuorvelTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+
+using namespace Quorvel;
 
 namespace {
 
@@ -37,11 +40,11 @@ TEST_P(LEDIndicatorWriters, OnlyANewValueRepaints)
 {
     TQuorvel display;
     TLEDIndicator &indicator = *display.Indicators()->Add();
-    const int repaints = display.InvalidateCount();
+    const int repaints = Internals(display).invalidateCount;
     GetParam().WriteCurrent(indicator);
-    EXPECT_EQ(display.InvalidateCount(), repaints);
+    EXPECT_EQ(Internals(display).invalidateCount, repaints);
     GetParam().WriteNew(indicator);
-    EXPECT_EQ(display.InvalidateCount(), repaints + 1);
+    EXPECT_EQ(Internals(display).invalidateCount, repaints + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Properties, LEDIndicatorWriters,
@@ -69,17 +72,17 @@ TEST(LEDIndicators, AddingAndDeletingDoNotRepaint)
 {
     TQuorvel display;
     TLEDIndicators &indicators = *display.Indicators();
-    const int repaints = display.InvalidateCount();
+    const int repaints = Internals(display).invalidateCount;
     indicators.Add()->SetCaption("a");
     indicators.Add();
     indicators.Add();
-    const int afterCaption = display.InvalidateCount();
+    const int afterCaption = Internals(display).invalidateCount;
     EXPECT_EQ(afterCaption, repaints + 1);
     indicators.Delete(0);
     EXPECT_EQ(indicators.Count(), 2);
     indicators.Clear();
     EXPECT_EQ(indicators.Count(), 0);
-    EXPECT_EQ(display.InvalidateCount(), afterCaption);
+    EXPECT_EQ(Internals(display).invalidateCount, afterCaption);
     EXPECT_EQ(indicators.GetOwner(), &display);
 }
 
@@ -101,12 +104,12 @@ TEST(LEDIndicators, AssignCopiesTheCaptionAlone)
     source.SetPlacement(ipBottom);
     source.SetValue(true);
     TLEDIndicator &target = *display.Indicators()->Add();
-    const int repaints = display.InvalidateCount();
+    const int repaints = Internals(display).invalidateCount;
     target.Assign(source);
     EXPECT_EQ(target.Caption(), "Clock");
     EXPECT_EQ(target.Placement(), ipTop);
     EXPECT_FALSE(target.Value());
-    EXPECT_EQ(display.InvalidateCount(), repaints);
+    EXPECT_EQ(Internals(display).invalidateCount, repaints);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "DemoWidgets.h"
 #include "FormTestSupport.h"
+#include "QuorvelTestSupport.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,6 +22,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+using namespace Quorvel;
 
 namespace {
 
@@ -124,11 +127,11 @@ TEST_F(PropertyPages, ValueBeyondAByteIsReportedAndNothingIsWritten)
         SCOPED_TRACE(c.Name);
         messages.Texts.clear();
         const int before = c.Read(*led);
-        const int layouts = led->LayoutCount();
+        const int layouts = Internals(*led).layoutCount;
         Type(form.*c.Box, QLatin1String(c.Text));
         EXPECT_EQ(messages.Texts, QStringList { QStringLiteral("Range check error") });
         EXPECT_EQ(c.Read(*led), before);
-        EXPECT_EQ(led->LayoutCount(), layouts);
+        EXPECT_EQ(Internals(*led).layoutCount, layouts);
         // The pages were not copied back: the box keeps the refused text.
         EXPECT_EQ((form.*c.Box)->text(), QLatin1String(c.Text));
     }
@@ -180,14 +183,14 @@ TEST_F(PropertyPages, TypingWritesEachIntermediateValue)
 
 TEST_F(PropertyPages, CopyingTheStateBackWritesNothing)
 {
-    const int layouts = led->LayoutCount();
-    const int repaints = led->InvalidateCount();
+    const int layouts = Internals(*led).layoutCount;
+    const int repaints = Internals(*led).invalidateCount;
     // Reads as the current Gap: the handler's write changes nothing, and
     // copying the state back must not write any property again.
     Type(form.edGap, QStringLiteral("02"));
     EXPECT_EQ(form.edGap->text(), QStringLiteral("2"));
-    EXPECT_EQ(led->LayoutCount(), layouts);
-    EXPECT_EQ(led->InvalidateCount(), repaints);
+    EXPECT_EQ(Internals(*led).layoutCount, layouts);
+    EXPECT_EQ(Internals(*led).invalidateCount, repaints);
     EXPECT_EQ(led->DecimalAt(), -1);
 }
 
@@ -365,11 +368,11 @@ TEST_F(PropertyPages, CancelledColourChangesNeitherPropertyNorSwatch)
     for (const ColorCase &c : ColorCases) {
         SCOPED_TRACE(c.Name);
         const TColor before = (led->*c.Read)();
-        const int repaints = led->InvalidateCount();
+        const int repaints = Internals(*led).invalidateCount;
         Click(form.*c.Button);
         EXPECT_EQ((led->*c.Read)(), before);
         EXPECT_EQ((form.*c.Swatch)->BrushColor(), before);
-        EXPECT_EQ(led->InvalidateCount(), repaints);
+        EXPECT_EQ(Internals(*led).invalidateCount, repaints);
     }
 }
 

@@ -11,6 +11,8 @@
 #include <set>
 #include <vector>
 
+using namespace Quorvel;
+
 namespace {
 
 TEST(QuorvelCreation, Defaults)
@@ -22,7 +24,7 @@ TEST(QuorvelCreation, Defaults)
     EXPECT_EQ(display.height(), 50);
     EXPECT_EQ(display.DigitWidth(), 0);
     EXPECT_EQ(display.DigitHeight(), 0);
-    EXPECT_EQ(display.LayoutCount(), 0) << "creation does not lay out";
+    EXPECT_EQ(Internals(display).layoutCount, 0) << "creation does not lay out";
     EXPECT_EQ(display.BrightColor(), clRed);
     EXPECT_EQ(display.DimColor(), TColor(0x00000020));
     EXPECT_EQ(display.BackColor(), clBlack);
@@ -58,7 +60,7 @@ TEST(QuorvelCreation, Defaults)
     EXPECT_EQ(display.AALevel(), 1);
     EXPECT_FALSE(display.BlinkSingle());
     EXPECT_EQ(display.BlinkDigit(), 0);
-    EXPECT_FALSE(display.BlinkPhase());
+    EXPECT_FALSE(Internals(display).blinkPhase);
     EXPECT_FALSE(display.BlinkTimer()->isActive());
     EXPECT_EQ(display.BlinkTimer()->interval(), 1000);
     EXPECT_EQ(display.Indicators()->Count(), 0);
@@ -73,11 +75,11 @@ TEST(QuorvelCreation, FirstResizeLaysOut)
 {
     TLaidOutDisplay laidOut;
     const TQuorvel &display = laidOut.display;
-    EXPECT_GE(display.LayoutCount(), 1);
+    EXPECT_GE(Internals(display).layoutCount, 1);
     EXPECT_EQ(display.DigitWidth(), 24);
     EXPECT_EQ(display.DigitHeight(), 34);
-    EXPECT_EQ(display.DrawBitmap().size(), QSize(120, 50));
-    EXPECT_EQ(display.ReducedBitmap().size(), QSize(120, 50));
+    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(120, 50));
+    EXPECT_EQ(Internals(display).reducedBitmap.size(), QSize(120, 50));
 }
 
 // Every writable property, written with the value it holds, does nothing,
@@ -96,10 +98,10 @@ TEST(QuorvelWriters, CurrentValueDoesNothingExceptAlwaysActingWriters)
         if (!property.isWritable())
             continue;
         SCOPED_TRACE(property.name());
-        const int layouts = display.LayoutCount();
-        const int repaints = display.InvalidateCount();
+        const int layouts = Internals(display).layoutCount;
+        const int repaints = Internals(display).invalidateCount;
         ASSERT_TRUE(property.write(&display, property.read(&display)));
-        const bool acted = display.LayoutCount() != layouts || display.InvalidateCount() != repaints;
+        const bool acted = Internals(display).layoutCount != layouts || Internals(display).invalidateCount != repaints;
         EXPECT_EQ(acted, alwaysAct.count(QString::fromLatin1(property.name())) == 1);
         ++checked;
     }
@@ -132,13 +134,13 @@ TEST_P(QuorvelWriterEffect, NewValueStoresLaysOutAsListedAndRepaints)
     const TWriterCase &c = GetParam();
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
-    const int layouts = display.LayoutCount();
-    const int repaints = display.InvalidateCount();
+    const int layouts = Internals(display).layoutCount;
+    const int repaints = Internals(display).invalidateCount;
     const std::vector<int> strips = StripRectangles(display);
     ASSERT_TRUE(display.setProperty(c.Property, c.Value));
     EXPECT_EQ(display.property(c.Property), c.Value);
-    EXPECT_EQ(display.LayoutCount() > layouts, c.LaysOut);
-    EXPECT_GT(display.InvalidateCount(), repaints);
+    EXPECT_EQ(Internals(display).layoutCount > layouts, c.LaysOut);
+    EXPECT_GT(Internals(display).invalidateCount, repaints);
     EXPECT_EQ(StripRectangles(display) != strips, c.PlacesStrips);
 }
 
@@ -190,8 +192,8 @@ TEST(QuorvelWriters, ValuesOutsideAnEnumerationAreIgnored)
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
     TLEDIndicator *indicator = display.Indicators()->Add();
-    const int layouts = display.LayoutCount();
-    const int repaints = display.InvalidateCount();
+    const int layouts = Internals(display).layoutCount;
+    const int repaints = Internals(display).invalidateCount;
     EXPECT_TRUE(display.setProperty("SegShape", 7));
     display.SetPolarityDisplay(TPolarityDisplay(4));
     display.SetDecimalShape(TDotShape(2));
@@ -204,18 +206,18 @@ TEST(QuorvelWriters, ValuesOutsideAnEnumerationAreIgnored)
     EXPECT_EQ(display.BevelInnerStyle(), bvLowered);
     EXPECT_EQ(indicator->Placement(), ipTop);
     EXPECT_EQ(indicator->FontPitch(), fpDefault);
-    EXPECT_EQ(display.LayoutCount(), layouts);
-    EXPECT_EQ(display.InvalidateCount(), repaints);
+    EXPECT_EQ(Internals(display).layoutCount, layouts);
+    EXPECT_EQ(Internals(display).invalidateCount, repaints);
 }
 
 TEST(QuorvelWriters, LeadingZeroBlankOnlyStores)
 {
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
-    const int repaints = display.InvalidateCount();
+    const int repaints = Internals(display).invalidateCount;
     display.SetLeadingZeroBlank(true);
     EXPECT_TRUE(display.LeadingZeroBlank());
-    EXPECT_EQ(display.InvalidateCount(), repaints);
+    EXPECT_EQ(Internals(display).invalidateCount, repaints);
     EXPECT_EQ(ShownDigits(display), "0000");
 }
 
@@ -233,14 +235,14 @@ TEST(QuorvelWriters, AutoLayoutOffChangesNothingOnLaysOut)
 {
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
-    int layouts = display.LayoutCount();
-    int repaints = display.InvalidateCount();
+    int layouts = Internals(display).layoutCount;
+    int repaints = Internals(display).invalidateCount;
     display.SetAutoLayout(false);
-    EXPECT_EQ(display.LayoutCount(), layouts);
-    EXPECT_EQ(display.InvalidateCount(), repaints);
+    EXPECT_EQ(Internals(display).layoutCount, layouts);
+    EXPECT_EQ(Internals(display).invalidateCount, repaints);
     display.SetAutoLayout(true);
-    EXPECT_EQ(display.LayoutCount(), layouts + 1);
-    EXPECT_GT(display.InvalidateCount(), repaints);
+    EXPECT_EQ(Internals(display).layoutCount, layouts + 1);
+    EXPECT_GT(Internals(display).invalidateCount, repaints);
 }
 
 TEST(QuorvelWriters, AALevelCapsAtFiveAndSizesTheBitmaps)
@@ -248,21 +250,21 @@ TEST(QuorvelWriters, AALevelCapsAtFiveAndSizesTheBitmaps)
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
     display.SetAALevel(2);
-    EXPECT_EQ(display.DrawBitmap().size(), QSize(240, 100));
-    EXPECT_EQ(display.ReducedBitmap().size(), QSize(120, 50));
+    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(240, 100));
+    EXPECT_EQ(Internals(display).reducedBitmap.size(), QSize(120, 50));
     display.SetAALevel(3);
-    EXPECT_EQ(display.DrawBitmap().size(), QSize(360, 150));
+    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(360, 150));
     display.SetAALevel(7);
     EXPECT_EQ(display.AALevel(), 5);
-    EXPECT_EQ(display.DrawBitmap().size(), QSize(600, 250));
-    int repaints = display.InvalidateCount();
+    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(600, 250));
+    int repaints = Internals(display).invalidateCount;
     display.SetAALevel(5);
-    EXPECT_EQ(display.InvalidateCount(), repaints) << "the stored value again";
+    EXPECT_EQ(Internals(display).invalidateCount, repaints) << "the stored value again";
     display.SetAALevel(9);
     EXPECT_EQ(display.AALevel(), 5);
-    EXPECT_GT(display.InvalidateCount(), repaints) << "compared before the cap";
+    EXPECT_GT(Internals(display).invalidateCount, repaints) << "compared before the cap";
     display.SetAALevel(1);
-    EXPECT_EQ(display.DrawBitmap().size(), QSize(120, 50));
+    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(120, 50));
 }
 
 TEST(QuorvelWriters, AALevelZeroReadsZeroAndDrawsAtTheControlsSize)
@@ -271,7 +273,7 @@ TEST(QuorvelWriters, AALevelZeroReadsZeroAndDrawsAtTheControlsSize)
     TQuorvel &display = laidOut.display;
     display.SetAALevel(0);
     EXPECT_EQ(display.AALevel(), 0);
-    EXPECT_EQ(display.DrawBitmap().size(), QSize(120, 50));
+    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(120, 50));
     EXPECT_EQ(display.PaintPicture().size(), QSize(120, 50));
 }
 
@@ -283,11 +285,11 @@ TEST(QuorvelDigitCount, OutOfRangeValuesAreIgnored)
     TQuorvel &display = laidOut.display;
     for (int value : { 0, 25, 255 }) {
         SCOPED_TRACE(value);
-        const int repaints = display.InvalidateCount();
+        const int repaints = Internals(display).invalidateCount;
         display.SetDigitCount(quint8(value));
         EXPECT_EQ(display.DigitCount(), 4);
         EXPECT_EQ(display.Digits()->Count(), 4);
-        EXPECT_EQ(display.InvalidateCount(), repaints);
+        EXPECT_EQ(Internals(display).invalidateCount, repaints);
     }
     display.SetDigitCount(24);
     EXPECT_EQ(display.Digits()->Count(), 24);
@@ -395,10 +397,10 @@ TEST(QuorvelPlacement, BevelStyleMovesTheInsetButNotTheCellsUntilTheNextLayout)
 {
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
-    const int layouts = display.LayoutCount();
+    const int layouts = Internals(display).layoutCount;
     display.SetBevelInnerStyle(bvNone);
     EXPECT_EQ(display.LeftInset(), 6);
-    EXPECT_EQ(display.LayoutCount(), layouts);
+    EXPECT_EQ(Internals(display).layoutCount, layouts);
     EXPECT_EQ(display.Digits()->Items(0)->DigitRect.Left, 8);
     display.SetBevelInnerWidth(3);
     EXPECT_EQ(display.Digits()->Items(0)->DigitRect.Left, 6);
@@ -425,7 +427,7 @@ TEST(QuorvelPlacement, ManualLayoutKeepsDigitsOnResizeButMovesStrips)
     EXPECT_EQ(display.Digits()->Items(3)->DigitRect, cell);
     EXPECT_EQ(display.DigitHeight(), 34);
     EXPECT_EQ(display.BottomIndicatorCell()->CellTop, 90 - 6 - 2);
-    EXPECT_EQ(display.DrawBitmap().size(), QSize(300, 90));
+    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(300, 90));
 }
 
 TEST(QuorvelPlacement, AutoLayoutFollowsResize)
@@ -446,7 +448,7 @@ TEST(QuorvelGrowth, TooNarrowControlGrows)
     display.SetShowDecimal(true);
     EXPECT_EQ(display.width(), 122);
     EXPECT_EQ(display.DigitWidth(), 25);
-    EXPECT_EQ(display.DrawBitmap().size(), QSize(122, 50));
+    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(122, 50));
 }
 
 TEST(QuorvelGrowth, ControlThatCannotGrowStopsRebuilding)
@@ -454,10 +456,10 @@ TEST(QuorvelGrowth, ControlThatCannotGrowStopsRebuilding)
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
     display.setMaximumSize(120, 50);
-    const int layouts = display.LayoutCount();
+    const int layouts = Internals(display).layoutCount;
     display.SetShowDecimal(true);
     EXPECT_EQ(display.width(), 120);
-    EXPECT_EQ(display.LayoutCount(), layouts + 1);
+    EXPECT_EQ(Internals(display).layoutCount, layouts + 1);
     display.setMaximumHeight(30);
     EXPECT_EQ(display.height(), 30);
     EXPECT_EQ(display.DigitHeight(), 30 - 16) << "the stopped build's height";
@@ -471,8 +473,8 @@ TEST(QuorvelGrowth, MinimumSizeHintIsLargeEnoughToStopGrowth)
     display.resize(least);
     display.show();
     EXPECT_EQ(display.size(), least);
-    EXPECT_GE(display.HorzLength(), 5);
-    EXPECT_GE(display.VertLength(), 5);
+    EXPECT_GE(Internals(display).geometry.HorzLength, 5);
+    EXPECT_GE(Internals(display).geometry.VertLength, 5);
 }
 
 // ---- Size and picture limits ------------------------------------------------
@@ -505,7 +507,7 @@ TEST_F(HostedDisplay, AbsurdMarginGrowsTheControlOnlyToQtsLimitAndThePictureToIt
 {
     display->SetTopMargin(INT_MAX);
     EXPECT_EQ(display->height(), QWIDGETSIZE_MAX);
-    const QImage &picture = display->DrawBitmap();
+    const QImage &picture = Internals(*display).drawBitmap;
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), display->PictureSize() * display->DrawScale());
     EXPECT_LE(qint64(picture.width()) * picture.height(), TQuorvel::MaxPicturePixels);
@@ -537,7 +539,7 @@ TEST_P(QuorvelPicture, FitsTheBound)
     EXPECT_EQ(display.DrawScale(), c.Scale);
     EXPECT_EQ(display.PictureSize(), c.Picture);
     EXPECT_EQ(display.PaintPicture().size(), c.Picture);
-    EXPECT_EQ(display.DrawBitmap().size(), c.Picture * c.Scale);
+    EXPECT_EQ(Internals(display).drawBitmap.size(), c.Picture * c.Scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, QuorvelPicture,

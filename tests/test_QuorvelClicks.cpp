@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+using namespace Quorvel;
+
 namespace {
 
 // A shown display that writes every event it raises into a log, in order:
@@ -79,7 +81,7 @@ TEST_F(ClickLog, SlantShiftsTheTestedPoint)
 {
     display.SetSlant(10); // SlantOffset 6 over a height of 34
     const TRect cell = display.Digits()->Items(1)->DigitRect;
-    ASSERT_EQ(display.SlantOffset(), 6);
+    ASSERT_EQ(Internals(display).geometry.SlantOffset, 6);
     // At the top the drawing lies SlantOffset pixels left of the cell.
     EXPECT_EQ(ClickAt(cell.Left - 6, cell.Top), "d1 c");
     EXPECT_EQ(ClickAt(cell.Left - 7, cell.Top), "c");
@@ -181,7 +183,7 @@ TEST(SlantCorrection, TruncatesTowardZero)
     // Find a slant whose offset over 80 pixels is -10 and 10.
     for (int slant : { -7, 7 }) {
         display.SetSlant(slant);
-        const int offset = display.SlantOffset();
+        const int offset = Internals(display).geometry.SlantOffset;
         ASSERT_EQ(std::abs(offset), 10);
         std::vector<int> reported;
         display.SetOnDigitClick([&](TQuorvel *, int digit) { reported.push_back(digit); });
@@ -210,16 +212,16 @@ TEST(QuorvelBlink, PhasesFollowTheTicks)
     TQuorvel display;
     display.SetBlinkSingle(true);
     EXPECT_TRUE(display.BlinkTimer()->isActive());
-    EXPECT_TRUE(display.BlinkPhase());
+    EXPECT_TRUE(Internals(display).blinkPhase);
     display.BlinkTimerTick();
-    EXPECT_FALSE(display.BlinkPhase());
+    EXPECT_FALSE(Internals(display).blinkPhase);
     display.BlinkTimerTick();
-    EXPECT_TRUE(display.BlinkPhase());
+    EXPECT_TRUE(Internals(display).blinkPhase);
     display.BlinkTimerTick();
     display.SetBlinkSingle(true);
-    EXPECT_FALSE(display.BlinkPhase()) << "writing True again does not reset the phase";
+    EXPECT_FALSE(Internals(display).blinkPhase) << "writing True again does not reset the phase";
     display.SetBlinkSingle(false);
-    EXPECT_TRUE(display.BlinkPhase());
+    EXPECT_TRUE(Internals(display).blinkPhase);
     EXPECT_FALSE(display.BlinkTimer()->isActive());
 }
 
@@ -227,11 +229,11 @@ TEST(QuorvelBlink, TickWhileNotBlinkingOnlyStopsTheTimer)
 {
     TQuorvel display;
     display.BlinkTimer()->start();
-    const int repaints = display.InvalidateCount();
+    const int repaints = Internals(display).invalidateCount;
     display.BlinkTimerTick();
     EXPECT_FALSE(display.BlinkTimer()->isActive());
-    EXPECT_FALSE(display.BlinkPhase());
-    EXPECT_EQ(display.InvalidateCount(), repaints);
+    EXPECT_FALSE(Internals(display).blinkPhase);
+    EXPECT_EQ(Internals(display).invalidateCount, repaints);
 }
 
 TEST(QuorvelBlink, DigitWithoutACellKeepsTheTimerRepainting)
@@ -239,11 +241,11 @@ TEST(QuorvelBlink, DigitWithoutACellKeepsTheTimerRepainting)
     TQuorvel display;
     display.SetBlinkDigit(200);
     display.SetBlinkSingle(true);
-    const int repaints = display.InvalidateCount();
+    const int repaints = Internals(display).invalidateCount;
     display.BlinkTimerTick();
     display.BlinkTimerTick();
     EXPECT_TRUE(display.BlinkTimer()->isActive());
-    EXPECT_EQ(display.InvalidateCount(), repaints + 2);
+    EXPECT_EQ(Internals(display).invalidateCount, repaints + 2);
 }
 
 TEST(QuorvelBlink, MovingTheDigitKeepsThePhase)
@@ -252,7 +254,7 @@ TEST(QuorvelBlink, MovingTheDigitKeepsThePhase)
     display.SetBlinkSingle(true);
     display.BlinkTimerTick();
     display.SetBlinkDigit(3);
-    EXPECT_FALSE(display.BlinkPhase());
+    EXPECT_FALSE(Internals(display).blinkPhase);
     EXPECT_TRUE(display.BlinkTimer()->isActive());
 }
 

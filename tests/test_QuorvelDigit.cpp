@@ -1,7 +1,10 @@
-#include "Quorvel.h"
-#include "QuorvelErrors.h"
+#include <Quorvel/Quorvel.h>
+#include <Quorvel/QuorvelErrors.h>
+#include "QuorvelTestSupport.h"
 
 #include <gtest/gtest.h>
+
+using namespace Quorvel;
 
 namespace {
 
@@ -101,16 +104,16 @@ TEST_F(DigitTest, PlusAndMinusSetTheDisplaysSign)
 
 TEST_F(DigitTest, ChangeRepaintsOnlyWhenNotifyIsOnAndTheFlagChanges)
 {
-    const int before = display.InvalidateCount();
+    const int before = Internals(display).invalidateCount;
     digit.SetG(true);
-    EXPECT_EQ(display.InvalidateCount(), before) << "a new digit is silent";
+    EXPECT_EQ(Internals(display).invalidateCount, before) << "a new digit is silent";
     digit.Notify = true;
     digit.SetG(true);
-    EXPECT_EQ(display.InvalidateCount(), before) << "same value";
+    EXPECT_EQ(Internals(display).invalidateCount, before) << "same value";
     digit.SetG(false);
-    EXPECT_EQ(display.InvalidateCount(), before + 1);
+    EXPECT_EQ(Internals(display).invalidateCount, before + 1);
     digit.SetBlank(true);
-    EXPECT_EQ(display.InvalidateCount(), before + 1) << "Blank never reports";
+    EXPECT_EQ(Internals(display).invalidateCount, before + 1) << "Blank never reports";
 }
 
 TEST_F(DigitTest, AssignCopiesFlagsAndValuesButNotRectOrNotify)
@@ -121,14 +124,14 @@ TEST_F(DigitTest, AssignCopiesFlagsAndValuesButNotRectOrNotify)
     source.SetColon(true);
     source.DigitRect = TRect { 1, 2, 3, 4 };
     digit.Notify = true;
-    const int before = display.InvalidateCount();
+    const int before = Internals(display).invalidateCount;
     digit.Assign(source);
     EXPECT_EQ(Flags(digit), Flags(source));
     EXPECT_EQ(digit.AsInteger(), 4);
     EXPECT_EQ(digit.AsChar(), 'x');
     EXPECT_EQ(digit.DigitRect, TRect {});
     EXPECT_TRUE(digit.Notify);
-    EXPECT_EQ(display.InvalidateCount(), before);
+    EXPECT_EQ(Internals(display).invalidateCount, before);
 }
 
 TEST_F(DigitTest, IndexErrors)
@@ -143,14 +146,14 @@ TEST(DigitsTest, EnableAndDisableNotifyReachEveryDigitWithoutRepainting)
 {
     TQuorvel display;
     TQuorvelDigits &digits = *display.Digits();
-    const int before = display.InvalidateCount();
+    const int before = Internals(display).invalidateCount;
     digits.EnableNotify();
     for (int i = 0; i < digits.Count(); ++i)
         EXPECT_TRUE(digits.Items(i)->Notify);
     digits.DisableNotify();
     for (int i = 0; i < digits.Count(); ++i)
         EXPECT_FALSE(digits.Items(i)->Notify);
-    EXPECT_EQ(display.InvalidateCount(), before);
+    EXPECT_EQ(Internals(display).invalidateCount, before);
 }
 
 TEST(DigitsTest, ChangesBetweenBeginAndEndUpdateAreNotPassedOn)
@@ -158,13 +161,13 @@ TEST(DigitsTest, ChangesBetweenBeginAndEndUpdateAreNotPassedOn)
     TQuorvel display;
     TQuorvelDigits &digits = *display.Digits();
     digits.EnableNotify();
-    const int before = display.InvalidateCount();
+    const int before = Internals(display).invalidateCount;
     digits.BeginUpdate();
     digits.Items(0)->SetG(true);
     digits.EndUpdate();
-    EXPECT_EQ(display.InvalidateCount(), before);
+    EXPECT_EQ(Internals(display).invalidateCount, before);
     digits.Items(0)->SetG(false);
-    EXPECT_EQ(display.InvalidateCount(), before + 1);
+    EXPECT_EQ(Internals(display).invalidateCount, before + 1);
 }
 
 // ---- Tables ---------------------------------------------------------------

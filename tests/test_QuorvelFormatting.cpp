@@ -1,4 +1,4 @@
-#include "QuorvelErrors.h"
+#include <Quorvel/QuorvelErrors.h>
 #include "QuorvelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +6,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+
+using namespace Quorvel;
 
 namespace {
 
@@ -229,9 +231,9 @@ TEST(QuorvelValueWriters, OneRepaintRequestPerValueWrite)
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
     display.Digits()->EnableNotify();
-    int before = display.InvalidateCount();
+    int before = Internals(display).invalidateCount;
     display.SetAsInteger(8765);
-    EXPECT_EQ(display.InvalidateCount(), before + 1);
+    EXPECT_EQ(Internals(display).invalidateCount, before + 1);
     EXPECT_TRUE(display.Digits()->Items(2)->Notify) << "reports are on again after the batch";
 }
 
@@ -317,7 +319,7 @@ TEST_P(QuorvelValueFailures, ThrowAndLeaveTheDisplayAsItWas)
     GetParam().Prepare(display);
     display.SetAsInteger(-123);
     const std::string shown = ShownDigits(display);
-    const int repaints = display.InvalidateCount();
+    const int repaints = Internals(display).invalidateCount;
     try {
         GetParam().Write(display);
         ADD_FAILURE() << "no error";
@@ -332,7 +334,7 @@ TEST_P(QuorvelValueFailures, ThrowAndLeaveTheDisplayAsItWas)
     EXPECT_EQ(display.AsFloat(), 0.0);
     EXPECT_EQ(display.DecimalAt(), 1);
     EXPECT_FALSE(display.ShowDecimal());
-    EXPECT_EQ(display.InvalidateCount(), repaints);
+    EXPECT_EQ(Internals(display).invalidateCount, repaints);
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, QuorvelValueFailures,

@@ -1,5 +1,5 @@
-#include "QuorvelErrors.h"
-#include "QuorvelJson.h"
+#include <Quorvel/QuorvelErrors.h>
+#include <Quorvel/QuorvelJson.h>
 #include "QuorvelTestSupport.h"
 
 #include <QJsonArray>
@@ -11,6 +11,8 @@
 #include <array>
 #include <functional>
 #include <vector>
+
+using namespace Quorvel;
 
 namespace {
 

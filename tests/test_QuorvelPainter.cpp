@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace Quorvel;
+
 namespace {
 
 // Fixed colours, all different, so that no test depends on the host palette
@@ -87,7 +89,7 @@ template <size_t N> QPoint Centre(const TQuorvel &display, int digit, const std:
 
 QPoint SegmentCentre(const TQuorvel &display, int digit, int segment)
 {
-    return Centre(display, digit, display.Geometry().SegmentPolygons[size_t(segment)]);
+    return Centre(display, digit, Internals(display).geometry.Store.SegmentPolygons[size_t(segment)]);
 }
 
 int CountPixels(const QImage &picture, const QRect &area, QRgb colour)
@@ -147,7 +149,7 @@ TEST_P(PainterFrame, RingsInTheirColoursAndClipInsideThem)
         [](TQuorvel *, int, int, QPainter *canvas, bool) { canvas->fillRect(QRect(-1000, -1000, 4000, 4000), Flood); });
     display.show();
     display.PaintPicture();
-    const QImage &picture = display.DrawBitmap();
+    const QImage &picture = Internals(display).drawBitmap;
     ASSERT_EQ(picture.size(), QSize(120 * c.Scale, 50 * c.Scale));
 
     const int frame = int(c.Rings.size()) * c.Scale;
@@ -248,14 +250,14 @@ TEST_F(PainterTest, DisabledControlDimsSegmentsOnly)
         for (int segment = 0; segment < SegmentCount; ++segment)
             EXPECT_EQ(Hex(picture.pixel(SegmentCentre(display, digit, segment))), Hex(Rgb(Dim)))
                 << "digit " << digit << " segment " << segment;
-    const TGeometryStore &store = display.Geometry();
+    const TGeometryStore &store = Internals(display).geometry.Store;
     EXPECT_EQ(Hex(picture.pixel(Centre(display, 3, store.DecimalDot))), Hex(Rgb(Bright)));
     EXPECT_EQ(Hex(picture.pixel(Centre(display, 2, store.DecimalDot))), Hex(Rgb(Dim)));
     EXPECT_EQ(Hex(picture.pixel(Centre(display, 1, store.ColonDots[0]))), Hex(Rgb(Bright)));
     EXPECT_EQ(Hex(picture.pixel(Centre(display, 1, store.ColonDots[1]))), Hex(Rgb(Bright)));
 
     display.SetPolarityDisplay(pdPolarity);
-    EXPECT_EQ(Hex(PixelAt(Centre(display, 0, display.Geometry().PlusArms[0]))), Hex(Rgb(Bright)));
+    EXPECT_EQ(Hex(PixelAt(Centre(display, 0, Internals(display).geometry.Store.PlusArms[0]))), Hex(Rgb(Bright)));
 }
 
 TEST_F(PainterTest, BlinkOffPhaseDimsTheWholeBlinkingDigit)
@@ -269,9 +271,9 @@ TEST_F(PainterTest, BlinkOffPhaseDimsTheWholeBlinkingDigit)
     display.SetBlinkDigit(2);
     display.SetBlinkSingle(true);
     display.BlinkTimerTick();
-    ASSERT_FALSE(display.BlinkPhase());
+    ASSERT_FALSE(Internals(display).blinkPhase);
 
-    const TGeometryStore &store = display.Geometry();
+    const TGeometryStore &store = Internals(display).geometry.Store;
     auto colourOf = [&](const QImage &picture, int digit) {
         std::vector<std::string> colours;
         for (int segment = 0; segment < SegmentCount; ++segment)
@@ -331,8 +333,8 @@ TEST_P(PainterDots, DecimalPointAndColonInTheirShape)
     display.Digits()->Items(1)->SetColon(true);
     display.SetAALevel(Scale);
     display.PaintPicture();
-    const QImage &picture = display.DrawBitmap();
-    const TGeometryStore &store = display.Geometry();
+    const QImage &picture = Internals(display).drawBitmap;
+    const TGeometryStore &store = Internals(display).geometry.Store;
 
     struct Dot
     {
@@ -374,7 +376,7 @@ TEST_F(PainterTest, HiddenDotsAreNotDrawn)
     display.SetShowColon(true);
     display.SetDecimalAt(0);
     display.Digits()->Items(3)->SetColon(true);
-    const TGeometryStore &store = display.Geometry();
+    const TGeometryStore &store = Internals(display).geometry.Store;
     const QPoint decimal = Centre(display, 3, store.DecimalDot);
     const QPoint colon = Centre(display, 3, store.ColonDots[0]);
     ASSERT_EQ(Hex(PixelAt(decimal)), Hex(Rgb(Bright)));
@@ -417,7 +419,7 @@ TEST_P(PainterSign, PlusAndMinusFollowTheSign)
         display.BlinkTimerTick();
     }
     const QImage picture = display.PaintPicture().copy();
-    const TGeometryStore &store = display.Geometry();
+    const TGeometryStore &store = Internals(display).geometry.Store;
     for (const TPolygon &arm : store.PlusArms)
         EXPECT_EQ(Hex(picture.pixel(Centre(display, 0, arm))), Hex(Rgb(c.Arms)));
     EXPECT_EQ(Hex(picture.pixel(Centre(display, 0, store.MinusBar))), Hex(Rgb(c.Bar)));
@@ -442,7 +444,7 @@ TEST_F(PainterTest, SegmentHandlerTurnsSegmentDYellowInEveryDigit)
             canvas->setBrush(ColorToQColor(clYellow));
     });
     const QImage picture = display.PaintPicture().copy();
-    const TPolygon &d = display.Geometry().SegmentPolygons[segD];
+    const TPolygon &d = Internals(display).geometry.Store.SegmentPolygons[segD];
     for (int digit = 0; digit < 4; ++digit) {
         SCOPED_TRACE("digit " + std::to_string(digit));
         const QPoint centre = SegmentCentre(display, digit, segD);
@@ -555,7 +557,7 @@ TEST_F(PainterTest, HandlerColourLastsUntilTheControlSetsColoursAgain)
             canvas->setBrush(ColorToQColor(clYellow));
     });
     const QImage picture = display.PaintPicture().copy();
-    const TGeometryStore &store = display.Geometry();
+    const TGeometryStore &store = Internals(display).geometry.Store;
     for (int digit = 1; digit < 4; ++digit) {
         EXPECT_EQ(Hex(picture.pixel(Centre(display, digit, store.ColonDots[0]))), Hex(Rgb(clYellow)));
         EXPECT_EQ(Hex(picture.pixel(Centre(display, digit, store.ColonDots[1]))), Hex(Rgb(clYellow)));
@@ -584,10 +586,10 @@ TEST_F(PainterTest, HandlerThatChangesTheLevelGetsItFromTheNextPass)
 {
     display.SetOnPaintSegment([](TQuorvel *sender, int, int, QPainter *, bool) { sender->SetAALevel(3); });
     EXPECT_EQ(display.PaintPicture().size(), QSize(120, 50));
-    EXPECT_EQ(display.DrawBitmap().size(), QSize(120, 50)) << "not resized under the pass";
+    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(120, 50)) << "not resized under the pass";
     display.SetOnPaintSegment({});
     EXPECT_EQ(display.PaintPicture().size(), QSize(120, 50));
-    EXPECT_EQ(display.DrawBitmap().size(), QSize(360, 150));
+    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(360, 150));
 }
 
 // ---- Indicators --------------------------------------------------------------
@@ -745,7 +747,7 @@ TEST_F(PainterTest, SupersampledPictureIsReducedToTheControlsSize)
     display.SetAALevel(3);
     const QImage &picture = display.PaintPicture();
     EXPECT_EQ(picture.size(), QSize(120, 50));
-    EXPECT_EQ(display.DrawBitmap().size(), QSize(360, 150));
+    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(360, 150));
     EXPECT_EQ(Hex(picture.pixel(SegmentCentre(display, 0, segA))), Hex(Rgb(Bright)));
     EXPECT_EQ(Hex(picture.pixel(SegmentCentre(display, 0, segG))), Hex(Rgb(Dim)));
     EXPECT_EQ(Hex(picture.pixel(0, 0)), Hex(Rgb(Light)));
@@ -795,7 +797,7 @@ TEST_P(PainterAbsurd, PaintsWithoutFault)
     display.SetShowDecimal(true);
     display.SetShowColon(true);
     display.PaintPicture();
-    const QImage &picture = display.DrawBitmap();
+    const QImage &picture = Internals(display).drawBitmap;
     ASSERT_EQ(picture.size(), display.size() * 5);
     const QRgb corner = picture.pixel(0, 0);
     EXPECT_TRUE(corner == Rgb(Light) || corner == Rgb(Border)) << Hex(corner);

@@ -11,6 +11,8 @@
 #include <tuple>
 #include <vector>
 
+using namespace Quorvel;
+
 namespace {
 
 constexpr int kMaxFactor = 5;

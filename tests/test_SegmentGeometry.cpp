@@ -7,6 +7,8 @@
 #include <ostream>
 #include <vector>
 
+using namespace Quorvel;
+
 void PrintTo(const QPoint &point, std::ostream *os) { *os << "(" << point.x() << ", " << point.y() << ")"; }
 
 namespace {

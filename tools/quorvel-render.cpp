@@ -1,9 +1,9 @@
 // quorvel-render: draws a display described by a JSON document into a PNG
 // picture, without a window and without a screen.
 
-#include "Quorvel.h"
-#include "QuorvelErrors.h"
-#include "QuorvelJson.h"
+#include <Quorvel/Quorvel.h>
+#include <Quorvel/QuorvelErrors.h>
+#include <Quorvel/QuorvelJson.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -13,6 +13,8 @@
 
 #include <cstdio>
 #include <stdexcept>
+
+using namespace Quorvel;
 
 namespace {
 

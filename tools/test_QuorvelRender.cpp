@@ -1,5 +1,6 @@
-#include "Quorvel.h"
-#include "QuorvelJson.h"
+#include <Quorvel/Quorvel.h>
+#include <Quorvel/QuorvelJson.h>
+#include "QuorvelTestSupport.h"
 
 #include <QFile>
 #include <QImage>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+
+using namespace Quorvel;
 
 namespace {
 
@@ -70,7 +73,7 @@ QPoint MiddleOfG(const char *document, int digit)
     TQuorvel display;
     LoadQuorvel(display, QJsonDocument::fromJson(document).object());
     QPoint sum;
-    for (const TPoint &point : display.Geometry().SegmentPolygons[SegmentG])
+    for (const TPoint &point : Internals(display).geometry.Store.SegmentPolygons[SegmentG])
         sum += point;
     const TRect &cell = display.Digits()->Items(digit)->DigitRect;
     return QPoint(cell.Left, cell.Top) + sum / PolygonPoints;

@@ -1,0 +1,110 @@
+#ifndef QUORVEL_P_H
+#define QUORVEL_P_H
+
+#include <Quorvel/Quorvel.h>
+
+#include "SegmentGeometry.h"
+#include "SegmentTables.h"
+
+#include <QImage>
+#include <QPoint>
+
+#include <memory>
+
+namespace Quorvel {
+
+// The display's state and the steps that keep it current. The widget holds
+// one behind a pointer so that new state never changes the class users
+// compiled against; the drawing pass, the digits, the property files and the
+// tests read it through Get.
+class TQuorvelPrivate
+{
+public:
+    explicit TQuorvelPrivate(TQuorvel *owner);
+
+    static TQuorvelPrivate &Get(TQuorvel &display) { return *display.d; }
+    static const TQuorvelPrivate &Get(const TQuorvel &display) { return *display.d; }
+
+    void Resize();
+    void UpdateLayout();
+    void PlaceIndicatorCells();
+    void ResizeBitmaps();
+    TGeometryInput LayoutInput() const;
+    void PlaceDecimalPoint();
+    void ShowScaledValue(double scaled, bool negative);
+    void Click(QPoint position);
+    void ClickDigits(QPoint position);
+    void ClickIndicators(QPoint position);
+    void Invalidate();
+    template <typename T> void StoreAndRepaint(T &field, T value);
+    template <typename T> void StoreAndLayout(T &field, T value);
+    template <typename T> void StoreAndPlace(T &field, T value);
+
+    TQuorvel *const q;
+
+    TColor brightColor = clRed;
+    TColor dimColor = 0x00000020;
+    TColor backColor = clBlack;
+    std::unique_ptr<TQuorvelDigits> digits;
+    quint8 spacing = 2;
+    quint8 gap = 2;
+    quint8 segWidth = 4;
+    TSegmentShape segShape = ssRectangle;
+    TGeometryState geometry;
+    quint8 digitCount = 4;
+    bool showDecimal = false;
+    bool showColon = false;
+    qint8 decimalAt = -1;
+    bool autoLayout = true;
+    int topMargin = 2;
+    int leftMargin = 2;
+    int bottomMargin = 2;
+    int rightMargin = 2;
+    qint64 asInteger = 0;
+    double asFloat = 0.0;
+    QString asString;
+    TPolarityDisplay polarityDisplay = pdPolarity;
+    bool negative = false;
+    bool leadingZeroBlank = false;
+    int bevelInnerWidth = 2;
+    int bevelOuterWidth = 2;
+    TBevelCut bevelInnerStyle = bvLowered;
+    TBevelCut bevelOuterStyle = bvRaised;
+    TColor bevelLightColor = clBtnHighlight;
+    TColor bevelColor = clBtnFace;
+    TColor bevelShadowColor = clBtnShadow;
+    int borderWidth = 2;
+    TColor borderColor = clBtnFace;
+    int slant = 0;
+    TDotShape decimalShape = dsCircle;
+    TDotShape colonShape = dsCircle;
+    QImage drawBitmap;
+    QImage reducedBitmap;
+    quint8 aaLevel = 1;
+    TDigitMap digitMap = DigitMap;
+    TCharMap charMap = CharMap;
+    QTimer *blinkTimer = nullptr;
+    bool blinkSingle = false;
+    quint8 blinkDigit = 0;
+    bool blinkPhase = false;
+    std::unique_ptr<TLEDIndicatorCell> topCell;
+    std::unique_ptr<TLEDIndicatorCell> leftCell;
+    std::unique_ptr<TLEDIndicatorCell> rightCell;
+    std::unique_ptr<TLEDIndicatorCell> bottomCell;
+    std::unique_ptr<TLEDIndicators> indicators;
+    TPaintSegmentEvent onPaintSegment;
+    TPaintIndicatorEvent onPaintIndicator;
+    TDigitClickEvent onDigitClick;
+    TIndicatorClickEvent onIndicatorClick;
+
+    bool inLayout = false;
+    bool pressed = false;
+    // Counts of layouts and repaint requests since creation, so that tests
+    // can see what a write did.
+    int layoutCount = 0;
+    int invalidateCount = 0;
+};
+
+} // namespace Quorvel
+
+#endif // QUORVEL_P_H

@@ -1,0 +1,506 @@
+#ifndef QUORVEL_QUORVEL_H
+#define QUORVEL_QUORVEL_H
+
+#include <Quorvel/LEDIndicatorCell.h>
+#include <Quorvel/LEDIndicators.h>
+#include <Quorvel/QuorvelDigits.h>
+#include <Quorvel/QuorvelTypes.h>
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace Quorvel {
+
+class TQuorvelPrivate;
+
+/*!
+    \class Quorvel::TQuorvel
+    \brief A seven-segment LED display widget.
+
+    The display shows a row of 1 to 24 digit cells with segments A to G, a
+    decimal point and a colon, inside a frame of an outer bevel, a border and
+    an inner bevel, with text indicators in four margin strips.
+
+    A value is shown by writing AsInteger, AsFloat, AsFixed or AsString, or by
+    writing single digits through Digits(). Writers that change the layout
+    lay out at once; every writer only requests a repaint, and requests merge
+    until the next paint.
+
+    Writers return at once when given the current value, except those said
+    to "always act", and an enumeration's writer ignores a value that names
+    none of its members. The value writers throw EIntOverflow or EInvalidOp
+    for a value that cannot be shown and then leave the display as it was.
+
+    Every setting is a Q_PROPERTY of the same name, so
+    \c{display->setProperty("SegShape", "ssEdge")} works as well as
+    \c{display->SetSegShape(Quorvel::ssEdge)}.
+*/
+class QUORVEL_EXPORT TQuorvel : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(Quorvel::TQuorvelDigits *Digits READ Digits)
+    Q_PROPERTY(Quorvel::TColor BrightColor READ BrightColor WRITE SetBrightColor)
+    Q_PROPERTY(Quorvel::TColor DimColor READ DimColor WRITE SetDimColor)
+    Q_PROPERTY(Quorvel::TColor BackColor READ BackColor WRITE SetBackColor)
+    Q_PROPERTY(quint8 Spacing READ Spacing WRITE SetSpacing)
+    Q_PROPERTY(quint8 Gap READ Gap WRITE SetGap)
+    Q_PROPERTY(quint8 SegWidth READ SegWidth WRITE SetSegWidth)
+    Q_PROPERTY(int VertSegLength READ VertSegLength WRITE SetVertSegLength)
+    Q_PROPERTY(int HorzSegLength READ HorzSegLength WRITE SetHorzSegLength)
+    Q_PROPERTY(Quorvel::TSegmentShape SegShape READ SegShape WRITE SetSegShape)
+    Q_PROPERTY(quint8 DigitCount READ DigitCount WRITE SetDigitCount)
+    Q_PROPERTY(bool ShowDecimal READ ShowDecimal WRITE SetShowDecimal)
+    Q_PROPERTY(bool ShowColon READ ShowColon WRITE SetShowColon)
+    Q_PROPERTY(qint8 DecimalAt READ DecimalAt WRITE SetDecimalAt)
+    Q_PROPERTY(Quorvel::TDotShape DecimalShape READ DecimalShape WRITE SetDecimalShape)
+    Q_PROPERTY(Quorvel::TDotShape ColonShape READ ColonShape WRITE SetColonShape)
+    Q_PROPERTY(bool AutoLayout READ AutoLayout WRITE SetAutoLayout)
+    Q_PROPERTY(int TopMargin READ TopMargin WRITE SetTopMargin)
+    Q_PROPERTY(int LeftMargin READ LeftMargin WRITE SetLeftMargin)
+    Q_PROPERTY(int BottomMargin READ BottomMargin WRITE SetBottomMargin)
+    Q_PROPERTY(int RightMargin READ RightMargin WRITE SetRightMargin)
+    Q_PROPERTY(int DigitWidth READ DigitWidth)
+    Q_PROPERTY(int DigitHeight READ DigitHeight)
+    Q_PROPERTY(qint64 AsInteger READ AsInteger WRITE SetAsInteger)
+    Q_PROPERTY(double AsFloat READ AsFloat WRITE SetAsFloat)
+    Q_PROPERTY(double AsFixed READ AsFixed WRITE SetAsFixed)
+    Q_PROPERTY(QString AsString READ AsString WRITE SetAsString)
+    Q_PROPERTY(Quorvel::TPolarityDisplay PolarityDisplay READ PolarityDisplay WRITE SetPolarityDisplay)
+    Q_PROPERTY(bool LeadingZeroBlank READ LeadingZeroBlank WRITE SetLeadingZeroBlank)
+    Q_PROPERTY(Quorvel::TBevelCut BevelInnerStyle READ BevelInnerStyle WRITE SetBevelInnerStyle)
+    Q_PROPERTY(int BevelInnerWidth READ BevelInnerWidth WRITE SetBevelInnerWidth)
+    Q_PROPERTY(Quorvel::TBevelCut BevelOuterStyle READ BevelOuterStyle WRITE SetBevelOuterStyle)
+    Q_PROPERTY(int BevelOuterWidth READ BevelOuterWidth WRITE SetBevelOuterWidth)
+    Q_PROPERTY(Quorvel::TColor BevelLightColor READ BevelLightColor WRITE SetBevelLightColor)
+    Q_PROPERTY(Quorvel::TColor BevelShadowColor READ BevelShadowColor WRITE SetBevelShadowColor)
+    Q_PROPERTY(Quorvel::TColor BevelColor READ BevelColor WRITE SetBevelColor)
+    Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth)
+    Q_PROPERTY(Quorvel::TColor BorderColor READ BorderColor WRITE SetBorderColor)
+    Q_PROPERTY(int Slant READ Slant WRITE SetSlant)
+    Q_PROPERTY(quint8 AALevel READ AALevel WRITE SetAALevel)
+    Q_PROPERTY(QTimer *BlinkTimer READ BlinkTimer)
+    Q_PROPERTY(bool BlinkSingle READ BlinkSingle WRITE SetBlinkSingle)
+    Q_PROPERTY(quint8 BlinkDigit READ BlinkDigit WRITE SetBlinkDigit)
+    Q_PROPERTY(Quorvel::TLEDIndicators *Indicators READ Indicators)
+    Q_PROPERTY(Quorvel::TLEDIndicatorCell *LeftIndicatorCell READ LeftIndicatorCell)
+    Q_PROPERTY(Quorvel::TLEDIndicatorCell *TopIndicatorCell READ TopIndicatorCell)
+    Q_PROPERTY(Quorvel::TLEDIndicatorCell *RightIndicatorCell READ RightIndicatorCell)
+    Q_PROPERTY(Quorvel::TLEDIndicatorCell *BottomIndicatorCell READ BottomIndicatorCell)
+
+public:
+    /*! \brief The most digits a display holds. */
+    static constexpr int MaxDigitCount = 24;
+    /*! \brief The highest supersampling factor; AALevel stores larger values as this. */
+    static constexpr int MaxAALevel = 5;
+    /*!
+        \brief The most pixels the off-screen picture holds (64 MiB), at
+        whatever size the control and AALevel ask for.
+        \sa DrawScale(), PictureSize()
+    */
+    static constexpr qint64 MaxPicturePixels = 4096 * 4096;
+
+    /*!
+        \brief Creates a display of 120 x 50 pixels with four digits showing
+        0, no indicators and the blink timer stopped.
+
+        The first layout comes with the first resize or the first writer
+        that lays out.
+    */
+    explicit TQuorvel(QWidget *parent = nullptr);
+    /*! \brief Destroys the display with its digits, indicators, strips and timer. */
+    ~TQuorvel() override;
+
+    /*! \brief The digits, digit 0 leftmost; always DigitCount of them. */
+    TQuorvelDigits *Digits() const;
+
+    /*! \brief The colour of lit segments and indicators, clRed by default. Repaints. */
+    TColor BrightColor() const;
+    /*! \copydoc BrightColor() */
+    void SetBrightColor(TColor value);
+    /*! \brief The colour of unlit segments and indicators, $00000020 by default. Repaints. */
+    TColor DimColor() const;
+    /*! \copydoc DimColor() */
+    void SetDimColor(TColor value);
+    /*! \brief The background inside and behind the frame, clBlack by default. Repaints. */
+    TColor BackColor() const;
+    /*! \copydoc BackColor() */
+    void SetBackColor(TColor value);
+
+    /*! \brief Pixels between digit cells, 2 by default. Lays out. */
+    quint8 Spacing() const;
+    /*! \copydoc Spacing() */
+    void SetSpacing(quint8 value);
+    /*! \brief Pixels between neighbouring segments, 2 by default. Lays out. */
+    quint8 Gap() const;
+    /*! \copydoc Gap() */
+    void SetGap(quint8 value);
+    /*! \brief Segment thickness in pixels, 4 by default. Lays out. */
+    quint8 SegWidth() const;
+    /*! \copydoc SegWidth() */
+    void SetSegWidth(quint8 value);
+    /*!
+        \brief The length of the vertical segments B, C, E and F in pixels.
+
+        Computed by the layout while AutoLayout is true, when writes are
+        ignored. Otherwise a write always acts: stores the length in the
+        shape's form and lays out.
+    */
+    int VertSegLength() const;
+    /*! \copydoc VertSegLength() */
+    void SetVertSegLength(int value);
+    /*! \brief The length of the horizontal segments A, D and G; as VertSegLength(). */
+    int HorzSegLength() const;
+    /*! \copydoc HorzSegLength() */
+    void SetHorzSegLength(int value);
+    /*!
+        \brief The segments' shape, ssRectangle by default. Lays out.
+
+        While AutoLayout is false a change converts the stored segment
+        lengths to the new shape, so that the published lengths stay about
+        the same.
+    */
+    TSegmentShape SegShape() const;
+    /*! \copydoc SegShape() */
+    void SetSegShape(TSegmentShape value);
+
+    /*!
+        \brief The number of digits, 1 to 24, 4 by default; other values are
+        ignored. Lays out.
+
+        Digits are added or removed at the right end; the remaining digits
+        keep what they show.
+    */
+    quint8 DigitCount() const;
+    /*! \copydoc DigitCount() */
+    void SetDigitCount(quint8 value);
+
+    /*!
+        \brief Draws and makes room for the decimal points, false by default.
+        Lays out.
+
+        Always acts: true places the point again for DecimalAt.
+    */
+    bool ShowDecimal() const;
+    /*! \copydoc ShowDecimal() */
+    void SetShowDecimal(bool value);
+    /*! \brief Draws and makes room for the colons, false by default. Lays out. */
+    bool ShowColon() const;
+    /*! \copydoc ShowColon() */
+    void SetShowColon(bool value);
+    /*!
+        \brief The number of digits right of the decimal point, counted from
+        the right end; -1 by default.
+
+        A negative value, or DigitCount and above, shows no point. Always
+        acts: moves the point and repaints.
+    */
+    qint8 DecimalAt() const;
+    /*! \copydoc DecimalAt() */
+    void SetDecimalAt(qint8 value);
+    /*! \brief The shape of the decimal point, dsCircle by default. Repaints. */
+    TDotShape DecimalShape() const;
+    /*! \copydoc DecimalShape() */
+    void SetDecimalShape(TDotShape value);
+    /*! \brief The shape of the colon's dots, dsCircle by default. Repaints. */
+    TDotShape ColonShape() const;
+    /*! \copydoc ColonShape() */
+    void SetColonShape(TDotShape value);
+
+    /*!
+        \brief True (the default) sizes the digits from the control's size;
+        false keeps the segment lengths.
+
+        Switching to true lays out. In automatic layout a control too small
+        for its digits grows.
+    */
+    bool AutoLayout() const;
+    /*! \copydoc AutoLayout() */
+    void SetAutoLayout(bool value);
+
+    /*!
+        \brief The margin above the digits, where the top indicator strip
+        lies; 2 by default. Places the strips and lays out.
+    */
+    int TopMargin() const;
+    /*! \copydoc TopMargin() */
+    void SetTopMargin(int value);
+    /*! \brief The margin left of the digits; as TopMargin(). */
+    int LeftMargin() const;
+    /*! \copydoc LeftMargin() */
+    void SetLeftMargin(int value);
+    /*! \brief The margin below the digits; as TopMargin(). */
+    int BottomMargin() const;
+    /*! \copydoc BottomMargin() */
+    void SetBottomMargin(int value);
+    /*! \brief The margin right of the digits; as TopMargin(). */
+    int RightMargin() const;
+    /*! \copydoc RightMargin() */
+    void SetRightMargin(int value);
+
+    /*! \brief One digit cell's width from the last layout; 0 before it. */
+    int DigitWidth() const;
+    /*! \brief One digit cell's height from the last layout; 0 before it. */
+    int DigitHeight() const;
+
+    /*!
+        \brief The integer shown, right-aligned, 0 by default.
+
+        Leading zeros are blanked while LeadingZeroBlank is true, and the
+        sign is placed by PolarityDisplay. Always acts. The most negative
+        64-bit value throws EIntOverflow and leaves the display as it was.
+    */
+    qint64 AsInteger() const;
+    /*! \copydoc AsInteger() */
+    void SetAsInteger(qint64 value);
+    /*!
+        \brief A number shown with the decimal point where it keeps the most
+        digits, 0.0 by default.
+
+        Sets DecimalAt and ShowDecimal. Always acts. A value whose shown
+        digits cannot be truncated into 64 bits (an infinity, a NaN) throws
+        EInvalidOp and leaves the display as it was.
+    */
+    double AsFloat() const;
+    /*! \copydoc AsFloat() */
+    void SetAsFloat(double value);
+    /*!
+        \brief A number shown with DecimalAt digits after the point (0 when
+        DecimalAt is negative).
+
+        Shares its value with AsFloat. Always acts; throws as AsFloat.
+    */
+    double AsFixed() const;
+    /*! \copydoc AsFixed() */
+    void SetAsFixed(double value);
+    /*!
+        \brief A text shown one character a digit from the left, padded with
+        blanks on the left to DigitCount characters.
+
+        Characters outside Latin-1 show as '?'. Always acts.
+    */
+    QString AsString() const;
+    /*! \copydoc AsString() */
+    void SetAsString(const QString &value);
+
+    /*!
+        \brief Where the sign goes, pdPolarity by default. Lays out.
+
+        pdJustified also turns LeadingZeroBlank on. The digits are not
+        rewritten: the change shows with the next value write.
+    */
+    TPolarityDisplay PolarityDisplay() const;
+    /*! \copydoc PolarityDisplay() */
+    void SetPolarityDisplay(TPolarityDisplay value);
+    /*!
+        \brief Blanks leading zeros from the next value write on; false by
+        default. Stores only.
+    */
+    bool LeadingZeroBlank() const;
+    /*! \copydoc LeadingZeroBlank() */
+    void SetLeadingZeroBlank(bool value);
+
+    /*!
+        \brief The style of the inner bevel, bvLowered by default. Repaints.
+
+        The digits' sizes and click rectangles follow a bevel turned on or off
+        at the next layout.
+    */
+    TBevelCut BevelInnerStyle() const;
+    /*! \copydoc BevelInnerStyle() */
+    void SetBevelInnerStyle(TBevelCut value);
+    /*! \brief The inner bevel's width in pixels, 2 by default. Places the strips and lays out. */
+    int BevelInnerWidth() const;
+    /*! \copydoc BevelInnerWidth() */
+    void SetBevelInnerWidth(int value);
+    /*! \brief The style of the outer bevel, bvRaised by default; as BevelInnerStyle(). */
+    TBevelCut BevelOuterStyle() const;
+    /*! \copydoc BevelOuterStyle() */
+    void SetBevelOuterStyle(TBevelCut value);
+    /*! \brief The outer bevel's width in pixels, 2 by default; as BevelInnerWidth(). */
+    int BevelOuterWidth() const;
+    /*! \copydoc BevelOuterWidth() */
+    void SetBevelOuterWidth(int value);
+    /*! \brief The lit side of the bevels, clBtnHighlight by default. Repaints. */
+    TColor BevelLightColor() const;
+    /*! \copydoc BevelLightColor() */
+    void SetBevelLightColor(TColor value);
+    /*! \brief The shaded side of the bevels, clBtnShadow by default. Repaints. */
+    TColor BevelShadowColor() const;
+    /*! \copydoc BevelShadowColor() */
+    void SetBevelShadowColor(TColor value);
+    /*! \brief The colour of a bvSpace bevel, clBtnFace by default. Repaints. */
+    TColor BevelColor() const;
+    /*! \copydoc BevelColor() */
+    void SetBevelColor(TColor value);
+    /*! \brief The border's width in pixels, 2 by default. Places the strips and lays out. */
+    int BorderWidth() const;
+    /*! \copydoc BorderWidth() */
+    void SetBorderWidth(int value);
+    /*! \brief The border's colour, clBtnFace by default. Repaints. */
+    TColor BorderColor() const;
+    /*! \copydoc BorderColor() */
+    void SetBorderColor(TColor value);
+
+    /*!
+        \brief The lean of the digits in degrees, 0 by default. Lays out.
+
+        Folded into -90 to 90 through the sine (100 stores 80). Positive
+        values shift the bottoms right, negative ones the tops.
+    */
+    int Slant() const;
+    /*! \copydoc Slant() */
+    void SetSlant(int value);
+
+    /*!
+        \brief The supersampling factor 1 to 5, 1 by default. Repaints.
+
+        Values above 5 store 5; 0 is stored and draws like 1.
+        \sa DrawScale()
+    */
+    quint8 AALevel() const;
+    /*! \copydoc AALevel() */
+    void SetAALevel(quint8 value);
+    /*!
+        \brief The factor the drawing uses: AALevel, at least 1, lowered as
+        far as needed for the control's picture to fit MaxPicturePixels.
+    */
+    int DrawScale() const;
+    /*!
+        \brief The part of the control, from its top-left corner, that the
+        picture covers, in control pixels.
+
+        The whole control unless it alone exceeds MaxPicturePixels; the rest
+        of such a control shows BackColor.
+    */
+    QSize PictureSize() const;
+
+    /*! \brief The timer that drives blinking; 1000 ms unless the host changes it. */
+    QTimer *BlinkTimer() const;
+    /*!
+        \brief Blinks the digit BlinkDigit: it turns all dim every other timer
+        tick. False by default.
+
+        Starts or stops BlinkTimer and repaints.
+    */
+    bool BlinkSingle() const;
+    /*! \copydoc BlinkSingle() */
+    void SetBlinkSingle(bool value);
+    /*! \brief The digit that blinks, 0 (the leftmost) by default. Repaints. */
+    quint8 BlinkDigit() const;
+    /*! \copydoc BlinkDigit() */
+    void SetBlinkDigit(quint8 value);
+
+    /*! \brief The indicators, in drawing and click order; empty by default. */
+    TLEDIndicators *Indicators() const;
+    /*! \brief The strip in the left margin. */
+    TLEDIndicatorCell *LeftIndicatorCell() const;
+    /*! \brief The strip in the top margin. */
+    TLEDIndicatorCell *TopIndicatorCell() const;
+    /*! \brief The strip in the right margin. */
+    TLEDIndicatorCell *RightIndicatorCell() const;
+    /*! \brief The strip in the bottom margin. */
+    TLEDIndicatorCell *BottomIndicatorCell() const;
+    /*! \brief The strip that indicators of \a placement sit in. */
+    TLEDIndicatorCell *IndicatorCell(TIndicatorPlacement placement) const;
+
+    /*! \brief The handler raised before each segment is filled; empty by default. */
+    const TPaintSegmentEvent &OnPaintSegment() const;
+    /*! \copydoc OnPaintSegment() */
+    void SetOnPaintSegment(TPaintSegmentEvent handler);
+    /*! \brief The handler raised before each indicator's caption is drawn; empty by default. */
+    const TPaintIndicatorEvent &OnPaintIndicator() const;
+    /*! \copydoc OnPaintIndicator() */
+    void SetOnPaintIndicator(TPaintIndicatorEvent handler);
+    /*!
+        \brief The handler raised for each digit a click hits; empty by
+        default.
+        \sa digitClicked()
+    */
+    const TDigitClickEvent &OnDigitClick() const;
+    /*! \copydoc OnDigitClick() */
+    void SetOnDigitClick(TDigitClickEvent handler);
+    /*!
+        \brief The handler raised for each indicator a click hits; empty by
+        default.
+        \sa indicatorClicked()
+    */
+    const TIndicatorClickEvent &OnIndicatorClick() const;
+    /*! \copydoc OnIndicatorClick() */
+    void SetOnIndicatorClick(TIndicatorClickEvent handler);
+
+    /*!
+        \brief The frame's width in control pixels: the bevels that are not
+        bvNone and the border.
+
+        Here and in the insets, sums beyond the int range are clamped to it.
+    */
+    int FrameWidth() const;
+    /*! \brief The distance of the digit area from the left edge: FrameWidth() plus LeftMargin. */
+    int LeftInset() const;
+    /*! \brief The distance of the digit area from the top edge: FrameWidth() plus TopMargin. */
+    int TopInset() const;
+    /*! \brief The distance of the digit area from the right edge: FrameWidth() plus RightMargin. */
+    int RightInset() const;
+    /*! \brief The distance of the digit area from the bottom edge: FrameWidth() plus BottomMargin. */
+    int BottomInset() const;
+
+    /*!
+        \brief The sign state that the polarity sign shows: true for minus.
+
+        Set by the value writers and by a digit's Plus and Minus.
+    */
+    bool Negative() const;
+
+    /*! \brief Requests a repaint; requests merge until the next paint. */
+    void Invalidate();
+    /*!
+        \brief Draws the whole control into the off-screen pictures and
+        returns the finished picture, PictureSize() large.
+
+        Works without a screen; the reference stays valid until the next
+        drawing or resize.
+    */
+    const QImage &PaintPicture();
+    /*!
+        \brief Flips the blink phase while BlinkSingle is true; stops the
+        timer otherwise. BlinkTimer calls it.
+    */
+    void BlinkTimerTick();
+
+    /*! \brief The default size, 120 x 50, or the least size the digits fit in. */
+    QSize sizeHint() const override;
+    /*!
+        \brief The size a one-pixel control grows to in automatic layout;
+        1 x 1 under manual layout.
+    */
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    /*! \brief Emitted for each digit a click hits, after OnDigitClick. */
+    void digitClicked(int digitIndex);
+    /*! \brief Emitted for each indicator a click hits, after OnIndicatorClick. */
+    void indicatorClicked(int indicatorIndex);
+    /*! \brief Emitted for every click, after the digit and indicator reports. */
+    void clicked();
+
+protected:
+    /*! \brief Draws the picture and copies it to the screen. */
+    void paintEvent(QPaintEvent *event) override;
+    /*! \brief Places the strips, lays out while AutoLayout is true and repaints. */
+    void resizeEvent(QResizeEvent *event) override;
+    /*! \brief Starts a click with the left button. */
+    void mousePressEvent(QMouseEvent *event) override;
+    /*! \brief Reports the click when the left button is released inside the control. */
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    friend class TQuorvelPrivate;
+    const std::unique_ptr<TQuorvelPrivate> d;
+};
+
+} // namespace Quorvel
+
+#endif // QUORVEL_QUORVEL_H

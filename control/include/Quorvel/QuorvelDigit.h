@@ -1,0 +1,139 @@
+#ifndef QUORVEL_QUORVELDIGIT_H
+#define QUORVEL_QUORVELDIGIT_H
+
+#include <Quorvel/QuorvelTypes.h>
+
+#include <array>
+
+namespace Quorvel {
+
+class TQuorvelDigits;
+
+/*!
+    \class Quorvel::TQuorvelDigit
+    \brief One digit cell of a display.
+
+    A digit holds the seven segment flags A to G, the decimal point and the
+    colon (also addressed as flags 0 to 8, see TSegmentIndex), the value and
+    character written last, and the cell's place in the control.
+
+    Digits are made and owned by the display's TQuorvelDigits. A writer that
+    changes the digit reports the change to its collection while Notify is
+    true; the collection then repaints the display.
+*/
+class QUORVEL_EXPORT TQuorvelDigit
+{
+public:
+    /*!
+        \brief Creates a digit of \a collection showing 0 (A to F lit).
+
+        The digit is not added to the collection (TQuorvelDigits::Add does
+        that) and reports nothing until TQuorvelDigits::EnableNotify.
+    */
+    explicit TQuorvelDigit(TQuorvelDigits *collection);
+
+    /*! \brief Segment A, the top bar. */
+    bool A() const { return SegmentFlags[segA]; }
+    /*! \brief Segment B, the upper right bar. */
+    bool B() const { return SegmentFlags[segB]; }
+    /*! \brief Segment C, the lower right bar. */
+    bool C() const { return SegmentFlags[segC]; }
+    /*! \brief Segment D, the bottom bar. */
+    bool D() const { return SegmentFlags[segD]; }
+    /*! \brief Segment E, the lower left bar. */
+    bool E() const { return SegmentFlags[segE]; }
+    /*! \brief Segment F, the upper left bar. */
+    bool F() const { return SegmentFlags[segF]; }
+    /*! \brief Segment G, the middle bar. */
+    bool G() const { return SegmentFlags[segG]; }
+    /*! \brief The decimal point. */
+    bool Decimal() const { return SegmentFlags[segDecimal]; }
+    /*! \brief The colon. */
+    bool Colon() const { return SegmentFlags[segColon]; }
+    /*! \brief Lights or darkens segment A; repaints when it changes. */
+    void SetA(bool value) { SetFlag(segA, value); }
+    /*! \brief Lights or darkens segment B; as SetA(). */
+    void SetB(bool value) { SetFlag(segB, value); }
+    /*! \brief Lights or darkens segment C; as SetA(). */
+    void SetC(bool value) { SetFlag(segC, value); }
+    /*! \brief Lights or darkens segment D; as SetA(). */
+    void SetD(bool value) { SetFlag(segD, value); }
+    /*! \brief Lights or darkens segment E; as SetA(). */
+    void SetE(bool value) { SetFlag(segE, value); }
+    /*! \brief Lights or darkens segment F; as SetA(). */
+    void SetF(bool value) { SetFlag(segF, value); }
+    /*! \brief Lights or darkens segment G; as SetA(). */
+    void SetG(bool value) { SetFlag(segG, value); }
+    /*! \brief Lights or darkens the decimal point; as SetA(). */
+    void SetDecimal(bool value) { SetFlag(segDecimal, value); }
+    /*! \brief Lights or darkens the colon; as SetA(). */
+    void SetColon(bool value) { SetFlag(segColon, value); }
+
+    /*! \brief Reads as A(). */
+    bool Plus() const { return A(); }
+    /*!
+        \brief Always sets A, and makes the display's sign positive for true,
+        negative for false.
+    */
+    void SetPlus(bool value);
+    /*! \brief Reads as G(). */
+    bool Minus() const { return G(); }
+    /*!
+        \brief Always sets G, and makes the display's sign negative for true,
+        positive for false.
+    */
+    void SetMinus(bool value);
+
+    /*! \brief True when all nine flags are off. */
+    bool Blank() const;
+    /*!
+        \brief Clears all nine flags, whatever \a value is, silently: no
+        change is reported, so nothing repaints.
+    */
+    void SetBlank(bool value);
+
+    /*! \brief The digit value written last, 0 to 9. */
+    quint8 AsInteger() const { return m_asInteger; }
+    /*!
+        \brief Stores min(\a value, 9) and sets A to G from the display's
+        digit table; Decimal and Colon stay.
+    */
+    void SetAsInteger(quint8 value);
+
+    /*! \brief The character written last. */
+    char AsChar() const { return m_asChar; }
+    /*!
+        \brief Sets all nine flags from the display's character table.
+
+        Writing the character already stored does nothing.
+    */
+    void SetAsChar(char value);
+
+    /*! \brief Flag \a index, 0 to 8 (A to G, Decimal, Colon); throws EListError otherwise. */
+    bool SegmentOn(int index) const;
+
+    /*!
+        \brief Copies the nine flags, AsInteger and AsChar of \a source.
+
+        Notify and DigitRect stay, and nothing is reported.
+    */
+    void Assign(const TQuorvelDigit &source);
+
+    /*! \brief Whether writers report changes; the display switches it around bulk writes. */
+    bool Notify = false;
+    /*! \brief The cell's rectangle in control pixels, as the last layout placed it. */
+    TRect DigitRect;
+
+private:
+    void SetFlag(int index, bool value);
+    void Changed();
+
+    TQuorvelDigits *m_collection;
+    std::array<bool, FlagCount> SegmentFlags {};
+    quint8 m_asInteger = 0;
+    char m_asChar = 0;
+};
+
+} // namespace Quorvel
+
+#endif // QUORVEL_QUORVELDIGIT_H

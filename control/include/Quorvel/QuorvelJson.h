@@ -1,0 +1,83 @@
+#ifndef QUORVEL_QUORVELJSON_H
+#define QUORVEL_QUORVELJSON_H
+
+#include <Quorvel/QuorvelExport.h>
+
+#include <QJsonObject>
+#include <QString>
+
+namespace Quorvel {
+
+class TQuorvel;
+
+/*!
+    \file QuorvelJson.h
+    \brief Property files: a display's whole configuration as one JSON object.
+
+    The object is keyed by the names the display's own interface uses:
+
+    - every published property that can be written (DigitWidth and DigitHeight
+      are read only and left out): integers and doubles as numbers, colours as
+      the number of their $00BBGGRR value (65280 is green; system colours such
+      as clBtnFace = 4278190095 carry $FF in the top byte), Booleans as true or
+      false, texts as strings, enumerations by name ("ssEdge") and sets by
+      names joined with | ("fsBold|fsItalic");
+    - "Width", "Height" and "Enabled": the control's size and enabled state,
+      which the drawing reads;
+    - "Digits": one object per digit, leftmost first, with the nine flags A to
+      G, Decimal and Colon;
+    - "Negative": the sign state the polarity sign shows;
+    - "Indicators": one object per indicator with all its fields;
+    - "LeftIndicatorCell", "TopIndicatorCell", "RightIndicatorCell",
+      "BottomIndicatorCell": each strip's four margins and Count;
+    - "BlinkTimer": the blink timer's "Interval" in milliseconds.
+
+    Saving writes every key. Loading takes any subset: a key that is absent
+    keeps its default.
+*/
+
+/*!
+    \brief The configuration of \a display.
+
+    A display that has been laid out saves, loads and saves again to the
+    same object.
+*/
+QUORVEL_EXPORT QJsonObject SaveQuorvel(const TQuorvel &display);
+
+/*!
+    \brief Makes \a display what a new display becomes by loading
+    \a document: the keys present are applied, every other setting goes
+    back to its default.
+
+    The properties are written through their writers in the order the class
+    declares them, a write that would not change the value skipped; the ones
+    that a later writer changed or ignored (AsFloat moves DecimalAt and turns
+    ShowDecimal on; segment lengths wait for AutoLayout false) are written
+    once more. Then the control is laid out, and the strips, the timer, the
+    indicators, the digits' flags and the sign are set, so that the display
+    shows what was saved even where the value writers drew something else.
+
+    Not restored: the blink phase (a blinking display starts lit), a layout
+    that was out of date when saved (the frame style writers only repaint),
+    and AsString's padding when the digit count grew after it was written.
+
+    Throws EQuorvelFormatError naming the key for an unknown key, a value of
+    the wrong type or out of range, or a value the display cannot show; the
+    display is then left as it was.
+*/
+QUORVEL_EXPORT void LoadQuorvel(TQuorvel &display, const QJsonObject &document);
+
+/*!
+    \brief Writes the setting \a name of \a display from its \a text, as a
+    command line gives it.
+
+    A text or a name is taken as it stands, anything else is read as a JSON
+    value ("3.14", "true"). Takes the published properties, "Width",
+    "Height", "Enabled" and "Negative". Throws EQuorvelFormatError as
+    LoadQuorvel() does, before any change.
+*/
+QUORVEL_EXPORT void SetQuorvelProperty(TQuorvel &display, const QString &name, const QString &text);
+
+} // namespace Quorvel
+
+#endif // QUORVEL_QUORVELJSON_H

@@ -1,0 +1,199 @@
+#ifndef QUORVEL_QUORVELTYPES_H
+#define QUORVEL_QUORVELTYPES_H
+
+#include <Quorvel/QuorvelExport.h>
+
+#include <QObject>
+#include <QPoint>
+#include <QtGlobal>
+
+#include <functional>
+
+QT_BEGIN_NAMESPACE
+class QColor;
+class QPainter;
+QT_END_NAMESPACE
+
+/*!
+    \namespace Quorvel
+    \brief The seven-segment LED display widget TQuorvel and everything it uses.
+
+    The namespace also carries the meta-object of the display's enumerations,
+    so that the property system reads and writes them by name
+    (\c{display->setProperty("SegShape", "ssEdge")}).
+*/
+namespace Quorvel {
+Q_NAMESPACE_EXPORT(QUORVEL_EXPORT)
+
+class TQuorvel;
+
+/*!
+    \brief A colour as a 32-bit value laid out as $00BBGGRR.
+
+    A value with the top byte $FF names a system colour (clBtnFace,
+    clBtnShadow, clBtnHighlight) whose RGB comes from the palette when the
+    display draws.
+*/
+using TColor = quint32;
+
+/*! \brief Black, $00000000. */
+constexpr TColor clBlack = 0x00000000;
+/*! \brief Pure red, $000000FF; the default of TQuorvel::BrightColor. */
+constexpr TColor clRed = 0x000000FF;
+/*! \brief Pure blue, $00FF0000. */
+constexpr TColor clBlue = 0x00FF0000;
+/*! \brief Yellow, $0000FFFF. */
+constexpr TColor clYellow = 0x0000FFFF;
+/*! \brief The top byte that marks a system colour. */
+constexpr TColor clSystemColor = 0xFF000000;
+/*! \brief The face of a button: the palette's Button role. */
+constexpr TColor clBtnFace = clSystemColor | 15;
+/*! \brief The shaded side of a bevel: the palette's Dark role. */
+constexpr TColor clBtnShadow = clSystemColor | 16;
+/*! \brief The lit side of a bevel: the palette's Light role. */
+constexpr TColor clBtnHighlight = clSystemColor | 20;
+
+/*!
+    \brief The RGB colour that \a color stands for now.
+
+    System colours read the application palette.
+*/
+QUORVEL_EXPORT QColor ColorToQColor(TColor color);
+/*! \brief The $00BBGGRR value of the RGB colour \a color; alpha is dropped. */
+QUORVEL_EXPORT TColor QColorToColor(const QColor &color);
+
+/*! \brief A point in control pixels: X to the right, Y downwards. */
+using TPoint = QPoint;
+
+/*!
+    \brief A rectangle by its four edges, as the layout, the strips and the
+    click tests use it.
+
+    Right and Bottom are coordinates, not sizes.
+*/
+struct TRect
+{
+    int Left = 0; //!< The left edge.
+    int Top = 0; //!< The top edge.
+    int Right = 0; //!< The right edge.
+    int Bottom = 0; //!< The bottom edge.
+
+    /*! \brief True when all four edges are equal. */
+    friend bool operator==(const TRect &a, const TRect &b)
+    {
+        return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+    }
+    /*! \brief True when any edge differs. */
+    friend bool operator!=(const TRect &a, const TRect &b) { return !(a == b); }
+};
+
+/*! \brief The shape of the segments' ends. */
+enum TSegmentShape : quint8 {
+    ssRectangle, //!< Rectangular bars.
+    ssEdge, //!< Bars with bevelled ends.
+    ssDoubleEdge //!< Bars with pointed ends.
+};
+Q_ENUM_NS(TSegmentShape)
+
+/*! \brief The shape of the decimal point and colon dots. */
+enum TDotShape : quint8 {
+    dsCircle, //!< Round dots.
+    dsSquare //!< Square dots.
+};
+Q_ENUM_NS(TDotShape)
+
+/*! \brief Where and whether a value's sign is shown. */
+enum TPolarityDisplay : quint8 {
+    pdPolarity, //!< A plus or minus sign in the place of the leftmost digit.
+    pdNegative, //!< A minus in the leftmost digit for negative values only.
+    pdJustified, //!< A minus right before the first shown digit; blanks leading zeros.
+    pdNone //!< No sign.
+};
+Q_ENUM_NS(TPolarityDisplay)
+
+/*! \brief The margin strip an indicator sits in. */
+enum TIndicatorPlacement : quint8 {
+    ipTop, //!< The strip above the digits.
+    ipLeft, //!< The strip left of the digits.
+    ipRight, //!< The strip right of the digits.
+    ipBottom //!< The strip below the digits.
+};
+Q_ENUM_NS(TIndicatorPlacement)
+
+/*! \brief The style of a bevel of the frame. */
+enum TBevelCut : quint8 {
+    bvNone, //!< No bevel; it takes no room.
+    bvLowered, //!< Shadow at the top left, light at the bottom right.
+    bvRaised, //!< Light at the top left, shadow at the bottom right.
+    bvSpace //!< A flat band in the bevel colour.
+};
+Q_ENUM_NS(TBevelCut)
+
+/*! \brief The pitch asked of an indicator's font. */
+enum TFontPitch : quint8 {
+    fpDefault, //!< Whatever the font has.
+    fpVariable, //!< Proportional.
+    fpFixed //!< Fixed width.
+};
+Q_ENUM_NS(TFontPitch)
+
+/*! \brief One style of an indicator's font. */
+enum TFontStyle : quint8 {
+    fsBold = 0x1, //!< Bold.
+    fsItalic = 0x2, //!< Italic.
+    fsUnderline = 0x4, //!< Underlined.
+    fsStrikeOut = 0x8, //!< Struck out.
+};
+Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
+Q_FLAG_NS(TFontStyles)
+
+/*! \brief The segments and dots of a digit cell, as flag indices 0 to 8. */
+enum TSegmentIndex {
+    segA, //!< Top.
+    segB, //!< Upper right.
+    segC, //!< Lower right.
+    segD, //!< Bottom.
+    segE, //!< Lower left.
+    segF, //!< Upper left.
+    segG, //!< Middle.
+    segDecimal, //!< The decimal point.
+    segColon //!< The colon.
+};
+
+/*! \brief The number of segments, A to G. */
+constexpr int SegmentCount = 7;
+/*! \brief The number of flags of a digit: the segments, the point and the colon. */
+constexpr int FlagCount = 9;
+
+/*! \brief A GDI font character set number (DEFAULT_CHARSET is 1). */
+using TFontCharset = quint8;
+
+/*!
+    \brief Raised while the display draws, before each segment, dot and sign
+    element is filled.
+
+    The canvas already holds the element's pen and brush; a handler may
+    change them. \a Canvas draws in buffer pixels: TQuorvel::DrawScale()
+    times control pixels.
+*/
+using TPaintSegmentEvent
+    = std::function<void(TQuorvel *Sender, int DigitIndex, int SegmentIndex, QPainter *Canvas, bool SegmentOn)>;
+/*!
+    \brief Raised for each indicator before its caption is drawn.
+
+    The canvas holds the caption's pen, brush and font. \a Bounds is the
+    indicator's slot in control pixels. Setting \a Handled to true leaves
+    the caption undrawn.
+*/
+using TPaintIndicatorEvent = std::function<void(
+    TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas, bool IndicatorOn, TRect Bounds, bool &Handled)>;
+/*! \brief Raised for a click on the digit \a DigitIndex. */
+using TDigitClickEvent = std::function<void(TQuorvel *Sender, int DigitIndex)>;
+/*! \brief Raised for a click on the indicator \a IndicatorIndex. */
+using TIndicatorClickEvent = std::function<void(TQuorvel *Sender, int IndicatorIndex)>;
+
+} // namespace Quorvel
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Quorvel::TFontStyles)
+
+#endif // QUORVEL_QUORVELTYPES_H
