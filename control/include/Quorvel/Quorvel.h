@@ -35,8 +35,8 @@ class TQuorvelPrivate;
     for a value that cannot be shown and then leave the display as it was.
 
     Every setting is a Q_PROPERTY of the same name, so
-    \c{display->setProperty("SegShape", "ssEdge")} works as well as
-    \c{display->SetSegShape(Quorvel::ssEdge)}.
+    `display->setProperty("SegShape", "ssEdge")` works as well as
+    `display->SetSegShape(Quorvel::ssEdge)`.
 */
 class QUORVEL_EXPORT TQuorvel : public QWidget
 {

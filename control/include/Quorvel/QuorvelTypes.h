@@ -20,7 +20,7 @@ QT_END_NAMESPACE
 
     The namespace also carries the meta-object of the display's enumerations,
     so that the property system reads and writes them by name
-    (\c{display->setProperty("SegShape", "ssEdge")}).
+    (`display->setProperty("SegShape", "ssEdge")`).
 */
 namespace Quorvel {
 Q_NAMESPACE_EXPORT(QUORVEL_EXPORT)
@@ -144,6 +144,7 @@ enum TFontStyle : quint8 {
     fsUnderline = 0x4, //!< Underlined.
     fsStrikeOut = 0x8, //!< Struck out.
 };
+/*! \brief A set of TFontStyle values. */
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
 
