@@ -68,7 +68,7 @@ TQuorvelPrivate::TQuorvelPrivate(TQuorvel *owner)
 
 TQuorvel::TQuorvel(QWidget *parent)
     : QWidget(parent)
-    , d(std::make_unique<TQuorvelPrivate>(this))
+    , m_d(std::make_unique<TQuorvelPrivate>(this))
 {
     // The drawing pass covers every pixel, so Qt need not erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -76,21 +76,21 @@ TQuorvel::TQuorvel(QWidget *parent)
     // set; without them a host's resize to a negative or huge size, or the
     // layout's own growth, would be taken as it is.
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    d->digits = std::make_unique<TQuorvelDigits>(this);
-    for (int i = 0; i < d->digitCount; ++i)
-        d->digits->Add();
+    m_d->digits = std::make_unique<TQuorvelDigits>(this);
+    for (int i = 0; i < m_d->digitCount; ++i)
+        m_d->digits->Add();
     // Only records the size: no resize event reaches a widget that is not
     // shown yet, so the first layout waits for the first real resize.
     resize(DefaultWidth, DefaultHeight);
-    d->blinkTimer = new QTimer(this);
-    d->blinkTimer->setInterval(BlinkIntervalMs);
-    connect(d->blinkTimer, &QTimer::timeout, this, &TQuorvel::BlinkTimerTick);
-    d->leftCell = std::make_unique<TLEDIndicatorCell>();
-    d->topCell = std::make_unique<TLEDIndicatorCell>();
-    d->rightCell = std::make_unique<TLEDIndicatorCell>();
-    d->bottomCell = std::make_unique<TLEDIndicatorCell>();
-    d->PlaceIndicatorCells();
-    d->indicators = std::make_unique<TLEDIndicators>(this);
+    m_d->blinkTimer = new QTimer(this);
+    m_d->blinkTimer->setInterval(BlinkIntervalMs);
+    connect(m_d->blinkTimer, &QTimer::timeout, this, &TQuorvel::BlinkTimerTick);
+    m_d->leftCell = std::make_unique<TLEDIndicatorCell>();
+    m_d->topCell = std::make_unique<TLEDIndicatorCell>();
+    m_d->rightCell = std::make_unique<TLEDIndicatorCell>();
+    m_d->bottomCell = std::make_unique<TLEDIndicatorCell>();
+    m_d->PlaceIndicatorCells();
+    m_d->indicators = std::make_unique<TLEDIndicators>(this);
 }
 
 TQuorvel::~TQuorvel() = default;
@@ -101,7 +101,7 @@ void TQuorvelPrivate::Invalidate()
     q->update();
 }
 
-void TQuorvel::Invalidate() { d->Invalidate(); }
+void TQuorvel::Invalidate() { m_d->Invalidate(); }
 
 template <typename T> void TQuorvelPrivate::StoreAndRepaint(T &field, T value)
 {
@@ -133,177 +133,177 @@ template <typename T> void TQuorvelPrivate::StoreAndPlace(T &field, T value)
 
 // ---- Readers ---------------------------------------------------------------
 
-TQuorvelDigits *TQuorvel::Digits() const { return d->digits.get(); }
-TColor TQuorvel::BrightColor() const { return d->brightColor; }
-TColor TQuorvel::DimColor() const { return d->dimColor; }
-TColor TQuorvel::BackColor() const { return d->backColor; }
-quint8 TQuorvel::Spacing() const { return d->spacing; }
-quint8 TQuorvel::Gap() const { return d->gap; }
-quint8 TQuorvel::SegWidth() const { return d->segWidth; }
-TSegmentShape TQuorvel::SegShape() const { return d->segShape; }
-quint8 TQuorvel::DigitCount() const { return d->digitCount; }
-bool TQuorvel::ShowDecimal() const { return d->showDecimal; }
-bool TQuorvel::ShowColon() const { return d->showColon; }
-qint8 TQuorvel::DecimalAt() const { return d->decimalAt; }
-TDotShape TQuorvel::DecimalShape() const { return d->decimalShape; }
-TDotShape TQuorvel::ColonShape() const { return d->colonShape; }
-bool TQuorvel::AutoLayout() const { return d->autoLayout; }
-int TQuorvel::TopMargin() const { return d->topMargin; }
-int TQuorvel::LeftMargin() const { return d->leftMargin; }
-int TQuorvel::BottomMargin() const { return d->bottomMargin; }
-int TQuorvel::RightMargin() const { return d->rightMargin; }
-int TQuorvel::DigitWidth() const { return d->geometry.DigitWidth; }
-int TQuorvel::DigitHeight() const { return d->geometry.DigitHeight; }
-qint64 TQuorvel::AsInteger() const { return d->asInteger; }
-double TQuorvel::AsFloat() const { return d->asFloat; }
-double TQuorvel::AsFixed() const { return d->asFloat; }
-QString TQuorvel::AsString() const { return d->asString; }
-TPolarityDisplay TQuorvel::PolarityDisplay() const { return d->polarityDisplay; }
-bool TQuorvel::LeadingZeroBlank() const { return d->leadingZeroBlank; }
-void TQuorvel::SetLeadingZeroBlank(bool value) { d->leadingZeroBlank = value; }
-TBevelCut TQuorvel::BevelInnerStyle() const { return d->bevelInnerStyle; }
-int TQuorvel::BevelInnerWidth() const { return d->bevelInnerWidth; }
-TBevelCut TQuorvel::BevelOuterStyle() const { return d->bevelOuterStyle; }
-int TQuorvel::BevelOuterWidth() const { return d->bevelOuterWidth; }
-TColor TQuorvel::BevelLightColor() const { return d->bevelLightColor; }
-TColor TQuorvel::BevelShadowColor() const { return d->bevelShadowColor; }
-TColor TQuorvel::BevelColor() const { return d->bevelColor; }
-int TQuorvel::BorderWidth() const { return d->borderWidth; }
-TColor TQuorvel::BorderColor() const { return d->borderColor; }
-int TQuorvel::Slant() const { return d->slant; }
-quint8 TQuorvel::AALevel() const { return d->aaLevel; }
-QTimer *TQuorvel::BlinkTimer() const { return d->blinkTimer; }
-bool TQuorvel::BlinkSingle() const { return d->blinkSingle; }
-quint8 TQuorvel::BlinkDigit() const { return d->blinkDigit; }
-TLEDIndicators *TQuorvel::Indicators() const { return d->indicators.get(); }
-TLEDIndicatorCell *TQuorvel::LeftIndicatorCell() const { return d->leftCell.get(); }
-TLEDIndicatorCell *TQuorvel::TopIndicatorCell() const { return d->topCell.get(); }
-TLEDIndicatorCell *TQuorvel::RightIndicatorCell() const { return d->rightCell.get(); }
-TLEDIndicatorCell *TQuorvel::BottomIndicatorCell() const { return d->bottomCell.get(); }
-bool TQuorvel::Negative() const { return d->negative; }
+TQuorvelDigits *TQuorvel::Digits() const { return m_d->digits.get(); }
+TColor TQuorvel::BrightColor() const { return m_d->brightColor; }
+TColor TQuorvel::DimColor() const { return m_d->dimColor; }
+TColor TQuorvel::BackColor() const { return m_d->backColor; }
+quint8 TQuorvel::Spacing() const { return m_d->spacing; }
+quint8 TQuorvel::Gap() const { return m_d->gap; }
+quint8 TQuorvel::SegWidth() const { return m_d->segWidth; }
+TSegmentShape TQuorvel::SegShape() const { return m_d->segShape; }
+quint8 TQuorvel::DigitCount() const { return m_d->digitCount; }
+bool TQuorvel::ShowDecimal() const { return m_d->showDecimal; }
+bool TQuorvel::ShowColon() const { return m_d->showColon; }
+qint8 TQuorvel::DecimalAt() const { return m_d->decimalAt; }
+TDotShape TQuorvel::DecimalShape() const { return m_d->decimalShape; }
+TDotShape TQuorvel::ColonShape() const { return m_d->colonShape; }
+bool TQuorvel::AutoLayout() const { return m_d->autoLayout; }
+int TQuorvel::TopMargin() const { return m_d->topMargin; }
+int TQuorvel::LeftMargin() const { return m_d->leftMargin; }
+int TQuorvel::BottomMargin() const { return m_d->bottomMargin; }
+int TQuorvel::RightMargin() const { return m_d->rightMargin; }
+int TQuorvel::DigitWidth() const { return m_d->geometry.DigitWidth; }
+int TQuorvel::DigitHeight() const { return m_d->geometry.DigitHeight; }
+qint64 TQuorvel::AsInteger() const { return m_d->asInteger; }
+double TQuorvel::AsFloat() const { return m_d->asFloat; }
+double TQuorvel::AsFixed() const { return m_d->asFloat; }
+QString TQuorvel::AsString() const { return m_d->asString; }
+TPolarityDisplay TQuorvel::PolarityDisplay() const { return m_d->polarityDisplay; }
+bool TQuorvel::LeadingZeroBlank() const { return m_d->leadingZeroBlank; }
+void TQuorvel::SetLeadingZeroBlank(bool value) { m_d->leadingZeroBlank = value; }
+TBevelCut TQuorvel::BevelInnerStyle() const { return m_d->bevelInnerStyle; }
+int TQuorvel::BevelInnerWidth() const { return m_d->bevelInnerWidth; }
+TBevelCut TQuorvel::BevelOuterStyle() const { return m_d->bevelOuterStyle; }
+int TQuorvel::BevelOuterWidth() const { return m_d->bevelOuterWidth; }
+TColor TQuorvel::BevelLightColor() const { return m_d->bevelLightColor; }
+TColor TQuorvel::BevelShadowColor() const { return m_d->bevelShadowColor; }
+TColor TQuorvel::BevelColor() const { return m_d->bevelColor; }
+int TQuorvel::BorderWidth() const { return m_d->borderWidth; }
+TColor TQuorvel::BorderColor() const { return m_d->borderColor; }
+int TQuorvel::Slant() const { return m_d->slant; }
+quint8 TQuorvel::AALevel() const { return m_d->aaLevel; }
+QTimer *TQuorvel::BlinkTimer() const { return m_d->blinkTimer; }
+bool TQuorvel::BlinkSingle() const { return m_d->blinkSingle; }
+quint8 TQuorvel::BlinkDigit() const { return m_d->blinkDigit; }
+TLEDIndicators *TQuorvel::Indicators() const { return m_d->indicators.get(); }
+TLEDIndicatorCell *TQuorvel::LeftIndicatorCell() const { return m_d->leftCell.get(); }
+TLEDIndicatorCell *TQuorvel::TopIndicatorCell() const { return m_d->topCell.get(); }
+TLEDIndicatorCell *TQuorvel::RightIndicatorCell() const { return m_d->rightCell.get(); }
+TLEDIndicatorCell *TQuorvel::BottomIndicatorCell() const { return m_d->bottomCell.get(); }
+bool TQuorvel::Negative() const { return m_d->negative; }
 
-int TQuorvel::LeftInset() const { return SaturateToInt(qint64(FrameWidth()) + d->leftMargin); }
-int TQuorvel::TopInset() const { return SaturateToInt(qint64(FrameWidth()) + d->topMargin); }
-int TQuorvel::RightInset() const { return SaturateToInt(qint64(FrameWidth()) + d->rightMargin); }
-int TQuorvel::BottomInset() const { return SaturateToInt(qint64(FrameWidth()) + d->bottomMargin); }
+int TQuorvel::LeftInset() const { return SaturateToInt(qint64(FrameWidth()) + m_d->leftMargin); }
+int TQuorvel::TopInset() const { return SaturateToInt(qint64(FrameWidth()) + m_d->topMargin); }
+int TQuorvel::RightInset() const { return SaturateToInt(qint64(FrameWidth()) + m_d->rightMargin); }
+int TQuorvel::BottomInset() const { return SaturateToInt(qint64(FrameWidth()) + m_d->bottomMargin); }
 
 // ---- Events ----------------------------------------------------------------
 
-const TPaintSegmentEvent &TQuorvel::OnPaintSegment() const { return d->onPaintSegment; }
-void TQuorvel::SetOnPaintSegment(TPaintSegmentEvent handler) { d->onPaintSegment = std::move(handler); }
-const TPaintIndicatorEvent &TQuorvel::OnPaintIndicator() const { return d->onPaintIndicator; }
-void TQuorvel::SetOnPaintIndicator(TPaintIndicatorEvent handler) { d->onPaintIndicator = std::move(handler); }
-const TDigitClickEvent &TQuorvel::OnDigitClick() const { return d->onDigitClick; }
-void TQuorvel::SetOnDigitClick(TDigitClickEvent handler) { d->onDigitClick = std::move(handler); }
-const TIndicatorClickEvent &TQuorvel::OnIndicatorClick() const { return d->onIndicatorClick; }
-void TQuorvel::SetOnIndicatorClick(TIndicatorClickEvent handler) { d->onIndicatorClick = std::move(handler); }
+const TPaintSegmentEvent &TQuorvel::OnPaintSegment() const { return m_d->onPaintSegment; }
+void TQuorvel::SetOnPaintSegment(TPaintSegmentEvent handler) { m_d->onPaintSegment = std::move(handler); }
+const TPaintIndicatorEvent &TQuorvel::OnPaintIndicator() const { return m_d->onPaintIndicator; }
+void TQuorvel::SetOnPaintIndicator(TPaintIndicatorEvent handler) { m_d->onPaintIndicator = std::move(handler); }
+const TDigitClickEvent &TQuorvel::OnDigitClick() const { return m_d->onDigitClick; }
+void TQuorvel::SetOnDigitClick(TDigitClickEvent handler) { m_d->onDigitClick = std::move(handler); }
+const TIndicatorClickEvent &TQuorvel::OnIndicatorClick() const { return m_d->onIndicatorClick; }
+void TQuorvel::SetOnIndicatorClick(TIndicatorClickEvent handler) { m_d->onIndicatorClick = std::move(handler); }
 
 // ---- Writers ---------------------------------------------------------------
 
-void TQuorvel::SetBrightColor(TColor value) { d->StoreAndRepaint(d->brightColor, value); }
-void TQuorvel::SetDimColor(TColor value) { d->StoreAndRepaint(d->dimColor, value); }
-void TQuorvel::SetBackColor(TColor value) { d->StoreAndRepaint(d->backColor, value); }
-void TQuorvel::SetSpacing(quint8 value) { d->StoreAndLayout(d->spacing, value); }
-void TQuorvel::SetGap(quint8 value) { d->StoreAndLayout(d->gap, value); }
-void TQuorvel::SetSegWidth(quint8 value) { d->StoreAndLayout(d->segWidth, value); }
-void TQuorvel::SetShowColon(bool value) { d->StoreAndLayout(d->showColon, value); }
-void TQuorvel::SetDecimalShape(TDotShape value) { d->StoreAndRepaint(d->decimalShape, value); }
-void TQuorvel::SetColonShape(TDotShape value) { d->StoreAndRepaint(d->colonShape, value); }
-void TQuorvel::SetTopMargin(int value) { d->StoreAndPlace(d->topMargin, value); }
-void TQuorvel::SetLeftMargin(int value) { d->StoreAndPlace(d->leftMargin, value); }
-void TQuorvel::SetBottomMargin(int value) { d->StoreAndPlace(d->bottomMargin, value); }
-void TQuorvel::SetRightMargin(int value) { d->StoreAndPlace(d->rightMargin, value); }
+void TQuorvel::SetBrightColor(TColor value) { m_d->StoreAndRepaint(m_d->brightColor, value); }
+void TQuorvel::SetDimColor(TColor value) { m_d->StoreAndRepaint(m_d->dimColor, value); }
+void TQuorvel::SetBackColor(TColor value) { m_d->StoreAndRepaint(m_d->backColor, value); }
+void TQuorvel::SetSpacing(quint8 value) { m_d->StoreAndLayout(m_d->spacing, value); }
+void TQuorvel::SetGap(quint8 value) { m_d->StoreAndLayout(m_d->gap, value); }
+void TQuorvel::SetSegWidth(quint8 value) { m_d->StoreAndLayout(m_d->segWidth, value); }
+void TQuorvel::SetShowColon(bool value) { m_d->StoreAndLayout(m_d->showColon, value); }
+void TQuorvel::SetDecimalShape(TDotShape value) { m_d->StoreAndRepaint(m_d->decimalShape, value); }
+void TQuorvel::SetColonShape(TDotShape value) { m_d->StoreAndRepaint(m_d->colonShape, value); }
+void TQuorvel::SetTopMargin(int value) { m_d->StoreAndPlace(m_d->topMargin, value); }
+void TQuorvel::SetLeftMargin(int value) { m_d->StoreAndPlace(m_d->leftMargin, value); }
+void TQuorvel::SetBottomMargin(int value) { m_d->StoreAndPlace(m_d->bottomMargin, value); }
+void TQuorvel::SetRightMargin(int value) { m_d->StoreAndPlace(m_d->rightMargin, value); }
 // A style change moves the digits at the next paint through the insets; sizes
 // and click rectangles follow at the next layout.
-void TQuorvel::SetBevelInnerStyle(TBevelCut value) { d->StoreAndRepaint(d->bevelInnerStyle, value); }
-void TQuorvel::SetBevelOuterStyle(TBevelCut value) { d->StoreAndRepaint(d->bevelOuterStyle, value); }
-void TQuorvel::SetBevelInnerWidth(int value) { d->StoreAndPlace(d->bevelInnerWidth, value); }
-void TQuorvel::SetBevelOuterWidth(int value) { d->StoreAndPlace(d->bevelOuterWidth, value); }
-void TQuorvel::SetBorderWidth(int value) { d->StoreAndPlace(d->borderWidth, value); }
-void TQuorvel::SetBevelLightColor(TColor value) { d->StoreAndRepaint(d->bevelLightColor, value); }
-void TQuorvel::SetBevelShadowColor(TColor value) { d->StoreAndRepaint(d->bevelShadowColor, value); }
-void TQuorvel::SetBevelColor(TColor value) { d->StoreAndRepaint(d->bevelColor, value); }
-void TQuorvel::SetBorderColor(TColor value) { d->StoreAndRepaint(d->borderColor, value); }
+void TQuorvel::SetBevelInnerStyle(TBevelCut value) { m_d->StoreAndRepaint(m_d->bevelInnerStyle, value); }
+void TQuorvel::SetBevelOuterStyle(TBevelCut value) { m_d->StoreAndRepaint(m_d->bevelOuterStyle, value); }
+void TQuorvel::SetBevelInnerWidth(int value) { m_d->StoreAndPlace(m_d->bevelInnerWidth, value); }
+void TQuorvel::SetBevelOuterWidth(int value) { m_d->StoreAndPlace(m_d->bevelOuterWidth, value); }
+void TQuorvel::SetBorderWidth(int value) { m_d->StoreAndPlace(m_d->borderWidth, value); }
+void TQuorvel::SetBevelLightColor(TColor value) { m_d->StoreAndRepaint(m_d->bevelLightColor, value); }
+void TQuorvel::SetBevelShadowColor(TColor value) { m_d->StoreAndRepaint(m_d->bevelShadowColor, value); }
+void TQuorvel::SetBevelColor(TColor value) { m_d->StoreAndRepaint(m_d->bevelColor, value); }
+void TQuorvel::SetBorderColor(TColor value) { m_d->StoreAndRepaint(m_d->borderColor, value); }
 
-int TQuorvel::VertSegLength() const { return VertSegLengthFromStored(d->segShape, d->geometry.VertLength, d->segWidth); }
+int TQuorvel::VertSegLength() const { return VertSegLengthFromStored(m_d->segShape, m_d->geometry.VertLength, m_d->segWidth); }
 
-int TQuorvel::HorzSegLength() const { return HorzSegLengthFromStored(d->segShape, d->geometry.HorzLength, d->segWidth); }
+int TQuorvel::HorzSegLength() const { return HorzSegLengthFromStored(m_d->segShape, m_d->geometry.HorzLength, m_d->segWidth); }
 
 void TQuorvel::SetVertSegLength(int value)
 {
-    if (d->autoLayout)
+    if (m_d->autoLayout)
         return;
-    d->geometry.VertLength = StoredVertLength(d->segShape, value, d->segWidth);
-    d->UpdateLayout();
+    m_d->geometry.VertLength = StoredVertLength(m_d->segShape, value, m_d->segWidth);
+    m_d->UpdateLayout();
     Invalidate();
 }
 
 void TQuorvel::SetHorzSegLength(int value)
 {
-    if (d->autoLayout)
+    if (m_d->autoLayout)
         return;
-    d->geometry.HorzLength = StoredHorzLength(d->segShape, value, d->segWidth);
-    d->UpdateLayout();
+    m_d->geometry.HorzLength = StoredHorzLength(m_d->segShape, value, m_d->segWidth);
+    m_d->UpdateLayout();
     Invalidate();
 }
 
 void TQuorvel::SetSegShape(TSegmentShape value)
 {
-    if (IsIgnoredWrite(d->segShape, value))
+    if (IsIgnoredWrite(m_d->segShape, value))
         return;
-    if (!d->autoLayout)
-        ConvertStoredLengths(d->segShape, value, d->segWidth, d->geometry.HorzLength, d->geometry.VertLength);
-    d->segShape = value;
-    d->UpdateLayout();
+    if (!m_d->autoLayout)
+        ConvertStoredLengths(m_d->segShape, value, m_d->segWidth, m_d->geometry.HorzLength, m_d->geometry.VertLength);
+    m_d->segShape = value;
+    m_d->UpdateLayout();
     Invalidate();
 }
 
 void TQuorvel::SetSlant(int value)
 {
     // Compared unfolded: writing 100 while 80 is stored lays out again.
-    if (value == d->slant)
+    if (value == m_d->slant)
         return;
-    d->slant = FoldSlant(value);
-    d->UpdateLayout();
+    m_d->slant = FoldSlant(value);
+    m_d->UpdateLayout();
     Invalidate();
 }
 
 void TQuorvel::SetDigitCount(quint8 value)
 {
-    if (value == d->digitCount || value == 0 || value > MaxDigitCount)
+    if (value == m_d->digitCount || value == 0 || value > MaxDigitCount)
         return;
-    while (d->digits->Count() < value)
-        d->digits->Add();
-    while (d->digits->Count() > value)
-        d->digits->Delete(d->digits->Count() - 1);
-    d->digitCount = value;
+    while (m_d->digits->Count() < value)
+        m_d->digits->Add();
+    while (m_d->digits->Count() > value)
+        m_d->digits->Delete(m_d->digits->Count() - 1);
+    m_d->digitCount = value;
     // DecimalAt counts from the right end, so the point keeps the same
     // number of digits to its right.
-    if (d->showDecimal)
-        SetDecimalAt(d->decimalAt);
-    d->UpdateLayout();
+    if (m_d->showDecimal)
+        SetDecimalAt(m_d->decimalAt);
+    m_d->UpdateLayout();
     Invalidate();
 }
 
 void TQuorvel::SetAutoLayout(bool value)
 {
-    if (value == d->autoLayout)
+    if (value == m_d->autoLayout)
         return;
-    d->autoLayout = value;
+    m_d->autoLayout = value;
     if (!value)
         return;
-    d->UpdateLayout();
+    m_d->UpdateLayout();
     Invalidate();
 }
 
 void TQuorvel::SetPolarityDisplay(TPolarityDisplay value)
 {
-    if (IsIgnoredWrite(d->polarityDisplay, value))
+    if (IsIgnoredWrite(m_d->polarityDisplay, value))
         return;
-    d->polarityDisplay = value;
+    m_d->polarityDisplay = value;
     if (value == pdJustified)
-        d->leadingZeroBlank = true;
-    d->UpdateLayout();
+        m_d->leadingZeroBlank = true;
+    m_d->UpdateLayout();
     Invalidate();
 }
 
@@ -311,8 +311,8 @@ void TQuorvel::SetPolarityDisplay(TPolarityDisplay value)
 
 void TQuorvel::SetDecimalAt(qint8 value)
 {
-    d->decimalAt = value;
-    d->PlaceDecimalPoint();
+    m_d->decimalAt = value;
+    m_d->PlaceDecimalPoint();
 }
 
 void TQuorvelPrivate::PlaceDecimalPoint()
@@ -331,10 +331,10 @@ void TQuorvelPrivate::PlaceDecimalPoint()
 
 void TQuorvel::SetShowDecimal(bool value)
 {
-    d->showDecimal = value;
+    m_d->showDecimal = value;
     if (value)
-        SetDecimalAt(d->decimalAt);
-    d->UpdateLayout();
+        SetDecimalAt(m_d->decimalAt);
+    m_d->UpdateLayout();
     Invalidate();
 }
 
@@ -343,41 +343,41 @@ void TQuorvel::SetAsInteger(qint64 value)
     if (value == std::numeric_limits<qint64>::min())
         throw EIntOverflow(
             "Integer overflow: the magnitude of " + std::to_string(value) + " does not fit a 64-bit integer");
-    d->asInteger = value;
-    d->negative = value < 0;
-    quint64 magnitude = d->negative ? quint64(-value) : quint64(value);
+    m_d->asInteger = value;
+    m_d->negative = value < 0;
+    quint64 magnitude = m_d->negative ? quint64(-value) : quint64(value);
 
-    d->digits->DisableNotify();
-    for (int i = d->digitCount - 1; i >= 0; --i) {
-        d->digits->Items(i)->SetAsInteger(quint8(magnitude % 10));
+    m_d->digits->DisableNotify();
+    for (int i = m_d->digitCount - 1; i >= 0; --i) {
+        m_d->digits->Items(i)->SetAsInteger(quint8(magnitude % 10));
         magnitude /= 10;
     }
-    if (d->leadingZeroBlank) {
+    if (m_d->leadingZeroBlank) {
         // The rightmost digit, and the digit with the point and everything
         // right of it, are never blanked.
         int blanked = 0;
-        for (int i = 0; i < d->digitCount - 1; ++i) {
-            if (d->showDecimal && i >= d->digitCount - 1 - d->decimalAt)
+        for (int i = 0; i < m_d->digitCount - 1; ++i) {
+            if (m_d->showDecimal && i >= m_d->digitCount - 1 - m_d->decimalAt)
                 break;
-            TQuorvelDigit *digit = d->digits->Items(i);
+            TQuorvelDigit *digit = m_d->digits->Items(i);
             if (digit->AsInteger() != 0)
                 break;
             digit->SetBlank(true);
             ++blanked;
         }
-        if (d->polarityDisplay == pdJustified && d->negative) {
-            TQuorvelDigit *sign = d->digits->Items(blanked > 0 ? blanked - 1 : 0);
+        if (m_d->polarityDisplay == pdJustified && m_d->negative) {
+            TQuorvelDigit *sign = m_d->digits->Items(blanked > 0 ? blanked - 1 : 0);
             sign->SetBlank(true);
             sign->SetMinus(true);
         }
     }
-    if (d->negative && d->polarityDisplay == pdNegative) {
-        TQuorvelDigit *sign = d->digits->Items(0);
+    if (m_d->negative && m_d->polarityDisplay == pdNegative) {
+        TQuorvelDigit *sign = m_d->digits->Items(0);
         sign->SetBlank(true);
         sign->SetMinus(true);
     }
     Invalidate();
-    d->digits->EnableNotify();
+    m_d->digits->EnableNotify();
 }
 
 // Shows trunc(scaled), negated for a negative value, through the integer
@@ -394,10 +394,10 @@ void TQuorvel::SetAsFloat(double value)
 {
     // Every check comes before the first change, so that a value that cannot
     // be shown leaves the display exactly as it was.
-    int n = d->digitCount;
-    if (value < 0 && d->polarityDisplay != pdNone)
+    int n = m_d->digitCount;
+    if (value < 0 && m_d->polarityDisplay != pdNone)
         --n;
-    if (value >= 0 && d->polarityDisplay == pdPolarity)
+    if (value >= 0 && m_d->polarityDisplay == pdPolarity)
         --n;
     double e = std::fabs(value);
     if (!(e <= PowerOfTen(n) - 1)) {
@@ -410,33 +410,33 @@ void TQuorvel::SetAsFloat(double value)
     const double scaled = PowerOfTen(decimals) * e;
     TruncToInt64(scaled);
 
-    d->asFloat = value;
+    m_d->asFloat = value;
     SetDecimalAt(qint8(decimals));
     SetShowDecimal(true);
-    d->ShowScaledValue(scaled, value < 0);
+    m_d->ShowScaledValue(scaled, value < 0);
 }
 
 void TQuorvel::SetAsFixed(double value)
 {
-    const int decimals = d->decimalAt < 0 ? 0 : d->decimalAt;
+    const int decimals = m_d->decimalAt < 0 ? 0 : m_d->decimalAt;
     const double scaled = PowerOfTen(decimals) * std::fabs(value);
     TruncToInt64(scaled);
 
-    d->asFloat = value;
-    if (d->decimalAt < 0)
+    m_d->asFloat = value;
+    if (m_d->decimalAt < 0)
         SetDecimalAt(0);
     SetShowDecimal(true);
-    d->ShowScaledValue(scaled, value < 0);
+    m_d->ShowScaledValue(scaled, value < 0);
 }
 
 void TQuorvel::SetAsString(const QString &value)
 {
-    d->asString = value;
-    if (d->asString.size() < d->digitCount)
-        d->asString.prepend(QString(d->digitCount - d->asString.size(), QLatin1Char(' ')));
-    const QByteArray characters = d->asString.toLatin1();
-    for (int i = 0; i < d->digitCount; ++i)
-        d->digits->Items(i)->SetAsChar(characters.at(i));
+    m_d->asString = value;
+    if (m_d->asString.size() < m_d->digitCount)
+        m_d->asString.prepend(QString(m_d->digitCount - m_d->asString.size(), QLatin1Char(' ')));
+    const QByteArray characters = m_d->asString.toLatin1();
+    for (int i = 0; i < m_d->digitCount; ++i)
+        m_d->digits->Items(i)->SetAsChar(characters.at(i));
     Invalidate();
 }
 
@@ -444,9 +444,9 @@ void TQuorvel::SetAsString(const QString &value)
 
 int TQuorvel::FrameWidth() const
 {
-    const qint64 outer = d->bevelOuterStyle != bvNone ? d->bevelOuterWidth : 0;
-    const qint64 inner = d->bevelInnerStyle != bvNone ? d->bevelInnerWidth : 0;
-    return SaturateToInt(outer + d->borderWidth + inner);
+    const qint64 outer = m_d->bevelOuterStyle != bvNone ? m_d->bevelOuterWidth : 0;
+    const qint64 inner = m_d->bevelInnerStyle != bvNone ? m_d->bevelInnerWidth : 0;
+    return SaturateToInt(outer + m_d->borderWidth + inner);
 }
 
 TGeometryInput TQuorvelPrivate::LayoutInput() const
@@ -517,14 +517,14 @@ void TQuorvelPrivate::Resize()
 
 void TQuorvel::resizeEvent(QResizeEvent *event)
 {
-    d->Resize();
+    m_d->Resize();
     QWidget::resizeEvent(event);
 }
 
 int TQuorvel::DrawScale() const
 {
     // A written level of 0 draws at the control's own size.
-    int scale = qMax(1, int(d->aaLevel));
+    int scale = qMax(1, int(m_d->aaLevel));
     const qint64 pixels = qint64(width()) * height();
     while (scale > 1 && scale * scale * pixels > MaxPicturePixels)
         --scale;
@@ -558,10 +558,10 @@ void TQuorvelPrivate::ResizeBitmaps()
 void TQuorvel::SetAALevel(quint8 value)
 {
     // Compared before the cap: writing 9 while 5 is stored acts again.
-    if (value == d->aaLevel)
+    if (value == m_d->aaLevel)
         return;
-    d->aaLevel = qMin(value, quint8(MaxAALevel));
-    d->ResizeBitmaps();
+    m_d->aaLevel = qMin(value, quint8(MaxAALevel));
+    m_d->ResizeBitmaps();
     Invalidate();
 }
 
@@ -571,15 +571,15 @@ TLEDIndicatorCell *TQuorvel::IndicatorCell(TIndicatorPlacement placement) const
 {
     switch (placement) {
     case ipLeft:
-        return d->leftCell.get();
+        return m_d->leftCell.get();
     case ipRight:
-        return d->rightCell.get();
+        return m_d->rightCell.get();
     case ipBottom:
-        return d->bottomCell.get();
+        return m_d->bottomCell.get();
     case ipTop:
         break;
     }
-    return d->topCell.get();
+    return m_d->topCell.get();
 }
 
 void TQuorvelPrivate::PlaceIndicatorCells()
@@ -608,18 +608,18 @@ void TQuorvelPrivate::PlaceIndicatorCells()
 
 const QImage &TQuorvel::PaintPicture()
 {
-    d->ResizeBitmaps();
+    m_d->ResizeBitmaps();
     const int scale = DrawScale();
-    if (d->drawBitmap.isNull())
-        return d->drawBitmap;
+    if (m_d->drawBitmap.isNull())
+        return m_d->drawBitmap;
     {
-        QPainter canvas(&d->drawBitmap);
+        QPainter canvas(&m_d->drawBitmap);
         DrawControl(*this, canvas, scale);
     }
     if (scale == 1)
-        return d->drawBitmap;
-    ReduceBitmap(d->drawBitmap, d->reducedBitmap, scale);
-    return d->reducedBitmap;
+        return m_d->drawBitmap;
+    ReduceBitmap(m_d->drawBitmap, m_d->reducedBitmap, scale);
+    return m_d->reducedBitmap;
 }
 
 void TQuorvel::paintEvent(QPaintEvent *event)
@@ -630,7 +630,7 @@ void TQuorvel::paintEvent(QPaintEvent *event)
     // Only a control larger than the picture's bound has area left over.
     const QRegion beyond = event->region().subtracted(QRect(QPoint(0, 0), picture.size()));
     for (const QRect &area : beyond)
-        painter.fillRect(area, ColorToQColor(d->backColor));
+        painter.fillRect(area, ColorToQColor(m_d->backColor));
 }
 
 // ---- Clicks and blinking ---------------------------------------------------
@@ -638,18 +638,18 @@ void TQuorvel::paintEvent(QPaintEvent *event)
 void TQuorvel::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        d->pressed = true;
+        m_d->pressed = true;
     QWidget::mousePressEvent(event);
 }
 
 void TQuorvel::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool wasPressed = d->pressed;
+    const bool wasPressed = m_d->pressed;
     if (event->button() == Qt::LeftButton)
-        d->pressed = false;
+        m_d->pressed = false;
     const QPoint position = event->position().toPoint();
     if (event->button() == Qt::LeftButton && wasPressed && rect().contains(position))
-        d->Click(position);
+        m_d->Click(position);
     QWidget::mouseReleaseEvent(event);
 }
 
@@ -702,26 +702,26 @@ void TQuorvelPrivate::ClickIndicators(QPoint position)
 
 void TQuorvel::SetBlinkSingle(bool value)
 {
-    if (value == d->blinkSingle)
+    if (value == m_d->blinkSingle)
         return;
-    d->blinkSingle = value;
-    d->blinkPhase = true;
+    m_d->blinkSingle = value;
+    m_d->blinkPhase = true;
     if (value)
-        d->blinkTimer->start();
+        m_d->blinkTimer->start();
     else
-        d->blinkTimer->stop();
+        m_d->blinkTimer->stop();
     Invalidate();
 }
 
-void TQuorvel::SetBlinkDigit(quint8 value) { d->StoreAndRepaint(d->blinkDigit, value); }
+void TQuorvel::SetBlinkDigit(quint8 value) { m_d->StoreAndRepaint(m_d->blinkDigit, value); }
 
 void TQuorvel::BlinkTimerTick()
 {
-    if (!d->blinkSingle) {
-        d->blinkTimer->stop();
+    if (!m_d->blinkSingle) {
+        m_d->blinkTimer->stop();
         return;
     }
-    d->blinkPhase = !d->blinkPhase;
+    m_d->blinkPhase = !m_d->blinkPhase;
     Invalidate();
 }
 
@@ -729,14 +729,14 @@ void TQuorvel::BlinkTimerTick()
 
 QSize TQuorvel::minimumSizeHint() const
 {
-    if (!d->autoLayout)
+    if (!m_d->autoLayout)
         return QSize(1, 1);
     // Grow a one-pixel control the way the layout would until the digits
     // reach their least segment lengths.
-    TGeometryInput input = d->LayoutInput();
+    TGeometryInput input = m_d->LayoutInput();
     input.Width = 1;
     input.Height = 1;
-    TGeometryState state = d->geometry;
+    TGeometryState state = m_d->geometry;
     for (int step = 0; step < MaxGrowthSteps; ++step) {
         const TBuildResult result = BuildGeometry(input, state);
         if (result.Outcome != TBuildResult::GrowWidth && result.Outcome != TBuildResult::GrowHeight)

@@ -22,8 +22,8 @@ class TQuorvelPrivate
 public:
     explicit TQuorvelPrivate(TQuorvel *owner);
 
-    static TQuorvelPrivate &Get(TQuorvel &display) { return *display.d; }
-    static const TQuorvelPrivate &Get(const TQuorvel &display) { return *display.d; }
+    static TQuorvelPrivate &Get(TQuorvel &display) { return *display.m_d; }
+    static const TQuorvelPrivate &Get(const TQuorvel &display) { return *display.m_d; }
 
     void Resize();
     void UpdateLayout();

@@ -498,7 +498,8 @@ protected:
 
 private:
     friend class TQuorvelPrivate;
-    const std::unique_ptr<TQuorvelPrivate> d;
+    // Not named d: a subclass's local d would shadow it under -Wshadow.
+    const std::unique_ptr<TQuorvelPrivate> m_d;
 };
 
 } // namespace Quorvel
