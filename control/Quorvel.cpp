@@ -608,6 +608,7 @@ void TQuorvelPrivate::PlaceIndicatorCells()
 
 const QImage &TQuorvel::PaintPicture()
 {
+    const THandlerPass pass(m_d->handlerErrors, "paint");
     m_d->ResizeBitmaps();
     const int scale = DrawScale();
     if (m_d->drawBitmap.isNull())
@@ -653,11 +654,52 @@ void TQuorvel::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
+// ---- Own window ------------------------------------------------------------
+
+namespace {
+
+// The side of the largest square window whose backing store, in device
+// pixels, fits the picture bound.
+constexpr int MaxWindowSide = 4096;
+static_assert(qint64(MaxWindowSide) * MaxWindowSide <= TQuorvel::MaxPicturePixels);
+
+} // namespace
+
+bool TQuorvel::event(QEvent *event)
+{
+    // Show comes before the window is put on the screen, and so before its
+    // backing store is first sized.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::ParentChange:
+    case QEvent::ScreenChangeInternal:
+        m_d->BoundWindowSize();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void TQuorvelPrivate::BoundWindowSize()
+{
+    if (!q->isWindow()) {
+        if (windowBounded)
+            q->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        windowBounded = false;
+        return;
+    }
+    const int side = qMax(1, int(MaxWindowSide / qMax(1.0, q->devicePixelRatioF())));
+    q->setMaximumSize(q->maximumSize().boundedTo(QSize(side, side)));
+    windowBounded = true;
+}
+
 void TQuorvelPrivate::Click(QPoint position)
 {
+    const THandlerPass pass(handlerErrors, "click");
     ClickDigits(position);
     ClickIndicators(position);
-    Q_EMIT q->clicked();
+    handlerErrors.Call("a slot of clicked", [this] { Q_EMIT q->clicked(); });
 }
 
 void TQuorvelPrivate::ClickDigits(QPoint position)
@@ -677,8 +719,8 @@ void TQuorvelPrivate::ClickDigits(QPoint position)
         if (x < cell.Left || x > cell.Right)
             continue;
         if (onDigitClick)
-            onDigitClick(q, i);
-        Q_EMIT q->digitClicked(i);
+            handlerErrors.Call("OnDigitClick", [this, i] { onDigitClick(q, i); });
+        handlerErrors.Call("a slot of digitClicked", [this, i] { Q_EMIT q->digitClicked(i); });
     }
 }
 
@@ -694,8 +736,8 @@ void TQuorvelPrivate::ClickIndicators(QPoint position)
         if (slot.Left < position.x() && position.x() < slot.Right && slot.Top < position.y()
             && position.y() < slot.Bottom) {
             if (onIndicatorClick)
-                onIndicatorClick(q, j);
-            Q_EMIT q->indicatorClicked(j);
+                handlerErrors.Call("OnIndicatorClick", [this, j] { onIndicatorClick(q, j); });
+            handlerErrors.Call("a slot of indicatorClicked", [this, j] { Q_EMIT q->indicatorClicked(j); });
         }
     }
 }

@@ -90,12 +90,23 @@ const TFill &ElementFill(const TPass &pass, bool lit, int digit)
     return lit && !BlinkedOff(pass.Control, digit) ? pass.Bright : pass.Dim;
 }
 
+THandlerErrors &HandlerErrors(const TPass &pass) { return TQuorvelPrivate::Get(pass.Control).handlerErrors; }
+
 // Called after the colours are set, so that the handler's brush and pen are
-// the ones the figure is drawn with.
+// the ones the figure is drawn with. A handler that throws has no say: the
+// figure gets the control's colours.
 void RaisePaintSegment(const TPass &pass, int digit, int segment, bool on)
 {
-    if (const TPaintSegmentEvent &handler = pass.Control.OnPaintSegment())
-        handler(&pass.Control, digit, segment, &pass.Canvas, on);
+    const TPaintSegmentEvent &handler = pass.Control.OnPaintSegment();
+    if (!handler)
+        return;
+    const QBrush brush = pass.Canvas.brush();
+    const QPen pen = pass.Canvas.pen();
+    if (!HandlerErrors(pass).Call(
+            "OnPaintSegment", [&] { handler(&pass.Control, digit, segment, &pass.Canvas, on); })) {
+        pass.Canvas.setBrush(brush);
+        pass.Canvas.setPen(pen);
+    }
 }
 
 // Paint is a QBrush or a QColor; QPainter fills a plain colour without
@@ -356,7 +367,15 @@ void DrawIndicator(const TPass &pass, int index)
     const TRect bounds = strip.IndicatorBounds(indicator.Position());
     bool handled = false;
     if (const TPaintIndicatorEvent &handler = control.OnPaintIndicator()) {
-        handler(&control, index, &pass.Canvas, on, bounds, handled);
+        // A handler that throws has no say: the control draws the caption.
+        const QFont font = pass.Canvas.font();
+        if (!HandlerErrors(pass).Call(
+                "OnPaintIndicator", [&] { handler(&control, index, &pass.Canvas, on, bounds, handled); })) {
+            pass.Canvas.setPen(on ? pass.Bright.Pen : pass.Dim.Pen);
+            pass.Canvas.setBrush(pass.Back);
+            pass.Canvas.setFont(font);
+            handled = false;
+        }
         // The handler may have deleted indicators.
         if (index >= control.Indicators()->Count())
             return;

@@ -3,6 +3,7 @@
 
 #include <Quorvel/Quorvel.h>
 
+#include "HandlerErrors.h"
 #include "SegmentGeometry.h"
 #include "SegmentTables.h"
 
@@ -39,6 +40,9 @@ public:
     template <typename T> void StoreAndRepaint(T &field, T value);
     template <typename T> void StoreAndLayout(T &field, T value);
     template <typename T> void StoreAndPlace(T &field, T value);
+    // Bounds a top-level display so that its backing store fits
+    // TQuorvel::MaxPicturePixels; lifts the bound when it becomes a child.
+    void BoundWindowSize();
 
     TQuorvel *const q;
 
@@ -103,6 +107,10 @@ public:
     // can see what a write did.
     int layoutCount = 0;
     int invalidateCount = 0;
+    // Exceptions from the host's handlers in the current paint or click.
+    THandlerErrors handlerErrors;
+    // Whether BoundWindowSize lowered the maximum size.
+    bool windowBounded = false;
 };
 
 } // namespace Quorvel

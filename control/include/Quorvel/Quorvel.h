@@ -495,6 +495,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     /*! \brief Reports the click when the left button is released inside the control. */
     void mouseReleaseEvent(QMouseEvent *event) override;
+    /*!
+        \brief Bounds the display's size while it is a window of its own, so
+        that the window's backing store holds at most MaxPicturePixels.
+    */
+    bool event(QEvent *event) override;
 
 private:
     friend class TQuorvelPrivate;
