@@ -198,10 +198,12 @@ QJsonValue ToJson(const QVariant &value, const TValueType &type)
 
 QString ItemKey(const QString &key, int index) { return QStringLiteral("%1[%2]").arg(key).arg(index); }
 
-QString FieldKey(const QString &key, const char *name)
+QString FieldKey(const QString &key, const QString &name)
 {
-    return key.isEmpty() ? QString::fromLatin1(name) : key + QLatin1Char('.') + QLatin1String(name);
+    return key.isEmpty() ? name : key + QLatin1Char('.') + name;
 }
+
+QString FieldKey(const QString &key, const char *name) { return FieldKey(key, QString::fromLatin1(name)); }
 
 QJsonObject ObjectFromJson(const QJsonValue &json, const QString &key)
 {
@@ -425,6 +427,11 @@ void LoadIndicators(const QVariant &part, const QJsonValue &json, const QString 
 {
     TLEDIndicators &indicators = *part.value<TLEDIndicators *>();
     const QJsonArray array = ArrayFromJson(json, key);
+    if (array.size() > MaxDocumentIndicators)
+        Fail(key,
+            QStringLiteral("%1 entries, more than the %2 a document may hold")
+                .arg(array.size())
+                .arg(MaxDocumentIndicators));
     indicators.Clear();
     for (int i = 0; i < array.size(); ++i)
         LoadObject<TLEDIndicator>(*indicators.Add(), array.at(i), IndicatorFields(), ItemKey(key, i));
@@ -542,6 +549,42 @@ void LoadParts(TQuorvel &display, const QJsonObject &document)
     }
 }
 
+// ---- Limits ----------------------------------------------------------------
+
+// As much of an outsized key as a message quotes.
+constexpr qsizetype QuotedKeyLength = 40;
+
+// Checked before anything is written, so that no writer meets an outsized
+// text and no message quotes one: the rest of the loader then sees only
+// documents of a saved display's shape and size.
+void CheckLimits(const QJsonValue &json, const QString &key, int depth)
+{
+    if (json.isString() && json.toString().size() > MaxDocumentTextLength)
+        Fail(key,
+            QStringLiteral("a text of %1 characters, more than the %2 a document may hold")
+                .arg(json.toString().size())
+                .arg(MaxDocumentTextLength));
+    if (!json.isArray() && !json.isObject())
+        return;
+    if (depth > MaxDocumentDepth)
+        Fail(key, QStringLiteral("nested deeper than the %1 levels a document may have").arg(MaxDocumentDepth));
+    if (json.isArray()) {
+        const QJsonArray array = json.toArray();
+        for (int i = 0; i < array.size(); ++i)
+            CheckLimits(array.at(i), ItemKey(key, i), depth + 1);
+        return;
+    }
+    const QJsonObject object = json.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.key().size() > MaxDocumentTextLength)
+            Fail(FieldKey(key, it.key().left(QuotedKeyLength) + QStringLiteral("...")),
+                QStringLiteral("a key of %1 characters, more than the %2 a document may hold")
+                    .arg(it.key().size())
+                    .arg(MaxDocumentTextLength));
+        CheckLimits(it.value(), FieldKey(key, it.key()), depth + 1);
+    }
+}
+
 void CheckKeys(const QJsonObject &document)
 {
     const QMetaObject &meta = TQuorvel::staticMetaObject;
@@ -613,8 +656,26 @@ QJsonObject SaveQuorvel(const TQuorvel &display)
     return document;
 }
 
+QJsonObject ReadQuorvel(const QByteArray &text)
+{
+    if (text.size() > MaxDocumentBytes)
+        throw EQuorvelFormatError(QStringLiteral("the document is %1 bytes long, more than the %2 a document may have")
+                                      .arg(text.size())
+                                      .arg(MaxDocumentBytes)
+                                      .toStdString());
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        throw EQuorvelFormatError(
+            QStringLiteral("invalid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()).toStdString());
+    if (!document.isObject())
+        throw EQuorvelFormatError("the document is not a JSON object");
+    return document.object();
+}
+
 void LoadQuorvel(TQuorvel &display, const QJsonObject &document)
 {
+    CheckLimits(document, QString(), 1);
     // Whatever can fail fails here, on a display of nobody's.
     {
         TQuorvel trial;

@@ -379,6 +379,109 @@ TEST_P(QuorvelJsonBadDocument, NamesTheKeyAndLeavesTheDisplayAsItWas)
 INSTANTIATE_TEST_SUITE_P(Documents, QuorvelJsonBadDocument, ::testing::ValuesIn(BadDocuments),
     [](const auto &info) { return std::string(info.param.Name); });
 
+// ---- Size limits -------------------------------------------------------------
+
+QByteArray Repeated(const char *piece, qsizetype count)
+{
+    QByteArray text;
+    for (qsizetype i = 0; i < count; ++i)
+        text += piece;
+    return text;
+}
+
+QByteArray Indicators(qsizetype count) { return "{\"Indicators\": [" + Repeated("{},", count).chopped(1) + "]}"; }
+
+QByteArray Caption(qsizetype length)
+{
+    return "{\"Indicators\": [{\"Caption\": \"" + QByteArray(length, 'C') + "\"}]}";
+}
+
+// A small document padded with blanks to exactly length bytes.
+QByteArray PaddedTo(qsizetype length)
+{
+    const QByteArray text = R"({"AsString": "FULL"})";
+    return text + QByteArray(length - text.size(), ' ');
+}
+
+struct TLimitCase
+{
+    const char *Name;
+    std::function<QByteArray()> Text;
+    // How the message starts; nullptr for a document within every limit.
+    const char *Message;
+};
+
+const TLimitCase LimitCases[] = {
+    { "LongestDocument", [] { return PaddedTo(MaxDocumentBytes); }, nullptr },
+    { "DocumentTooLong", [] { return PaddedTo(MaxDocumentBytes + 1); },
+        "the document is 1048577 bytes long, more than the 1048576" },
+    { "LongestText", [] { return Caption(MaxDocumentTextLength); }, nullptr },
+    { "TextTooLong", [] { return Caption(MaxDocumentTextLength + 1); },
+        "Indicators[0].Caption: a text of 1025 characters, more than the 1024" },
+    { "KeyTooLong", [] { return "{\"" + QByteArray(MaxDocumentTextLength + 1, 'K') + "\": 1}"; },
+        "KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK...: a key of 1025 characters, more than the 1024" },
+    { "MostIndicators", [] { return Indicators(MaxDocumentIndicators); }, nullptr },
+    { "TooManyIndicators", [] { return Indicators(MaxDocumentIndicators + 1); },
+        "Indicators: 257 entries, more than the 256" },
+    { "DeepestPart", [] { return QByteArray(R"({"Digits": [{"A": true}, {}, {}, {}]})"); }, nullptr },
+    { "NestedInADigit", [] { return QByteArray(R"({"Digits": [{"A": [true]}, {}, {}, {}]})"); },
+        "Digits[0].A: nested deeper than the 3 levels" },
+    // The depth is checked before the keys: an unknown key cannot hide it.
+    { "NestedUnderAnUnknownKey", [] { return QByteArray(R"({"X": {"Y": {"Z": {}}}})"); },
+        "X.Y.Z: nested deeper than the 3 levels" },
+    { "NestedBeyondTheParser", [] { return Repeated("[", 100000); }, "invalid JSON at offset" },
+    { "NotJson", [] { return QByteArray(R"({"Gap": 2,})"); }, "invalid JSON at offset" },
+    { "NotAnObject", [] { return QByteArray("[1, 2]"); }, "the document is not a JSON object" },
+};
+
+void PrintTo(const TLimitCase &limit, std::ostream *out) { *out << limit.Name; }
+
+class QuorvelJsonLimits : public ::testing::TestWithParam<TLimitCase>
+{
+};
+
+TEST_P(QuorvelJsonLimits, LoadsWithinAndRefusesBeyondLeavingTheDisplayAsItWas)
+{
+    const TLimitCase &limit = GetParam();
+    TLaidOutDisplay target;
+    Busy(target.display);
+    const QJsonObject before = SaveQuorvel(target.display);
+    const QImage pictureBefore = Picture(target.display);
+
+    try {
+        LoadQuorvel(target.display, ReadQuorvel(limit.Text()));
+        EXPECT_EQ(limit.Message, nullptr) << "no error";
+    } catch (const EQuorvelFormatError &error) {
+        ASSERT_NE(limit.Message, nullptr) << error.what();
+        EXPECT_EQ(std::string(error.what()).rfind(limit.Message, 0), 0u) << error.what();
+        EXPECT_EQ(Text(SaveQuorvel(target.display)), Text(before));
+        EXPECT_TRUE(SamePicture(Picture(target.display), pictureBefore));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QuorvelJsonLimits, ::testing::ValuesIn(LimitCases),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+TEST(QuorvelJson, TheMostAndLongestIndicatorsLoadAndSaveAgain)
+{
+    QByteArray text = "{\"Indicators\": [";
+    for (qsizetype i = 0; i < MaxDocumentIndicators; ++i)
+        text += "{\"Caption\": \"" + QByteArray(MaxDocumentTextLength, char('A' + i % 26)) + "\"},";
+    text.chop(1);
+    text += "]}";
+    ASSERT_LE(text.size(), MaxDocumentBytes);
+
+    TQuorvel display;
+    LoadQuorvel(display, ReadQuorvel(text));
+    ASSERT_EQ(display.Indicators()->Count(), MaxDocumentIndicators);
+    EXPECT_EQ(display.Indicators()->Items(MaxDocumentIndicators - 1)->Caption(),
+        QString(MaxDocumentTextLength, QLatin1Char('A' + (MaxDocumentIndicators - 1) % 26)));
+    const QJsonObject saved = SaveQuorvel(display);
+    TQuorvel again;
+    LoadQuorvel(again, saved);
+    EXPECT_EQ(Text(SaveQuorvel(again)), Text(saved));
+}
+
 struct TSetting
 {
     const char *Name;

@@ -9,7 +9,6 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QImageWriter>
-#include <QJsonDocument>
 
 #include <cstdio>
 #include <stdexcept>
@@ -93,28 +92,18 @@ QByteArray ReadDocument(const QString &input)
     QFile file(input);
     const bool opened = input == QLatin1String(StandardStream) ? file.open(stdin, QIODevice::ReadOnly)
                                                                : file.open(QIODevice::ReadOnly);
-    const QByteArray text = opened ? file.readAll() : QByteArray();
+    // One byte more than a document may have is enough for ReadQuorvel to
+    // refuse it; a larger file is never read whole.
+    const QByteArray text = opened ? file.read(MaxDocumentBytes + 1) : QByteArray();
     if (!opened || file.error() != QFileDevice::NoError)
         throw TInputError(input + QStringLiteral(": ") + file.errorString());
     return text;
 }
 
-QJsonObject ParseDocument(const QByteArray &text, const QString &input)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-    if (error.error != QJsonParseError::NoError)
-        throw TInputError(
-            QStringLiteral("%1: invalid JSON at offset %2: %3").arg(input).arg(error.offset).arg(error.errorString()));
-    if (!document.isObject())
-        throw TInputError(input + QStringLiteral(": the document is not a JSON object"));
-    return document.object();
-}
-
 void LoadDocument(TQuorvel &display, const QString &input)
 {
     try {
-        LoadQuorvel(display, ParseDocument(ReadDocument(input), input));
+        LoadQuorvel(display, ReadQuorvel(ReadDocument(input)));
     } catch (const EQuorvelFormatError &error) {
         throw TInputError(input + QStringLiteral(": ") + QString::fromStdString(error.what()));
     }

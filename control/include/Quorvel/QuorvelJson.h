@@ -3,6 +3,7 @@
 
 #include <Quorvel/QuorvelExport.h>
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -34,7 +35,36 @@ class TQuorvel;
 
     Saving writes every key. Loading takes any subset: a key that is absent
     keeps its default.
+
+    Documents travel between people, so loading bounds what it takes: a
+    document's text is at most MaxDocumentBytes long, a key or a text value
+    at most MaxDocumentTextLength characters, "Indicators" holds at most
+    MaxDocumentIndicators entries, and nothing is nested deeper than
+    MaxDocumentDepth (the document, an array of digits or indicators, one
+    digit or indicator). A saved display keeps well within all of them. A
+    document beyond a limit gets an EQuorvelFormatError that names the limit.
 */
+
+/*! \brief The longest document text ReadQuorvel() takes, in bytes (1 MiB). */
+inline constexpr qsizetype MaxDocumentBytes = 1 << 20;
+/*! \brief The longest key or text value a document may hold, in characters. */
+inline constexpr qsizetype MaxDocumentTextLength = 1024;
+/*! \brief The most entries a document's "Indicators" may hold. */
+inline constexpr qsizetype MaxDocumentIndicators = 256;
+/*!
+    \brief How deep a document's objects and arrays may nest, the document
+    itself counting as 1: "Digits" is 2 deep and each digit's object 3.
+*/
+inline constexpr int MaxDocumentDepth = 3;
+
+/*!
+    \brief The document in \a text, which is JSON in UTF-8.
+
+    Throws EQuorvelFormatError for a text longer than MaxDocumentBytes, for
+    text that is not JSON (giving the offset of the fault) and for JSON that
+    is not an object. What the object holds is checked by LoadQuorvel().
+*/
+QUORVEL_EXPORT QJsonObject ReadQuorvel(const QByteArray &text);
 
 /*!
     \brief The configuration of \a display.
@@ -62,8 +92,8 @@ QUORVEL_EXPORT QJsonObject SaveQuorvel(const TQuorvel &display);
     and AsString's padding when the digit count grew after it was written.
 
     Throws EQuorvelFormatError naming the key for an unknown key, a value of
-    the wrong type or out of range, or a value the display cannot show; the
-    display is then left as it was.
+    the wrong type or out of range, a value the display cannot show, or a
+    document beyond the limits above; the display is then left as it was.
 */
 QUORVEL_EXPORT void LoadQuorvel(TQuorvel &display, const QJsonObject &document);
 
