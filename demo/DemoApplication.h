@@ -11,16 +11,18 @@
 void ShowHandlerError(const QString &text);
 
 // Runs an event handler and reports any error it raises, so that no error
-// unwinds through Qt's event dispatch.
-template <typename Handler> void RunHandler(Handler &&handler)
+// unwinds through Qt's event dispatch. False when the handler raised one.
+template <typename Handler> bool RunHandler(Handler &&handler)
 {
     try {
         handler();
+        return true;
     } catch (const std::exception &error) {
         ShowHandlerError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
         ShowHandlerError(QStringLiteral("Unknown error"));
     }
+    return false;
 }
 
 // The application object of the demo: an error that escapes an event of any

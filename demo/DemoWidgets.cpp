@@ -2,22 +2,12 @@
 
 #include <QButtonGroup>
 #include <QColor>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSpinBox>
 
 using namespace Quorvel;
-
-namespace {
-
-// Room the group keeps beside and below its buttons, in pixels.
-constexpr int ButtonLeft = 8;
-constexpr int ButtonSideRoom = 10;
-constexpr int ButtonBottomRoom = 5;
-
-} // namespace
 
 TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidget *parent)
     : QGroupBox(caption, parent)
@@ -61,19 +51,19 @@ void TRadioGroup::resizeEvent(QResizeEvent *event)
     ArrangeButtons();
 }
 
-// The buttons share the height below the caption equally; what the division
-// leaves over is split above and below them.
+// The buttons share the height inside the frame equally; what the division
+// leaves over is split above and below them. The style decides where the
+// frame lies: some draw the caption above it, some on its top edge.
 void TRadioGroup::ArrangeButtons()
 {
     if (m_buttons.empty())
         return;
-    const int textHeight = QFontMetrics(font()).height();
-    const int room = height() - textHeight - ButtonBottomRoom;
+    const QRect inside = contentsRect();
     const int count = Count();
-    const int buttonHeight = room / count;
-    const int top = textHeight + 1 + (room % count) / 2;
+    const int buttonHeight = inside.height() / count;
+    const int top = inside.top() + (inside.height() % count) / 2;
     for (int i = 0; i < count; ++i)
-        m_buttons[i]->setGeometry(ButtonLeft, top + i * buttonHeight, width() - ButtonSideRoom, buttonHeight);
+        m_buttons[i]->setGeometry(inside.left(), top + i * buttonHeight, inside.width(), buttonHeight);
 }
 
 TColorSwatch::TColorSwatch(QWidget *parent)

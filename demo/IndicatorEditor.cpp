@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -53,6 +55,32 @@ std::optional<TFontCharset> SelectedCharset(const QComboBox *list)
             return item.Value;
     }
     return std::nullopt;
+}
+
+// The face Qt draws a caption in when the indicator's font is missing.
+QString StandInFamily(const TLEDIndicator &indicator)
+{
+    QFont font(indicator.FontName());
+    if (indicator.FontPitch() == fpFixed)
+        font.setStyleHint(QFont::Monospace);
+    if (indicator.FontPitch() != fpDefault)
+        font.setFixedPitch(indicator.FontPitch() == fpFixed);
+    font.setBold(indicator.FontStyle().testFlag(fsBold));
+    font.setItalic(indicator.FontStyle().testFlag(fsItalic));
+    return QFontInfo(font).family();
+}
+
+// The font list's item for an indicator: its own font, or where that is
+// missing, the face drawn in its place, so that "Change" keeps the caption's
+// look. An empty name selects nothing, and "Change" keeps it empty.
+int FontListIndex(const QComboBox *list, const TLEDIndicator &indicator)
+{
+    if (indicator.FontName().isEmpty())
+        return -1;
+    const int named = list->findText(indicator.FontName(), Qt::MatchFixedString);
+    if (named >= 0)
+        return named;
+    return list->findText(StandInFamily(indicator), Qt::MatchFixedString);
 }
 
 } // namespace
@@ -103,7 +131,7 @@ void TForm1::edIndicatorIndexChange()
     SelectListItem(cbIndicatorPlacement, IndicatorPlacementItems, indicator->Placement());
     edIndicatorPosition->setValue(indicator->Position());
     ckIndicatorValue->setChecked(indicator->Value());
-    cbFontNames->setCurrentIndex(cbFontNames->findText(indicator->FontName(), Qt::MatchFixedString));
+    cbFontNames->setCurrentIndex(FontListIndex(cbFontNames, *indicator));
     cbCharsets->setCurrentIndex(CharsetListIndex(cbCharsets, indicator->FontCharset()));
     edFontSize->setValue(indicator->FontSize());
     SelectListItem(cbFontPitch, FontPitchItems, indicator->FontPitch());

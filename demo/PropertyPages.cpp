@@ -56,6 +56,12 @@ template <typename T> T CheckedValue(int value)
     return T(value);
 }
 
+// Qt adds a widget's size to its place in int arithmetic: with the place
+// within these bounds, the sum stays in range for every size Qt allows.
+constexpr int MaxDisplayPlace = QWIDGETSIZE_MAX;
+
+int DisplayPlace(const QSpinBox *box) { return qBound(-MaxDisplayPlace, SpinValue(box), MaxDisplayPlace); }
+
 quint8 ByteValue(const QSpinBox *box) { return CheckedValue<quint8>(SpinValue(box)); }
 
 qint8 SignedByteValue(const QSpinBox *box) { return CheckedValue<qint8>(SpinValue(box)); }
@@ -186,7 +192,32 @@ void TForm1::BindPageHandlers()
 void TForm1::BindSpinBox(QSpinBox *box, THandler handler)
 {
     auto *watcher = new TSpinTextWatcher(box);
-    connect(watcher, &TSpinTextWatcher::Change, this, [this, handler] { RunPageHandler(handler); });
+    connect(watcher, &TSpinTextWatcher::Change, this, [this, box, handler] { SpinBoxChange(box, handler); });
+    connect(box, &QAbstractSpinBox::editingFinished, this, [this, box] { SpinBoxEditingFinished(box); });
+}
+
+// Keys reach only the box with the focus: a change there is the user typing,
+// and copying the display's state back leaves that box alone until the edit
+// ends. A refused value ends the edit at once.
+void TForm1::SpinBoxChange(QSpinBox *box, THandler handler)
+{
+    if (SettingControls)
+        return;
+    TypingBox = box->hasFocus() ? box : nullptr;
+    if (!RunPageHandler(handler))
+        ShowTypedValue();
+}
+
+void TForm1::SpinBoxEditingFinished(QSpinBox *box)
+{
+    if (box == TypingBox)
+        ShowTypedValue();
+}
+
+void TForm1::ShowTypedValue()
+{
+    TypingBox = nullptr;
+    ShowDisplayState();
 }
 
 // A list reports the window's own selections too; RunPageHandler passes over
@@ -207,11 +238,17 @@ void TForm1::BindEdit(QLineEdit *edit, THandler handler)
     connect(edit, &QLineEdit::textChanged, this, [this, handler] { RunPageHandler(handler); });
 }
 
-void TForm1::RunPageHandler(THandler handler)
+bool TForm1::RunPageHandler(THandler handler)
 {
     if (SettingControls)
-        return;
-    RunHandler([this, handler] { (this->*handler)(); });
+        return true;
+    return RunHandler([this, handler] { (this->*handler)(); });
+}
+
+void TForm1::ShowValue(QSpinBox *box, int value)
+{
+    if (box != TypingBox)
+        box->setValue(value);
 }
 
 void TForm1::SetSpinValue(QSpinBox *box, int value)
@@ -246,56 +283,56 @@ void TForm1::UpdatePages()
 void TForm1::ShowDisplayState()
 {
     const QScopedValueRollback<bool> setting(SettingControls, true);
-    edBevelOuterWidth->setValue(LED->BevelOuterWidth());
+    ShowValue(edBevelOuterWidth, LED->BevelOuterWidth());
     SelectListItem(cbBevelOuterStyle, BevelStyleItems, LED->BevelOuterStyle());
-    edBevelInnerWidth->setValue(LED->BevelInnerWidth());
+    ShowValue(edBevelInnerWidth, LED->BevelInnerWidth());
     SelectListItem(cbBevelInnerStyle, BevelStyleItems, LED->BevelInnerStyle());
     shBevelLightColor->SetBrushColor(LED->BevelLightColor());
     shBevelShadowColor->SetBrushColor(LED->BevelShadowColor());
     shBevelColor->SetBrushColor(LED->BevelColor());
-    edBorderWidth->setValue(LED->BorderWidth());
+    ShowValue(edBorderWidth, LED->BorderWidth());
     shBorderColor->SetBrushColor(LED->BorderColor());
-    edTopMargin->setValue(LED->TopMargin());
-    edLeftMargin->setValue(LED->LeftMargin());
-    edBottomMargin->setValue(LED->BottomMargin());
-    edRightMargin->setValue(LED->RightMargin());
-    edSpacing->setValue(LED->Spacing());
-    edTop->setValue(LED->y());
-    edLeft->setValue(LED->x());
-    edHeight->setValue(LED->height());
-    edWidth->setValue(LED->width());
+    ShowValue(edTopMargin, LED->TopMargin());
+    ShowValue(edLeftMargin, LED->LeftMargin());
+    ShowValue(edBottomMargin, LED->BottomMargin());
+    ShowValue(edRightMargin, LED->RightMargin());
+    ShowValue(edSpacing, LED->Spacing());
+    ShowValue(edTop, LED->y());
+    ShowValue(edLeft, LED->x());
+    ShowValue(edHeight, LED->height());
+    ShowValue(edWidth, LED->width());
     SelectListItem(cbSegmentShape, SegmentShapeItems, LED->SegShape());
-    edSegmentWidth->setValue(LED->SegWidth());
-    edGap->setValue(LED->Gap());
-    edHorzLength->setValue(LED->HorzSegLength());
-    edVertLength->setValue(LED->VertSegLength());
-    edDigitWidth->setValue(LED->DigitWidth());
-    edDigitHeight->setValue(LED->DigitHeight());
-    edSlant->setValue(LED->Slant());
+    ShowValue(edSegmentWidth, LED->SegWidth());
+    ShowValue(edGap, LED->Gap());
+    ShowValue(edHorzLength, LED->HorzSegLength());
+    ShowValue(edVertLength, LED->VertSegLength());
+    ShowValue(edDigitWidth, LED->DigitWidth());
+    ShowValue(edDigitHeight, LED->DigitHeight());
+    ShowValue(edSlant, LED->Slant());
     shBrightColor->SetBrushColor(LED->BrightColor());
     shDimColor->SetBrushColor(LED->DimColor());
     shBackColor->SetBrushColor(LED->BackColor());
     SelectListItem(cbDecimalShape, DotShapeItems, LED->DecimalShape());
     SelectListItem(cbColonShape, DotShapeItems, LED->ColonShape());
-    edAntiAliasing->setValue(LED->AALevel());
+    ShowValue(edAntiAliasing, LED->AALevel());
     ckAutoLayout->setChecked(LED->AutoLayout());
     ckShowDecimal->setChecked(LED->ShowDecimal());
     ckShowColon->setChecked(LED->ShowColon());
     ckLeadingZeroBlank->setChecked(LED->LeadingZeroBlank());
-    edDigitCount->setValue(LED->DigitCount());
-    edDecimalAt->setValue(LED->DecimalAt());
+    ShowValue(edDigitCount, LED->DigitCount());
+    ShowValue(edDecimalAt, LED->DecimalAt());
     SelectListItem(cbPolarityDisplay, PolarityDisplayItems, LED->PolarityDisplay());
     ckBlinkSingle->setChecked(LED->BlinkSingle());
     const int lastDigit = LED->DigitCount() - 1;
     SetSpinRange(edDigitSelect, 0, lastDigit);
     edBlinkDigit->setRange(0, lastDigit);
-    edBlinkDigit->setValue(qBound(0, int(LED->BlinkDigit()), lastDigit));
+    ShowValue(edBlinkDigit, qBound(0, int(LED->BlinkDigit()), lastDigit));
     edHorzLength->setEnabled(!LED->AutoLayout());
     edVertLength->setEnabled(!LED->AutoLayout());
-    edTopIndicatorCount->setValue(LED->TopIndicatorCell()->Count);
-    edLeftIndicatorCount->setValue(LED->LeftIndicatorCell()->Count);
-    edBottomIndicatorCount->setValue(LED->BottomIndicatorCell()->Count);
-    edRightIndicatorCount->setValue(LED->RightIndicatorCell()->Count);
+    ShowValue(edTopIndicatorCount, LED->TopIndicatorCell()->Count);
+    ShowValue(edLeftIndicatorCount, LED->LeftIndicatorCell()->Count);
+    ShowValue(edBottomIndicatorCount, LED->BottomIndicatorCell()->Count);
+    ShowValue(edRightIndicatorCount, LED->RightIndicatorCell()->Count);
 }
 
 // ---- Page "Control Properties" -------------------------------------------------
@@ -344,13 +381,13 @@ void TForm1::edRightMarginChange() { WriteProperty(&TQuorvel::SetRightMargin, Sp
 
 void TForm1::edTopChange()
 {
-    LED->move(LED->x(), SpinValue(edTop));
+    LED->move(LED->x(), DisplayPlace(edTop));
     UpdatePages();
 }
 
 void TForm1::edLeftChange()
 {
-    LED->move(SpinValue(edLeft), LED->y());
+    LED->move(DisplayPlace(edLeft), LED->y());
     UpdatePages();
 }
 

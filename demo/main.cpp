@@ -36,8 +36,9 @@ const char *const AuthorName = "Quorvel developers";
 const char *const ContactEmail = QUORVEL_CONTACT_EMAIL;
 const char *const Website = QUORVEL_WEBSITE;
 // The window's captions are placed for the narrow "MS Sans Serif"; where it
-// is missing, faces of Arial's widths keep them within their places, and the
-// desktop's own sans-serif face is the last resort.
+// is missing, faces of Arial's widths keep them within their places (the
+// install script brings "Liberation Sans"), then DejaVu's condensed face,
+// and the desktop's own sans-serif face is the last resort.
 const char *const WindowFontFamilies[] = {
     "MS Sans Serif",
     "Microsoft Sans Serif",
@@ -45,6 +46,7 @@ const char *const WindowFontFamilies[] = {
     "Liberation Sans",
     "Nimbus Sans",
     "Helvetica",
+    "DejaVu Sans Condensed",
 };
 
 constexpr QPoint WindowPosition(202, 119);
@@ -52,6 +54,9 @@ constexpr QSize WindowSize(700, 500);
 constexpr int WindowFontPixels = 11;
 constexpr int PanelFontPixels = 13;
 constexpr int PanelHeight = 27;
+constexpr QRect AuthorPlace(8, 5, 175, 16);
+constexpr QRect EmailPlace(192, 5, 224, 16);
+constexpr QRect WebsitePlace(428, 5, 231, 16);
 constexpr int PageControlHeight = 294;
 constexpr int TimerIntervalMs = 500;
 
@@ -263,13 +268,13 @@ void CreateLabel(QWidget *parent, const TLabelRow &row)
     label->adjustSize();
 }
 
-QLabel *CreatePanelLabel(QWidget *panel, const char *name, const QString &caption, QPoint place, const QFont &font)
+QLabel *CreatePanelLabel(
+    QWidget *panel, const char *name, const QString &caption, const QRect &place, const QFont &font)
 {
     auto *label = new QLabel(caption, panel);
     label->setObjectName(QLatin1String(name));
     label->setFont(font);
-    label->move(place);
-    label->adjustSize();
+    label->setGeometry(place);
     return label;
 }
 
@@ -328,13 +333,13 @@ void TForm1::CreatePanel()
     QFont panelFont = WindowFont(PanelFontPixels);
     panelFont.setBold(true);
     Label1 = CreatePanelLabel(
-        Panel1, "Label1", QStringLiteral("Author: %1").arg(QLatin1String(AuthorName)), { 8, 5 }, panelFont);
+        Panel1, "Label1", QStringLiteral("Author: %1").arg(QLatin1String(AuthorName)), AuthorPlace, panelFont);
 
     QFont linkFont = panelFont;
     linkFont.setUnderline(true);
     lblEmail = CreatePanelLabel(
-        Panel1, "lblEmail", QStringLiteral("e-mail: %1").arg(QLatin1String(ContactEmail)), { 192, 5 }, linkFont);
-    lblWebsite = CreatePanelLabel(Panel1, "lblWebsite", QLatin1String(Website), { 428, 5 }, linkFont);
+        Panel1, "lblEmail", QStringLiteral("e-mail: %1").arg(QLatin1String(ContactEmail)), EmailPlace, linkFont);
+    lblWebsite = CreatePanelLabel(Panel1, "lblWebsite", QLatin1String(Website), WebsitePlace, linkFont);
     for (QLabel *link : { lblEmail, lblWebsite }) {
         SetTextColor(link, clBlue);
         link->setCursor(Qt::PointingHandCursor);

@@ -63,8 +63,8 @@ public:
     void AddCharsetName(const QString &name);
     void LEDDigitClick(Quorvel::TQuorvel *Sender, int DigitIndex);
     void LEDIndicatorClick(Quorvel::TQuorvel *Sender, int IndicatorIndex);
-    void LEDPaintIndicator(
-        Quorvel::TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas, bool IndicatorOn, Quorvel::TRect Bounds, bool &Handled);
+    void LEDPaintIndicator(Quorvel::TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas, bool IndicatorOn,
+        Quorvel::TRect Bounds, bool &Handled);
 
     // The demo modes: the mode switch and the 500 ms tick.
     void rgDemoClick();
@@ -281,12 +281,20 @@ private:
     void BindList(QComboBox *list, THandler handler);
     void BindButton(QAbstractButton *button, THandler handler);
     void BindEdit(QLineEdit *edit, THandler handler);
-    void RunPageHandler(THandler handler);
+    // Runs a page handler unless the window is setting its controls; false
+    // when the handler raised an error.
+    bool RunPageHandler(THandler handler);
+    void SpinBoxChange(QSpinBox *box, THandler handler);
+    void SpinBoxEditingFinished(QSpinBox *box);
+    // Ends the user's edit: the box shows what the display holds.
+    void ShowTypedValue();
 
     // Copies the display's state into the property pages.
     void UpdatePages();
     void ShowDisplayState();
 
+    // Shows a value in a box, unless the user is typing in it.
+    void ShowValue(QSpinBox *box, int value);
     // Control changes that run no handler: the window sets them itself.
     void SetSpinValue(QSpinBox *box, int value);
     void SetSpinRange(QSpinBox *box, int minimum, int maximum);
@@ -296,7 +304,8 @@ private:
         (LED->*setter)(value);
         UpdatePages();
     }
-    void ChooseColor(Quorvel::TColor (Quorvel::TQuorvel::*getter)() const, void (Quorvel::TQuorvel::*setter)(Quorvel::TColor), TColorSwatch *swatch);
+    void ChooseColor(Quorvel::TColor (Quorvel::TQuorvel::*getter)() const,
+        void (Quorvel::TQuorvel::*setter)(Quorvel::TColor), TColorSwatch *swatch);
     std::optional<Quorvel::TColor> RunColorDialog(Quorvel::TColor current);
     void ShowMessage(const QString &text);
     Quorvel::TQuorvelDigit *SelectedDigit() const;
@@ -332,6 +341,9 @@ private:
     // True while the window sets page controls itself; their handlers then
     // do not run, so copying the display's state never writes it back.
     bool SettingControls = false;
+    // The box the user is typing in; its text and cursor stay as typed until
+    // the edit ends.
+    QSpinBox *TypingBox = nullptr;
 };
 
 #endif // MAIN_H

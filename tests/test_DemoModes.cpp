@@ -1,12 +1,14 @@
 #include "DemoApplication.h"
 #include "DemoWidgets.h"
-#include <Quorvel/Quorvel.h>
-#include <Quorvel/QuorvelErrors.h>
 #include "SegmentTables.h"
 #include "main.h"
+#include <Quorvel/Quorvel.h>
+#include <Quorvel/QuorvelErrors.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -172,8 +174,13 @@ TEST_F(DemoModes, ListsTheScreenFontsSorted)
             QString::compare(form.cbFontNames->itemText(i - 1), form.cbFontNames->itemText(i), Qt::CaseInsensitive), 0)
             << "items " << i - 1 << " and " << i;
     }
-    // The editor loads indicator 0, whose font is selected only where installed.
-    EXPECT_EQ(form.cbFontNames->currentIndex(), form.cbFontNames->findText(QStringLiteral("MS Sans Serif")));
+    // The editor loads indicator 0: its font where installed, otherwise the
+    // face Qt draws in its place.
+    const QString face = QStringLiteral("MS Sans Serif");
+    const int listed = form.cbFontNames->findText(face);
+    EXPECT_EQ(form.cbFontNames->currentIndex(),
+        listed >= 0 ? listed : form.cbFontNames->findText(QFontInfo(QFont(face)).family()));
+    EXPECT_GE(form.cbFontNames->currentIndex(), 0);
 }
 
 TEST_F(DemoModes, WindowKeepsItsMinimumAndTheDisplayKeepsItsPlaceWhenGrown)

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFont>
+#include <QFontInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -54,9 +57,13 @@ TEST_F(IndicatorEditor, StartsWithTheFirstIndicatorLoaded)
     EXPECT_EQ(form.cbIndicatorPlacement->currentText(), QStringLiteral("ipTop"));
     EXPECT_EQ(form.edIndicatorPosition->value(), 0);
     EXPECT_TRUE(form.ckIndicatorValue->isChecked());
-    // Selected only where the desktop has the default face.
+    // The default face where the desktop has it, otherwise the face Qt draws
+    // in its place.
+    const QString face = QStringLiteral("ms sans serif");
+    const int listed = form.cbFontNames->findText(face, Qt::MatchFixedString);
     EXPECT_EQ(form.cbFontNames->currentIndex(),
-        form.cbFontNames->findText(QStringLiteral("ms sans serif"), Qt::MatchFixedString));
+        listed >= 0 ? listed : form.cbFontNames->findText(QFontInfo(QFont(face)).family()));
+    EXPECT_GE(form.cbFontNames->currentIndex(), 0);
     EXPECT_EQ(form.cbCharsets->currentText(), QStringLiteral("DEFAULT_CHARSET"));
     EXPECT_EQ(form.edFontSize->value(), 8);
     EXPECT_EQ(form.cbFontPitch->currentText(), QStringLiteral("fpDefault"));
@@ -225,9 +232,32 @@ TEST_F(IndicatorEditor, FontNameIsFoundWithoutRegardToCase)
     EXPECT_EQ(Indicator(5)->FontName().compare(listed, Qt::CaseInsensitive), 0);
 }
 
-TEST_F(IndicatorEditor, UnlistedFontLoadsAsNoneAndChangeWritesAnEmptyName)
+TEST_F(IndicatorEditor, MissingFontLoadsTheFaceDrawnInItsPlaceAndChangeKeepsTheLook)
 {
-    Indicator(5)->SetFontName(QStringLiteral("No Such Face 12345"));
+    const QString missing = QStringLiteral("No Such Face 12345");
+    // Qt may fall back to another face for a bold caption.
+    for (const bool bold : { true, false }) {
+        SCOPED_TRACE(bold ? "bold" : "regular");
+        const int index = bold ? 5 : 6;
+        QFont font(missing);
+        font.setBold(bold);
+        const QString standIn = QFontInfo(font).family();
+        ASSERT_GE(form.cbFontNames->findText(standIn), 0);
+        Indicator(index)->SetFontName(missing);
+        Indicator(index)->SetFontStyle(bold ? TFontStyles(fsBold) : TFontStyles());
+        Load(index);
+        EXPECT_EQ(form.cbFontNames->currentText(), standIn);
+
+        const QImage before = led->grab().toImage();
+        Click(form.btChangeIndicator);
+        EXPECT_EQ(Indicator(index)->FontName(), standIn);
+        EXPECT_EQ(led->grab().toImage(), before);
+    }
+}
+
+TEST_F(IndicatorEditor, EmptyFontNameLoadsAsNoneAndChangeKeepsItEmpty)
+{
+    Indicator(5)->SetFontName(QString());
     Load(5);
     EXPECT_EQ(form.cbFontNames->currentIndex(), -1);
     Click(form.btChangeIndicator);

@@ -132,8 +132,8 @@ TEST_F(PropertyPages, ValueBeyondAByteIsReportedAndNothingIsWritten)
         EXPECT_EQ(messages.Texts, QStringList { QStringLiteral("Range check error") });
         EXPECT_EQ(c.Read(*led), before);
         EXPECT_EQ(Internals(*led).layoutCount, layouts);
-        // The pages were not copied back: the box keeps the refused text.
-        EXPECT_EQ((form.*c.Box)->text(), QLatin1String(c.Text));
+        // The refusal ends the edit: the box shows what the display holds.
+        EXPECT_EQ((form.*c.Box)->text(), QString::number(before));
     }
 }
 
@@ -179,6 +179,137 @@ TEST_F(PropertyPages, TypingWritesEachIntermediateValue)
     // "3" is a count the display takes; "30" is not, and the box shows 3 again.
     EXPECT_EQ(led->DigitCount(), 3);
     EXPECT_EQ(form.edDigitCount->text(), QStringLiteral("3"));
+}
+
+// ---- Typing into a box ---------------------------------------------------------
+
+// One key typed into a box with the focus, and what follows it.
+struct KeyStep
+{
+    QChar Key;
+    int Value; // the property afterwards
+    const char *Message; // the message shown, or null
+};
+
+struct TypingCase
+{
+    const char *Name;
+    QSpinBox *TForm1::*Box;
+    TReadInt Read;
+    std::vector<KeyStep> Keys;
+};
+
+const TypingCase TypingCases[] = {
+    // The display grows itself to fit its digits from the first key on.
+    { "Width 600", &TForm1::edWidth, [](const TQuorvel &d) { return d.width(); },
+        { { u'6', -1, nullptr }, { u'0', -1, nullptr }, { u'0', 600, nullptr } } },
+    { "Spacing 300", &TForm1::edSpacing, [](const TQuorvel &d) { return int(d.Spacing()); },
+        { { u'3', 3, nullptr }, { u'0', 30, nullptr }, { u'0', 30, "Range check error" } } },
+    { "DigitCount 30", &TForm1::edDigitCount, [](const TQuorvel &d) { return int(d.DigitCount()); },
+        { { u'3', 3, nullptr }, { u'0', 3, nullptr } } },
+};
+
+// The ways an edit ends: the focus moves on, or Enter, which leaves it there.
+enum class EditEnd { Tab, Enter };
+
+class TypingIntoABox : public PropertyPages
+{
+protected:
+    // Gives the box the keyboard focus as a click into it would, its text
+    // selected, on its page.
+    void Focus(QSpinBox *box)
+    {
+        form.PageControl1->setCurrentWidget(box->parentWidget());
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        box->setFocus(Qt::MouseFocusReason);
+        box->selectAll();
+        ASSERT_TRUE(box->hasFocus());
+    }
+
+    static void End(QSpinBox *box, EditEnd end)
+    {
+        QTest::keyClick(box, end == EditEnd::Tab ? Qt::Key_Tab : Qt::Key_Return);
+    }
+};
+
+TEST_F(TypingIntoABox, TheBoxKeepsTheTypedTextAndShowsTheDisplaysValueWhenTheEditEnds)
+{
+    for (const EditEnd end : { EditEnd::Tab, EditEnd::Enter }) {
+        for (const TypingCase &c : TypingCases) {
+            SCOPED_TRACE(std::string(c.Name) + (end == EditEnd::Tab ? " then Tab" : " then Enter"));
+            QSpinBox *box = form.*c.Box;
+            ASSERT_NO_FATAL_FAILURE(Focus(box));
+            QString typed;
+            for (const KeyStep &step : c.Keys) {
+                messages.Texts.clear();
+                typed += step.Key;
+                SCOPED_TRACE(typed.toStdString());
+                QTest::keyClick(box, step.Key.toLatin1());
+                if (step.Value >= 0) {
+                    EXPECT_EQ(c.Read(*led), step.Value);
+                }
+                if (step.Message) {
+                    EXPECT_EQ(messages.Texts, QStringList { QLatin1String(step.Message) });
+                    // The refusal ends the edit: the box shows what the display holds.
+                    EXPECT_EQ(box->text(), QString::number(c.Read(*led)));
+                } else {
+                    EXPECT_TRUE(messages.Texts.isEmpty());
+                    EXPECT_EQ(box->text(), typed);
+                    EXPECT_EQ(box->findChild<QLineEdit *>()->cursorPosition(), typed.size());
+                }
+            }
+            End(box, end);
+            EXPECT_EQ(box->text(), QString::number(c.Read(*led)));
+            // Back to the start, for the next way to end the edit.
+            Type(box, QString::number(c.Read(*led)));
+        }
+    }
+}
+
+TEST_F(TypingIntoABox, OtherBoxesFollowTheDisplayWhileTheUserTypes)
+{
+    ASSERT_NO_FATAL_FAILURE(Focus(form.edWidth));
+    QTest::keyClick(form.edWidth, '6');
+    // The display grew itself; the digit size it computed shows at once.
+    EXPECT_EQ(form.edWidth->text(), QStringLiteral("6"));
+    EXPECT_GT(led->width(), 6);
+    EXPECT_EQ(form.edDigitWidth->value(), led->DigitWidth());
+    EXPECT_EQ(form.edHeight->value(), led->height());
+}
+
+TEST_F(PropertyPages, DisplayPlaceIsBoundedSoThatQtCanPlaceIt)
+{
+    struct Case
+    {
+        const char *Text;
+        int Place;
+    };
+    const Case cases[] = {
+        { "-5", -5 },
+        { "16777215", QWIDGETSIZE_MAX },
+        { "16777216", QWIDGETSIZE_MAX },
+        { "2147483647", QWIDGETSIZE_MAX },
+        { "-16777215", -QWIDGETSIZE_MAX },
+        { "-2147483648", -QWIDGETSIZE_MAX },
+    };
+    // At the start size and at the largest size Qt allows.
+    for (const char *width : { "600", "2147483647" }) {
+        Type(form.edWidth, QLatin1String(width));
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string("width ") + width + ", place " + c.Text);
+            Type(form.edLeft, QLatin1String(c.Text));
+            Type(form.edTop, QLatin1String(c.Text));
+            const QRect place = led->geometry();
+            EXPECT_EQ(place.left(), c.Place);
+            EXPECT_EQ(place.top(), c.Place);
+            EXPECT_EQ(qint64(place.right()), qint64(c.Place) + led->width() - 1);
+            EXPECT_EQ(qint64(place.bottom()), qint64(c.Place) + led->height() - 1);
+            EXPECT_EQ(form.edLeft->text(), QString::number(c.Place));
+            EXPECT_EQ(form.edTop->text(), QString::number(c.Place));
+        }
+    }
+    EXPECT_TRUE(messages.Texts.isEmpty());
 }
 
 TEST_F(PropertyPages, CopyingTheStateBackWritesNothing)
