@@ -86,19 +86,19 @@ void averageBlocks(
         quint32 greenSum = 0;
 #pragma GCC unroll 5
         for (int column = 0; column < Factor; ++column) {
-            blueRedSum += blueRed[x * Factor + column];
-            greenSum += green[x * Factor + column];
+            blueRedSum += blueRed[size_t(x * Factor + column)];
+            greenSum += green[size_t(x * Factor + column)];
         }
-        target[x] = qRgb(divideBySize(blueRedSum >> kRedLaneShift, multiplier), divideBySize(greenSum, multiplier),
-            divideBySize(blueRedSum & kLaneMask, multiplier));
+        target[x] = qRgb(int(divideBySize(blueRedSum >> kRedLaneShift, multiplier)),
+            int(divideBySize(greenSum, multiplier)), int(divideBySize(blueRedSum & kLaneMask, multiplier)));
     }
 }
 
 // Reduces the factor source rows starting at source into one target row.
 template <int Factor> void reduceRow(const QRgb *source, qsizetype stride, QRgb *target, int width)
 {
-    quint32 blueRed[kSpanPixels * Factor];
-    quint32 green[kSpanPixels * Factor];
+    quint32 blueRed[size_t(kSpanPixels * Factor)];
+    quint32 green[size_t(kSpanPixels * Factor)];
     int x = 0;
     for (; x + kSpanPixels <= width; x += kSpanPixels) {
         sumColumns<Factor>(source + x * Factor, stride, blueRed, green, kSpanPixels * Factor);
@@ -173,7 +173,7 @@ void ReduceBitmap(const QImage &source, QImage &target, int factor)
     if (target.isNull())
         return;
     checkImages(source, target, factor);
-    kReducers[factor - 1](source, target);
+    kReducers[size_t(factor - 1)](source, target);
 }
 
 } // namespace Quorvel

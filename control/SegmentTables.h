@@ -90,7 +90,7 @@ constexpr TCharMap MakeCharMap()
     TCharMap map {};
     for (int digit = 0; digit < 10; ++digit)
         for (int s = 0; s < SegmentCount; ++s)
-            map['0' + digit][s] = DigitMap[digit][s];
+            map[size_t('0' + digit)][size_t(s)] = DigitMap[size_t(digit)][size_t(s)];
     for (const TCharEntry &entry : LitChars) {
         map[entry.Code] = entry.Row;
         if (entry.Code >= 'A' && entry.Code <= 'Z')
