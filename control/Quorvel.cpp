@@ -1,11 +1,15 @@
 #include "Quorvel_p.h"
 
+#include "QuorvelAccessible.h"
 #include "QuorvelHelpers.h"
 #include "QuorvelPainter.h"
 #include "ReduceBitmap.h"
 
 #include <Quorvel/QuorvelErrors.h>
 
+#include <QAccessible>
+#include <QLocale>
+#include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -30,13 +34,21 @@ constexpr qint64 ClippedPictureSide = 4096;
 // guards against a geometry that could never be satisfied.
 constexpr int MaxGrowthSteps = 100000;
 
+// The shortest text that reads back as value, with an exponent where that is
+// shorter ("1e+300", not its 301 digits), so that a message stays readable.
+std::string ReadableNumber(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest).toStdString();
+}
+
 // The truncation of value toward zero as a 64-bit integer; throws EInvalidOp
-// for an infinity, a NaN or a magnitude of 2^63 or more.
-qint64 TruncToInt64(double value)
+// for an infinity, a NaN or a magnitude of 2^63 or more. The message names
+// written, the value the host gave, rather than the step that failed.
+qint64 TruncToInt64(double value, double written)
 {
     if (!(std::fabs(value) < TwoPow63))
         throw EInvalidOp(
-            "Invalid floating point operation: " + std::to_string(value) + " cannot be truncated to a 64-bit integer");
+            "Invalid floating point operation: " + ReadableNumber(written) + " cannot be truncated to a 64-bit integer");
     return qint64(std::trunc(value));
 }
 
@@ -66,10 +78,80 @@ TQuorvelPrivate::TQuorvelPrivate(TQuorvel *owner)
 {
 }
 
+template <typename Write> void TQuorvelPrivate::Notifying(Write &&write)
+{
+    if (inWrite) {
+        write();
+        return;
+    }
+    const std::vector<QVariant> before = NotifiedValues();
+    const TGeometryInput hintsBefore = HintInput();
+    {
+        TFlagGuard writing(inWrite);
+        write();
+    }
+    if (HintInput() != hintsBefore)
+        q->updateGeometry();
+    EmitChanges(before);
+    UpdateAccessibleText();
+}
+
+std::vector<QVariant> TQuorvelPrivate::NotifiedValues() const
+{
+    const QMetaObject &meta = TQuorvel::staticMetaObject;
+    std::vector<QVariant> values;
+    values.reserve(size_t(meta.propertyCount() - meta.propertyOffset()));
+    for (int index = meta.propertyOffset(); index < meta.propertyCount(); ++index) {
+        const QMetaProperty property = meta.property(index);
+        if (property.hasNotifySignal())
+            values.push_back(property.read(q));
+    }
+    return values;
+}
+
+void TQuorvelPrivate::EmitChanges(const std::vector<QVariant> &before)
+{
+    const std::vector<QVariant> after = NotifiedValues();
+    const QMetaObject &meta = TQuorvel::staticMetaObject;
+    size_t i = 0;
+    for (int index = meta.propertyOffset(); index < meta.propertyCount(); ++index) {
+        const QMetaProperty property = meta.property(index);
+        if (!property.hasNotifySignal())
+            continue;
+        if (after[i] != before[i])
+            property.notifySignal().invoke(
+                q, Qt::DirectConnection, QGenericArgument(property.typeName(), after[i].constData()));
+        ++i;
+    }
+}
+
+TGeometryInput TQuorvelPrivate::HintInput() const
+{
+    TGeometryInput input = LayoutInput();
+    input.Width = 0;
+    input.Height = 0;
+    return input;
+}
+
+void TQuorvelPrivate::UpdateAccessibleText()
+{
+    // Screen readers that are not listening cost nothing.
+    if (!QAccessible::isActive() || !q->accessibleName().isEmpty())
+        return;
+    const QString text = AccessibleName(*q);
+    if (text == accessibleText)
+        return;
+    accessibleText = text;
+    QAccessibleEvent event(q, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 TQuorvel::TQuorvel(QWidget *parent)
     : QWidget(parent)
     , m_d(std::make_unique<TQuorvelPrivate>(this))
 {
+    static const bool accessibleRegistered = (QAccessible::installFactory(QuorvelAccessibleFactory), true);
+    Q_UNUSED(accessibleRegistered)
     // The drawing pass covers every pixel, so Qt need not erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Qt holds a shown widget to its size limits only once they have been
@@ -99,35 +181,44 @@ void TQuorvelPrivate::Invalidate()
 {
     ++invalidateCount;
     q->update();
+    // Digit and indicator edits repaint without passing a property writer.
+    if (!inWrite)
+        UpdateAccessibleText();
 }
 
 void TQuorvel::Invalidate() { m_d->Invalidate(); }
 
 template <typename T> void TQuorvelPrivate::StoreAndRepaint(T &field, T value)
 {
-    if (IsIgnoredWrite(field, value))
-        return;
-    field = value;
-    Invalidate();
+    Notifying([&] {
+        if (IsIgnoredWrite(field, value))
+            return;
+        field = value;
+        Invalidate();
+    });
 }
 
 template <typename T> void TQuorvelPrivate::StoreAndLayout(T &field, T value)
 {
-    if (IsIgnoredWrite(field, value))
-        return;
-    field = value;
-    UpdateLayout();
-    Invalidate();
+    Notifying([&] {
+        if (IsIgnoredWrite(field, value))
+            return;
+        field = value;
+        UpdateLayout();
+        Invalidate();
+    });
 }
 
 template <typename T> void TQuorvelPrivate::StoreAndPlace(T &field, T value)
 {
-    if (IsIgnoredWrite(field, value))
-        return;
-    field = value;
-    PlaceIndicatorCells();
-    UpdateLayout();
-    Invalidate();
+    Notifying([&] {
+        if (IsIgnoredWrite(field, value))
+            return;
+        field = value;
+        PlaceIndicatorCells();
+        UpdateLayout();
+        Invalidate();
+    });
 }
 
 
@@ -160,7 +251,10 @@ double TQuorvel::AsFixed() const { return m_d->asFloat; }
 QString TQuorvel::AsString() const { return m_d->asString; }
 TPolarityDisplay TQuorvel::PolarityDisplay() const { return m_d->polarityDisplay; }
 bool TQuorvel::LeadingZeroBlank() const { return m_d->leadingZeroBlank; }
-void TQuorvel::SetLeadingZeroBlank(bool value) { m_d->leadingZeroBlank = value; }
+void TQuorvel::SetLeadingZeroBlank(bool value)
+{
+    m_d->Notifying([&] { m_d->leadingZeroBlank = value; });
+}
 TBevelCut TQuorvel::BevelInnerStyle() const { return m_d->bevelInnerStyle; }
 int TQuorvel::BevelInnerWidth() const { return m_d->bevelInnerWidth; }
 TBevelCut TQuorvel::BevelOuterStyle() const { return m_d->bevelOuterStyle; }
@@ -231,88 +325,104 @@ int TQuorvel::HorzSegLength() const { return HorzSegLengthFromStored(m_d->segSha
 
 void TQuorvel::SetVertSegLength(int value)
 {
-    if (m_d->autoLayout)
-        return;
-    m_d->geometry.VertLength = StoredVertLength(m_d->segShape, value, m_d->segWidth);
-    m_d->UpdateLayout();
-    Invalidate();
+    m_d->Notifying([&] {
+        if (m_d->autoLayout)
+            return;
+        m_d->geometry.VertLength = StoredVertLength(m_d->segShape, value, m_d->segWidth);
+        m_d->UpdateLayout();
+        Invalidate();
+    });
 }
 
 void TQuorvel::SetHorzSegLength(int value)
 {
-    if (m_d->autoLayout)
-        return;
-    m_d->geometry.HorzLength = StoredHorzLength(m_d->segShape, value, m_d->segWidth);
-    m_d->UpdateLayout();
-    Invalidate();
+    m_d->Notifying([&] {
+        if (m_d->autoLayout)
+            return;
+        m_d->geometry.HorzLength = StoredHorzLength(m_d->segShape, value, m_d->segWidth);
+        m_d->UpdateLayout();
+        Invalidate();
+    });
 }
 
 void TQuorvel::SetSegShape(TSegmentShape value)
 {
-    if (IsIgnoredWrite(m_d->segShape, value))
-        return;
-    if (!m_d->autoLayout)
-        ConvertStoredLengths(m_d->segShape, value, m_d->segWidth, m_d->geometry.HorzLength, m_d->geometry.VertLength);
-    m_d->segShape = value;
-    m_d->UpdateLayout();
-    Invalidate();
+    m_d->Notifying([&] {
+        if (IsIgnoredWrite(m_d->segShape, value))
+            return;
+        if (!m_d->autoLayout)
+            ConvertStoredLengths(m_d->segShape, value, m_d->segWidth, m_d->geometry.HorzLength, m_d->geometry.VertLength);
+        m_d->segShape = value;
+        m_d->UpdateLayout();
+        Invalidate();
+    });
 }
 
 void TQuorvel::SetSlant(int value)
 {
-    // Compared unfolded: writing 100 while 80 is stored lays out again.
-    if (value == m_d->slant)
-        return;
-    m_d->slant = FoldSlant(value);
-    m_d->UpdateLayout();
-    Invalidate();
+    m_d->Notifying([&] {
+        // Compared unfolded: writing 100 while 80 is stored lays out again.
+        if (value == m_d->slant)
+            return;
+        m_d->slant = FoldSlant(value);
+        m_d->UpdateLayout();
+        Invalidate();
+    });
 }
 
 void TQuorvel::SetDigitCount(quint8 value)
 {
-    if (value == m_d->digitCount || value == 0 || value > MaxDigitCount)
-        return;
-    while (m_d->digits->Count() < value)
-        m_d->digits->Add();
-    while (m_d->digits->Count() > value)
-        m_d->digits->Delete(m_d->digits->Count() - 1);
-    m_d->digitCount = value;
-    // DecimalAt counts from the right end, so the point keeps the same
-    // number of digits to its right.
-    if (m_d->showDecimal)
-        SetDecimalAt(m_d->decimalAt);
-    m_d->UpdateLayout();
-    Invalidate();
+    m_d->Notifying([&] {
+        if (value == m_d->digitCount || value == 0 || value > MaxDigitCount)
+            return;
+        while (m_d->digits->Count() < value)
+            m_d->digits->Add();
+        while (m_d->digits->Count() > value)
+            m_d->digits->Delete(m_d->digits->Count() - 1);
+        m_d->digitCount = value;
+        // DecimalAt counts from the right end, so the point keeps the same
+        // number of digits to its right.
+        if (m_d->showDecimal)
+            SetDecimalAt(m_d->decimalAt);
+        m_d->UpdateLayout();
+        Invalidate();
+    });
 }
 
 void TQuorvel::SetAutoLayout(bool value)
 {
-    if (value == m_d->autoLayout)
-        return;
-    m_d->autoLayout = value;
-    if (!value)
-        return;
-    m_d->UpdateLayout();
-    Invalidate();
+    m_d->Notifying([&] {
+        if (value == m_d->autoLayout)
+            return;
+        m_d->autoLayout = value;
+        if (!value)
+            return;
+        m_d->UpdateLayout();
+        Invalidate();
+    });
 }
 
 void TQuorvel::SetPolarityDisplay(TPolarityDisplay value)
 {
-    if (IsIgnoredWrite(m_d->polarityDisplay, value))
-        return;
-    m_d->polarityDisplay = value;
-    if (value == pdJustified)
-        m_d->leadingZeroBlank = true;
-    m_d->UpdateLayout();
-    Invalidate();
+    m_d->Notifying([&] {
+        if (IsIgnoredWrite(m_d->polarityDisplay, value))
+            return;
+        m_d->polarityDisplay = value;
+        if (value == pdJustified)
+            m_d->leadingZeroBlank = true;
+        m_d->UpdateLayout();
+        Invalidate();
+    });
 }
 
 // ---- Values ----------------------------------------------------------------
 
 void TQuorvel::SetDecimalAt(qint8 value)
 {
-    m_d->decimalAt = value;
-    m_d->PlaceDecimalPoint();
+    m_d->Notifying([&] {
+        m_d->decimalAt = value;
+        m_d->PlaceDecimalPoint();
+    });
 }
 
 void TQuorvelPrivate::PlaceDecimalPoint()
@@ -331,113 +441,123 @@ void TQuorvelPrivate::PlaceDecimalPoint()
 
 void TQuorvel::SetShowDecimal(bool value)
 {
-    m_d->showDecimal = value;
-    if (value)
-        SetDecimalAt(m_d->decimalAt);
-    m_d->UpdateLayout();
-    Invalidate();
+    m_d->Notifying([&] {
+        m_d->showDecimal = value;
+        if (value)
+            SetDecimalAt(m_d->decimalAt);
+        m_d->UpdateLayout();
+        Invalidate();
+    });
 }
 
 void TQuorvel::SetAsInteger(qint64 value)
 {
-    if (value == std::numeric_limits<qint64>::min())
-        throw EIntOverflow(
-            "Integer overflow: the magnitude of " + std::to_string(value) + " does not fit a 64-bit integer");
-    m_d->asInteger = value;
-    m_d->negative = value < 0;
-    quint64 magnitude = m_d->negative ? quint64(-value) : quint64(value);
+    m_d->Notifying([&] {
+        if (value == std::numeric_limits<qint64>::min())
+            throw EIntOverflow(
+                "Integer overflow: the magnitude of " + std::to_string(value) + " does not fit a 64-bit integer");
+        m_d->asInteger = value;
+        m_d->negative = value < 0;
+        quint64 magnitude = m_d->negative ? quint64(-value) : quint64(value);
 
-    m_d->digits->DisableNotify();
-    for (int i = m_d->digitCount - 1; i >= 0; --i) {
-        m_d->digits->Items(i)->SetAsInteger(quint8(magnitude % 10));
-        magnitude /= 10;
-    }
-    if (m_d->leadingZeroBlank) {
-        // The rightmost digit, and the digit with the point and everything
-        // right of it, are never blanked.
-        int blanked = 0;
-        for (int i = 0; i < m_d->digitCount - 1; ++i) {
-            if (m_d->showDecimal && i >= m_d->digitCount - 1 - m_d->decimalAt)
-                break;
-            TQuorvelDigit *digit = m_d->digits->Items(i);
-            if (digit->AsInteger() != 0)
-                break;
-            digit->SetBlank(true);
-            ++blanked;
+        m_d->digits->DisableNotify();
+        for (int i = m_d->digitCount - 1; i >= 0; --i) {
+            m_d->digits->Items(i)->SetAsInteger(quint8(magnitude % 10));
+            magnitude /= 10;
         }
-        if (m_d->polarityDisplay == pdJustified && m_d->negative) {
-            TQuorvelDigit *sign = m_d->digits->Items(blanked > 0 ? blanked - 1 : 0);
+        if (m_d->leadingZeroBlank) {
+            // The rightmost digit, and the digit with the point and everything
+            // right of it, are never blanked.
+            int blanked = 0;
+            for (int i = 0; i < m_d->digitCount - 1; ++i) {
+                if (m_d->showDecimal && i >= m_d->digitCount - 1 - m_d->decimalAt)
+                    break;
+                TQuorvelDigit *digit = m_d->digits->Items(i);
+                if (digit->AsInteger() != 0)
+                    break;
+                digit->SetBlank(true);
+                ++blanked;
+            }
+            if (m_d->polarityDisplay == pdJustified && m_d->negative) {
+                TQuorvelDigit *sign = m_d->digits->Items(blanked > 0 ? blanked - 1 : 0);
+                sign->SetBlank(true);
+                sign->SetMinus(true);
+            }
+        }
+        if (m_d->negative && m_d->polarityDisplay == pdNegative) {
+            TQuorvelDigit *sign = m_d->digits->Items(0);
             sign->SetBlank(true);
             sign->SetMinus(true);
         }
-    }
-    if (m_d->negative && m_d->polarityDisplay == pdNegative) {
-        TQuorvelDigit *sign = m_d->digits->Items(0);
-        sign->SetBlank(true);
-        sign->SetMinus(true);
-    }
-    Invalidate();
-    m_d->digits->EnableNotify();
+        Invalidate();
+        m_d->digits->EnableNotify();
+    });
 }
 
 // Shows trunc(scaled), negated for a negative value, through the integer
 // writer, keeping the AsInteger value that was there before.
-void TQuorvelPrivate::ShowScaledValue(double scaled, bool negative)
+void TQuorvelPrivate::ShowScaledValue(double scaled, bool negativeValue)
 {
     const qint64 previous = asInteger;
-    const qint64 truncated = TruncToInt64(scaled);
-    q->SetAsInteger(negative ? -truncated : truncated);
+    const qint64 truncated = TruncToInt64(scaled, scaled);
+    q->SetAsInteger(negativeValue ? -truncated : truncated);
     asInteger = previous;
 }
 
 void TQuorvel::SetAsFloat(double value)
 {
-    // Every check comes before the first change, so that a value that cannot
-    // be shown leaves the display exactly as it was.
-    int n = m_d->digitCount;
-    if (value < 0 && m_d->polarityDisplay != pdNone)
-        --n;
-    if (value >= 0 && m_d->polarityDisplay == pdPolarity)
-        --n;
-    double e = std::fabs(value);
-    if (!(e <= PowerOfTen(n) - 1)) {
-        // Keep the lowest n integer digits and the fraction.
-        const double quotient = e / PowerOfTen(n);
-        e = PowerOfTen(n) * (quotient - double(TruncToInt64(quotient)));
-    }
-    const int integerDigits = e > 1 ? int(std::trunc(std::log10(e))) + 1 : 1;
-    const int decimals = n - integerDigits;
-    const double scaled = PowerOfTen(decimals) * e;
-    TruncToInt64(scaled);
+    m_d->Notifying([&] {
+        // Every check comes before the first change, so that a value that cannot
+        // be shown leaves the display exactly as it was.
+        int n = m_d->digitCount;
+        if (value < 0 && m_d->polarityDisplay != pdNone)
+            --n;
+        if (value >= 0 && m_d->polarityDisplay == pdPolarity)
+            --n;
+        double e = std::fabs(value);
+        if (!(e <= PowerOfTen(n) - 1)) {
+            // Keep the lowest n integer digits and the fraction.
+            const double quotient = e / PowerOfTen(n);
+            e = PowerOfTen(n) * (quotient - double(TruncToInt64(quotient, value)));
+        }
+        const int integerDigits = e > 1 ? int(std::trunc(std::log10(e))) + 1 : 1;
+        const int decimals = n - integerDigits;
+        const double scaled = PowerOfTen(decimals) * e;
+        TruncToInt64(scaled, value);
 
-    m_d->asFloat = value;
-    SetDecimalAt(qint8(decimals));
-    SetShowDecimal(true);
-    m_d->ShowScaledValue(scaled, value < 0);
+        m_d->asFloat = value;
+        SetDecimalAt(qint8(decimals));
+        SetShowDecimal(true);
+        m_d->ShowScaledValue(scaled, value < 0);
+    });
 }
 
 void TQuorvel::SetAsFixed(double value)
 {
-    const int decimals = m_d->decimalAt < 0 ? 0 : m_d->decimalAt;
-    const double scaled = PowerOfTen(decimals) * std::fabs(value);
-    TruncToInt64(scaled);
+    m_d->Notifying([&] {
+        const int decimals = m_d->decimalAt < 0 ? 0 : m_d->decimalAt;
+        const double scaled = PowerOfTen(decimals) * std::fabs(value);
+        TruncToInt64(scaled, value);
 
-    m_d->asFloat = value;
-    if (m_d->decimalAt < 0)
-        SetDecimalAt(0);
-    SetShowDecimal(true);
-    m_d->ShowScaledValue(scaled, value < 0);
+        m_d->asFloat = value;
+        if (m_d->decimalAt < 0)
+            SetDecimalAt(0);
+        SetShowDecimal(true);
+        m_d->ShowScaledValue(scaled, value < 0);
+    });
 }
 
 void TQuorvel::SetAsString(const QString &value)
 {
-    m_d->asString = value;
-    if (m_d->asString.size() < m_d->digitCount)
-        m_d->asString.prepend(QString(m_d->digitCount - m_d->asString.size(), QLatin1Char(' ')));
-    const QByteArray characters = m_d->asString.toLatin1();
-    for (int i = 0; i < m_d->digitCount; ++i)
-        m_d->digits->Items(i)->SetAsChar(characters.at(i));
-    Invalidate();
+    m_d->Notifying([&] {
+        m_d->asString = value;
+        if (m_d->asString.size() < m_d->digitCount)
+            m_d->asString.prepend(QString(m_d->digitCount - m_d->asString.size(), QLatin1Char(' ')));
+        const QByteArray characters = m_d->asString.toLatin1();
+        for (int i = 0; i < m_d->digitCount; ++i)
+            m_d->digits->Items(i)->SetAsChar(characters.at(i));
+        Invalidate();
+    });
 }
 
 // ---- Frame and layout ------------------------------------------------------
@@ -517,7 +637,8 @@ void TQuorvelPrivate::Resize()
 
 void TQuorvel::resizeEvent(QResizeEvent *event)
 {
-    m_d->Resize();
+    // The layout that follows a resize moves the computed segment lengths.
+    m_d->Notifying([&] { m_d->Resize(); });
     QWidget::resizeEvent(event);
 }
 
@@ -557,12 +678,14 @@ void TQuorvelPrivate::ResizeBitmaps()
 
 void TQuorvel::SetAALevel(quint8 value)
 {
-    // Compared before the cap: writing 9 while 5 is stored acts again.
-    if (value == m_d->aaLevel)
-        return;
-    m_d->aaLevel = qMin(value, quint8(MaxAALevel));
-    m_d->ResizeBitmaps();
-    Invalidate();
+    m_d->Notifying([&] {
+        // Compared before the cap: writing 9 while 5 is stored acts again.
+        if (value == m_d->aaLevel)
+            return;
+        m_d->aaLevel = qMin(value, quint8(MaxAALevel));
+        m_d->ResizeBitmaps();
+        Invalidate();
+    });
 }
 
 // ---- Indicator strips ------------------------------------------------------
@@ -631,7 +754,22 @@ void TQuorvel::paintEvent(QPaintEvent *event)
     // Only a control larger than the picture's bound has area left over.
     const QRegion beyond = event->region().subtracted(QRect(QPoint(0, 0), picture.size()));
     for (const QRect &area : beyond)
-        painter.fillRect(area, ColorToQColor(m_d->backColor));
+        painter.fillRect(area, ColorToQColor(m_d->backColor, palette()));
+}
+
+void TQuorvel::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+    case QEvent::FontChange:
+        Invalidate();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
 }
 
 // ---- Clicks and blinking ---------------------------------------------------
@@ -744,15 +882,17 @@ void TQuorvelPrivate::ClickIndicators(QPoint position)
 
 void TQuorvel::SetBlinkSingle(bool value)
 {
-    if (value == m_d->blinkSingle)
-        return;
-    m_d->blinkSingle = value;
-    m_d->blinkPhase = true;
-    if (value)
-        m_d->blinkTimer->start();
-    else
-        m_d->blinkTimer->stop();
-    Invalidate();
+    m_d->Notifying([&] {
+        if (value == m_d->blinkSingle)
+            return;
+        m_d->blinkSingle = value;
+        m_d->blinkPhase = true;
+        if (value)
+            m_d->blinkTimer->start();
+        else
+            m_d->blinkTimer->stop();
+        Invalidate();
+    });
 }
 
 void TQuorvel::SetBlinkDigit(quint8 value) { m_d->StoreAndRepaint(m_d->blinkDigit, value); }

@@ -68,9 +68,9 @@ int Saturate(qint64 value) { return int(std::clamp(value, -CoordinateLimit, Coor
 
 int ToBuffer(qint64 controlCoordinate, int scale) { return Saturate(qint64(Saturate(controlCoordinate)) * scale); }
 
-TFill MakeFill(TColor color)
+TFill MakeFill(TColor color, const QPalette &palette)
 {
-    const QColor rgb = ColorToQColor(color);
+    const QColor rgb = ColorToQColor(color, palette);
     return { QBrush(rgb), QPen(rgb, 1) };
 }
 
@@ -162,9 +162,9 @@ TRect Frame3D(QPainter &canvas, const TRect &rect, const QColor &topColor, const
 
 TBevelColors BevelColors(const TQuorvel &control, TBevelCut style)
 {
-    const QColor light = ColorToQColor(control.BevelLightColor());
-    const QColor shadow = ColorToQColor(control.BevelShadowColor());
-    const QColor plain = ColorToQColor(control.BevelColor());
+    const QColor light = ColorToQColor(control.BevelLightColor(), control.palette());
+    const QColor shadow = ColorToQColor(control.BevelShadowColor(), control.palette());
+    const QColor plain = ColorToQColor(control.BevelColor(), control.palette());
     switch (style) {
     case bvLowered:
         return { shadow, light };
@@ -192,7 +192,7 @@ TRect DrawFrame(const TPass &pass)
     const TQuorvel &control = pass.Control;
     TRect rect { 0, 0, ToBuffer(control.width(), pass.Scale), ToBuffer(control.height(), pass.Scale) };
     rect = DrawBevel(pass, rect, control.BevelOuterStyle(), control.BevelOuterWidth());
-    const QColor border = ColorToQColor(control.BorderColor());
+    const QColor border = ColorToQColor(control.BorderColor(), control.palette());
     rect = Frame3D(pass.Canvas, rect, border, border, ToBuffer(control.BorderWidth(), pass.Scale));
     return DrawBevel(pass, rect, control.BevelInnerStyle(), control.BevelInnerWidth());
 }
@@ -401,8 +401,8 @@ void PrepareCanvas(QPainter &canvas)
 
 void DrawControl(TQuorvel &control, QPainter &canvas, int scale)
 {
-    const TPass pass { control, canvas, TQuorvelPrivate::Get(control).geometry.Store, std::max(1, scale), MakeFill(control.BrightColor()),
-        MakeFill(control.DimColor()), QBrush(ColorToQColor(control.BackColor())) };
+    const TPass pass { control, canvas, TQuorvelPrivate::Get(control).geometry.Store, std::max(1, scale), MakeFill(control.BrightColor(), control.palette()),
+        MakeFill(control.DimColor(), control.palette()), QBrush(ColorToQColor(control.BackColor(), control.palette())) };
     PrepareCanvas(canvas);
     DrawBackground(pass);
     ClipTo(canvas, DrawFrame(pass));

@@ -22,10 +22,12 @@ QPalette::ColorRole SystemColorRole(TColor color)
 
 } // namespace
 
-QColor ColorToQColor(TColor color)
+QColor ColorToQColor(TColor color) { return ColorToQColor(color, QApplication::palette()); }
+
+QColor ColorToQColor(TColor color, const QPalette &palette)
 {
     if ((color & clSystemColor) == clSystemColor)
-        return QApplication::palette().color(QPalette::Active, SystemColorRole(color));
+        return palette.color(QPalette::Active, SystemColorRole(color));
     return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
 }
 

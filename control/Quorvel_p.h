@@ -9,8 +9,10 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QVariant>
 
 #include <memory>
+#include <vector>
 
 namespace Quorvel {
 
@@ -32,11 +34,21 @@ public:
     void ResizeBitmaps();
     TGeometryInput LayoutInput() const;
     void PlaceDecimalPoint();
-    void ShowScaledValue(double scaled, bool negative);
+    void ShowScaledValue(double scaled, bool negativeValue);
     void Click(QPoint position);
     void ClickDigits(QPoint position);
     void ClickIndicators(QPoint position);
     void Invalidate();
+    // Runs write, then emits the change signal of every property whose value
+    // it changed, side effects included, tells the layout about new size
+    // hints and screen readers about new text. Writes nested inside it report
+    // with the outermost; a write that throws reports nothing.
+    template <typename Write> void Notifying(Write &&write);
+    std::vector<QVariant> NotifiedValues() const;
+    void EmitChanges(const std::vector<QVariant> &before);
+    // What the size hints are computed from.
+    TGeometryInput HintInput() const;
+    void UpdateAccessibleText();
     template <typename T> void StoreAndRepaint(T &field, T value);
     template <typename T> void StoreAndLayout(T &field, T value);
     template <typename T> void StoreAndPlace(T &field, T value);
@@ -101,6 +113,9 @@ public:
     TDigitClickEvent onDigitClick;
     TIndicatorClickEvent onIndicatorClick;
 
+    bool inWrite = false;
+    // The text last announced to screen readers.
+    QString accessibleText;
     bool inLayout = false;
     bool pressed = false;
     // Counts of layouts and repaint requests since creation, so that tests

@@ -46,6 +46,7 @@ struct TGeometryInput
     TSegmentShape Shape = ssRectangle;
     int Slant = 0; // degrees, already folded into -90..90
     bool AutoLayout = true;
+    friend bool operator==(const TGeometryInput &, const TGeometryInput &) = default;
 };
 
 // Everything a build writes. A build that stops early leaves some of it as it

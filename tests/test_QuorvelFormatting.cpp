@@ -303,6 +303,9 @@ TEST(QuorvelText, CharactersBeyondLatin1ShowAsQuestionMarks)
 struct TFailureCase
 {
     const char *Name;
+    // The written value as the message shows it: short, with an exponent
+    // where that is shorter.
+    const char *Value;
     std::function<void(TQuorvel &)> Write;
     std::function<void(TQuorvel &)> Prepare = [](TQuorvel &) {};
 };
@@ -325,8 +328,12 @@ TEST_P(QuorvelValueFailures, ThrowAndLeaveTheDisplayAsItWas)
         ADD_FAILURE() << "no error";
     } catch (const EIntOverflow &error) {
         EXPECT_NE(std::string(error.what()).find("overflow"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find(std::string(" ") + GetParam().Value + " "), std::string::npos)
+            << error.what();
     } catch (const EInvalidOp &error) {
         EXPECT_NE(std::string(error.what()).find("Invalid floating point operation"), std::string::npos);
+        EXPECT_NE(std::string(error.what()).find(std::string(": ") + GetParam().Value + " cannot"), std::string::npos)
+            << error.what();
     }
     EXPECT_EQ(ShownDigits(display), shown);
     EXPECT_TRUE(display.Negative());
@@ -339,15 +346,15 @@ TEST_P(QuorvelValueFailures, ThrowAndLeaveTheDisplayAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Errors, QuorvelValueFailures,
     ::testing::Values(
-        TFailureCase { "MostNegativeInteger", [](TQuorvel &d) { d.SetAsInteger(std::numeric_limits<qint64>::min()); } },
-        TFailureCase { "FloatInfinity", [](TQuorvel &d) { d.SetAsFloat(INFINITY); } },
-        TFailureCase { "FloatNaN", [](TQuorvel &d) { d.SetAsFloat(NAN); } },
-        TFailureCase { "FloatQuotientTooLarge", [](TQuorvel &d) { d.SetAsFloat(1e30); } },
+        TFailureCase { "MostNegativeInteger", "-9223372036854775808", [](TQuorvel &d) { d.SetAsInteger(std::numeric_limits<qint64>::min()); } },
+        TFailureCase { "FloatInfinity", "inf", [](TQuorvel &d) { d.SetAsFloat(INFINITY); } },
+        TFailureCase { "FloatNaN", "nan", [](TQuorvel &d) { d.SetAsFloat(NAN); } },
+        TFailureCase { "FloatQuotientTooLarge", "1e+30", [](TQuorvel &d) { d.SetAsFloat(1e30); } },
         TFailureCase {
-            "FloatScaledTooLarge", [](TQuorvel &d) { d.SetAsFloat(0.5); }, [](TQuorvel &d) { d.SetDigitCount(24); } },
-        TFailureCase { "FixedNegativeInfinity", [](TQuorvel &d) { d.SetAsFixed(-INFINITY); } },
-        TFailureCase { "FixedNaN", [](TQuorvel &d) { d.SetAsFixed(NAN); } },
-        TFailureCase { "FixedScaledTooLarge", [](TQuorvel &d) { d.SetAsFixed(1e18); } }),
+            "FloatScaledTooLarge", "0.5", [](TQuorvel &d) { d.SetAsFloat(0.5); }, [](TQuorvel &d) { d.SetDigitCount(24); } },
+        TFailureCase { "FixedNegativeInfinity", "-inf", [](TQuorvel &d) { d.SetAsFixed(-INFINITY); } },
+        TFailureCase { "FixedNaN", "nan", [](TQuorvel &d) { d.SetAsFixed(NAN); } },
+        TFailureCase { "FixedScaledTooLarge", "1e+18", [](TQuorvel &d) { d.SetAsFixed(1e18); } }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace

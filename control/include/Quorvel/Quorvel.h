@@ -41,54 +41,54 @@ class TQuorvelPrivate;
 class QUORVEL_EXPORT TQuorvel : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(Quorvel::TQuorvelDigits *Digits READ Digits)
-    Q_PROPERTY(Quorvel::TColor BrightColor READ BrightColor WRITE SetBrightColor)
-    Q_PROPERTY(Quorvel::TColor DimColor READ DimColor WRITE SetDimColor)
-    Q_PROPERTY(Quorvel::TColor BackColor READ BackColor WRITE SetBackColor)
-    Q_PROPERTY(quint8 Spacing READ Spacing WRITE SetSpacing)
-    Q_PROPERTY(quint8 Gap READ Gap WRITE SetGap)
-    Q_PROPERTY(quint8 SegWidth READ SegWidth WRITE SetSegWidth)
-    Q_PROPERTY(int VertSegLength READ VertSegLength WRITE SetVertSegLength)
-    Q_PROPERTY(int HorzSegLength READ HorzSegLength WRITE SetHorzSegLength)
-    Q_PROPERTY(Quorvel::TSegmentShape SegShape READ SegShape WRITE SetSegShape)
-    Q_PROPERTY(quint8 DigitCount READ DigitCount WRITE SetDigitCount)
-    Q_PROPERTY(bool ShowDecimal READ ShowDecimal WRITE SetShowDecimal)
-    Q_PROPERTY(bool ShowColon READ ShowColon WRITE SetShowColon)
-    Q_PROPERTY(qint8 DecimalAt READ DecimalAt WRITE SetDecimalAt)
-    Q_PROPERTY(Quorvel::TDotShape DecimalShape READ DecimalShape WRITE SetDecimalShape)
-    Q_PROPERTY(Quorvel::TDotShape ColonShape READ ColonShape WRITE SetColonShape)
-    Q_PROPERTY(bool AutoLayout READ AutoLayout WRITE SetAutoLayout)
-    Q_PROPERTY(int TopMargin READ TopMargin WRITE SetTopMargin)
-    Q_PROPERTY(int LeftMargin READ LeftMargin WRITE SetLeftMargin)
-    Q_PROPERTY(int BottomMargin READ BottomMargin WRITE SetBottomMargin)
-    Q_PROPERTY(int RightMargin READ RightMargin WRITE SetRightMargin)
+    Q_PROPERTY(Quorvel::TQuorvelDigits *Digits READ Digits DESIGNABLE false)
+    Q_PROPERTY(Quorvel::TColor BrightColor READ BrightColor WRITE SetBrightColor NOTIFY BrightColorChanged)
+    Q_PROPERTY(Quorvel::TColor DimColor READ DimColor WRITE SetDimColor NOTIFY DimColorChanged)
+    Q_PROPERTY(Quorvel::TColor BackColor READ BackColor WRITE SetBackColor NOTIFY BackColorChanged)
+    Q_PROPERTY(quint8 Spacing READ Spacing WRITE SetSpacing NOTIFY SpacingChanged)
+    Q_PROPERTY(quint8 Gap READ Gap WRITE SetGap NOTIFY GapChanged)
+    Q_PROPERTY(quint8 SegWidth READ SegWidth WRITE SetSegWidth NOTIFY SegWidthChanged)
+    Q_PROPERTY(int VertSegLength READ VertSegLength WRITE SetVertSegLength NOTIFY VertSegLengthChanged)
+    Q_PROPERTY(int HorzSegLength READ HorzSegLength WRITE SetHorzSegLength NOTIFY HorzSegLengthChanged)
+    Q_PROPERTY(Quorvel::TSegmentShape SegShape READ SegShape WRITE SetSegShape NOTIFY SegShapeChanged)
+    Q_PROPERTY(quint8 DigitCount READ DigitCount WRITE SetDigitCount NOTIFY DigitCountChanged)
+    Q_PROPERTY(bool ShowDecimal READ ShowDecimal WRITE SetShowDecimal NOTIFY ShowDecimalChanged)
+    Q_PROPERTY(bool ShowColon READ ShowColon WRITE SetShowColon NOTIFY ShowColonChanged)
+    Q_PROPERTY(qint8 DecimalAt READ DecimalAt WRITE SetDecimalAt NOTIFY DecimalAtChanged)
+    Q_PROPERTY(Quorvel::TDotShape DecimalShape READ DecimalShape WRITE SetDecimalShape NOTIFY DecimalShapeChanged)
+    Q_PROPERTY(Quorvel::TDotShape ColonShape READ ColonShape WRITE SetColonShape NOTIFY ColonShapeChanged)
+    Q_PROPERTY(bool AutoLayout READ AutoLayout WRITE SetAutoLayout NOTIFY AutoLayoutChanged)
+    Q_PROPERTY(int TopMargin READ TopMargin WRITE SetTopMargin NOTIFY TopMarginChanged)
+    Q_PROPERTY(int LeftMargin READ LeftMargin WRITE SetLeftMargin NOTIFY LeftMarginChanged)
+    Q_PROPERTY(int BottomMargin READ BottomMargin WRITE SetBottomMargin NOTIFY BottomMarginChanged)
+    Q_PROPERTY(int RightMargin READ RightMargin WRITE SetRightMargin NOTIFY RightMarginChanged)
     Q_PROPERTY(int DigitWidth READ DigitWidth)
     Q_PROPERTY(int DigitHeight READ DigitHeight)
-    Q_PROPERTY(qint64 AsInteger READ AsInteger WRITE SetAsInteger)
-    Q_PROPERTY(double AsFloat READ AsFloat WRITE SetAsFloat)
-    Q_PROPERTY(double AsFixed READ AsFixed WRITE SetAsFixed)
-    Q_PROPERTY(QString AsString READ AsString WRITE SetAsString)
-    Q_PROPERTY(Quorvel::TPolarityDisplay PolarityDisplay READ PolarityDisplay WRITE SetPolarityDisplay)
-    Q_PROPERTY(bool LeadingZeroBlank READ LeadingZeroBlank WRITE SetLeadingZeroBlank)
-    Q_PROPERTY(Quorvel::TBevelCut BevelInnerStyle READ BevelInnerStyle WRITE SetBevelInnerStyle)
-    Q_PROPERTY(int BevelInnerWidth READ BevelInnerWidth WRITE SetBevelInnerWidth)
-    Q_PROPERTY(Quorvel::TBevelCut BevelOuterStyle READ BevelOuterStyle WRITE SetBevelOuterStyle)
-    Q_PROPERTY(int BevelOuterWidth READ BevelOuterWidth WRITE SetBevelOuterWidth)
-    Q_PROPERTY(Quorvel::TColor BevelLightColor READ BevelLightColor WRITE SetBevelLightColor)
-    Q_PROPERTY(Quorvel::TColor BevelShadowColor READ BevelShadowColor WRITE SetBevelShadowColor)
-    Q_PROPERTY(Quorvel::TColor BevelColor READ BevelColor WRITE SetBevelColor)
-    Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth)
-    Q_PROPERTY(Quorvel::TColor BorderColor READ BorderColor WRITE SetBorderColor)
-    Q_PROPERTY(int Slant READ Slant WRITE SetSlant)
-    Q_PROPERTY(quint8 AALevel READ AALevel WRITE SetAALevel)
-    Q_PROPERTY(QTimer *BlinkTimer READ BlinkTimer)
-    Q_PROPERTY(bool BlinkSingle READ BlinkSingle WRITE SetBlinkSingle)
-    Q_PROPERTY(quint8 BlinkDigit READ BlinkDigit WRITE SetBlinkDigit)
-    Q_PROPERTY(Quorvel::TLEDIndicators *Indicators READ Indicators)
-    Q_PROPERTY(Quorvel::TLEDIndicatorCell *LeftIndicatorCell READ LeftIndicatorCell)
-    Q_PROPERTY(Quorvel::TLEDIndicatorCell *TopIndicatorCell READ TopIndicatorCell)
-    Q_PROPERTY(Quorvel::TLEDIndicatorCell *RightIndicatorCell READ RightIndicatorCell)
-    Q_PROPERTY(Quorvel::TLEDIndicatorCell *BottomIndicatorCell READ BottomIndicatorCell)
+    Q_PROPERTY(qint64 AsInteger READ AsInteger WRITE SetAsInteger NOTIFY AsIntegerChanged)
+    Q_PROPERTY(double AsFloat READ AsFloat WRITE SetAsFloat NOTIFY AsFloatChanged)
+    Q_PROPERTY(double AsFixed READ AsFixed WRITE SetAsFixed NOTIFY AsFixedChanged)
+    Q_PROPERTY(QString AsString READ AsString WRITE SetAsString NOTIFY AsStringChanged)
+    Q_PROPERTY(Quorvel::TPolarityDisplay PolarityDisplay READ PolarityDisplay WRITE SetPolarityDisplay NOTIFY PolarityDisplayChanged)
+    Q_PROPERTY(bool LeadingZeroBlank READ LeadingZeroBlank WRITE SetLeadingZeroBlank NOTIFY LeadingZeroBlankChanged)
+    Q_PROPERTY(Quorvel::TBevelCut BevelInnerStyle READ BevelInnerStyle WRITE SetBevelInnerStyle NOTIFY BevelInnerStyleChanged)
+    Q_PROPERTY(int BevelInnerWidth READ BevelInnerWidth WRITE SetBevelInnerWidth NOTIFY BevelInnerWidthChanged)
+    Q_PROPERTY(Quorvel::TBevelCut BevelOuterStyle READ BevelOuterStyle WRITE SetBevelOuterStyle NOTIFY BevelOuterStyleChanged)
+    Q_PROPERTY(int BevelOuterWidth READ BevelOuterWidth WRITE SetBevelOuterWidth NOTIFY BevelOuterWidthChanged)
+    Q_PROPERTY(Quorvel::TColor BevelLightColor READ BevelLightColor WRITE SetBevelLightColor NOTIFY BevelLightColorChanged)
+    Q_PROPERTY(Quorvel::TColor BevelShadowColor READ BevelShadowColor WRITE SetBevelShadowColor NOTIFY BevelShadowColorChanged)
+    Q_PROPERTY(Quorvel::TColor BevelColor READ BevelColor WRITE SetBevelColor NOTIFY BevelColorChanged)
+    Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth NOTIFY BorderWidthChanged)
+    Q_PROPERTY(Quorvel::TColor BorderColor READ BorderColor WRITE SetBorderColor NOTIFY BorderColorChanged)
+    Q_PROPERTY(int Slant READ Slant WRITE SetSlant NOTIFY SlantChanged)
+    Q_PROPERTY(quint8 AALevel READ AALevel WRITE SetAALevel NOTIFY AALevelChanged)
+    Q_PROPERTY(QTimer *BlinkTimer READ BlinkTimer DESIGNABLE false)
+    Q_PROPERTY(bool BlinkSingle READ BlinkSingle WRITE SetBlinkSingle NOTIFY BlinkSingleChanged)
+    Q_PROPERTY(quint8 BlinkDigit READ BlinkDigit WRITE SetBlinkDigit NOTIFY BlinkDigitChanged)
+    Q_PROPERTY(Quorvel::TLEDIndicators *Indicators READ Indicators DESIGNABLE false)
+    Q_PROPERTY(Quorvel::TLEDIndicatorCell *LeftIndicatorCell READ LeftIndicatorCell DESIGNABLE false)
+    Q_PROPERTY(Quorvel::TLEDIndicatorCell *TopIndicatorCell READ TopIndicatorCell DESIGNABLE false)
+    Q_PROPERTY(Quorvel::TLEDIndicatorCell *RightIndicatorCell READ RightIndicatorCell DESIGNABLE false)
+    Q_PROPERTY(Quorvel::TLEDIndicatorCell *BottomIndicatorCell READ BottomIndicatorCell DESIGNABLE false)
 
 public:
     /*! \brief The most digits a display holds. */
@@ -479,6 +479,85 @@ public:
     QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
+    /*! \brief Emitted once whenever BrightColor() changes, with its new \a value. */
+    void BrightColorChanged(Quorvel::TColor value);
+    /*! \brief Emitted once whenever DimColor() changes, with its new \a value. */
+    void DimColorChanged(Quorvel::TColor value);
+    /*! \brief Emitted once whenever BackColor() changes, with its new \a value. */
+    void BackColorChanged(Quorvel::TColor value);
+    /*! \brief Emitted once whenever Spacing() changes, with its new \a value. */
+    void SpacingChanged(quint8 value);
+    /*! \brief Emitted once whenever Gap() changes, with its new \a value. */
+    void GapChanged(quint8 value);
+    /*! \brief Emitted once whenever SegWidth() changes, with its new \a value. */
+    void SegWidthChanged(quint8 value);
+    /*! \brief Emitted once whenever VertSegLength() changes, with its new \a value. */
+    void VertSegLengthChanged(int value);
+    /*! \brief Emitted once whenever HorzSegLength() changes, with its new \a value. */
+    void HorzSegLengthChanged(int value);
+    /*! \brief Emitted once whenever SegShape() changes, with its new \a value. */
+    void SegShapeChanged(Quorvel::TSegmentShape value);
+    /*! \brief Emitted once whenever DigitCount() changes, with its new \a value. */
+    void DigitCountChanged(quint8 value);
+    /*! \brief Emitted once whenever ShowDecimal() changes, with its new \a value. */
+    void ShowDecimalChanged(bool value);
+    /*! \brief Emitted once whenever ShowColon() changes, with its new \a value. */
+    void ShowColonChanged(bool value);
+    /*! \brief Emitted once whenever DecimalAt() changes, with its new \a value. */
+    void DecimalAtChanged(qint8 value);
+    /*! \brief Emitted once whenever DecimalShape() changes, with its new \a value. */
+    void DecimalShapeChanged(Quorvel::TDotShape value);
+    /*! \brief Emitted once whenever ColonShape() changes, with its new \a value. */
+    void ColonShapeChanged(Quorvel::TDotShape value);
+    /*! \brief Emitted once whenever AutoLayout() changes, with its new \a value. */
+    void AutoLayoutChanged(bool value);
+    /*! \brief Emitted once whenever TopMargin() changes, with its new \a value. */
+    void TopMarginChanged(int value);
+    /*! \brief Emitted once whenever LeftMargin() changes, with its new \a value. */
+    void LeftMarginChanged(int value);
+    /*! \brief Emitted once whenever BottomMargin() changes, with its new \a value. */
+    void BottomMarginChanged(int value);
+    /*! \brief Emitted once whenever RightMargin() changes, with its new \a value. */
+    void RightMarginChanged(int value);
+    /*! \brief Emitted once whenever AsInteger() changes, with its new \a value. */
+    void AsIntegerChanged(qint64 value);
+    /*! \brief Emitted once whenever AsFloat() changes, with its new \a value. */
+    void AsFloatChanged(double value);
+    /*! \brief Emitted once whenever AsFixed() changes, with its new \a value. */
+    void AsFixedChanged(double value);
+    /*! \brief Emitted once whenever AsString() changes, with its new \a value. */
+    void AsStringChanged(const QString &value);
+    /*! \brief Emitted once whenever PolarityDisplay() changes, with its new \a value. */
+    void PolarityDisplayChanged(Quorvel::TPolarityDisplay value);
+    /*! \brief Emitted once whenever LeadingZeroBlank() changes, with its new \a value. */
+    void LeadingZeroBlankChanged(bool value);
+    /*! \brief Emitted once whenever BevelInnerStyle() changes, with its new \a value. */
+    void BevelInnerStyleChanged(Quorvel::TBevelCut value);
+    /*! \brief Emitted once whenever BevelInnerWidth() changes, with its new \a value. */
+    void BevelInnerWidthChanged(int value);
+    /*! \brief Emitted once whenever BevelOuterStyle() changes, with its new \a value. */
+    void BevelOuterStyleChanged(Quorvel::TBevelCut value);
+    /*! \brief Emitted once whenever BevelOuterWidth() changes, with its new \a value. */
+    void BevelOuterWidthChanged(int value);
+    /*! \brief Emitted once whenever BevelLightColor() changes, with its new \a value. */
+    void BevelLightColorChanged(Quorvel::TColor value);
+    /*! \brief Emitted once whenever BevelShadowColor() changes, with its new \a value. */
+    void BevelShadowColorChanged(Quorvel::TColor value);
+    /*! \brief Emitted once whenever BevelColor() changes, with its new \a value. */
+    void BevelColorChanged(Quorvel::TColor value);
+    /*! \brief Emitted once whenever BorderWidth() changes, with its new \a value. */
+    void BorderWidthChanged(int value);
+    /*! \brief Emitted once whenever BorderColor() changes, with its new \a value. */
+    void BorderColorChanged(Quorvel::TColor value);
+    /*! \brief Emitted once whenever Slant() changes, with its new \a value. */
+    void SlantChanged(int value);
+    /*! \brief Emitted once whenever AALevel() changes, with its new \a value. */
+    void AALevelChanged(quint8 value);
+    /*! \brief Emitted once whenever BlinkSingle() changes, with its new \a value. */
+    void BlinkSingleChanged(bool value);
+    /*! \brief Emitted once whenever BlinkDigit() changes, with its new \a value. */
+    void BlinkDigitChanged(quint8 value);
+
     /*! \brief Emitted for each digit a click hits, after OnDigitClick. */
     void digitClicked(int digitIndex);
     /*! \brief Emitted for each indicator a click hits, after OnIndicatorClick. */
@@ -491,6 +570,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     /*! \brief Places the strips, lays out while AutoLayout is true and repaints. */
     void resizeEvent(QResizeEvent *event) override;
+    /*! \brief Repaints when the palette, style, font or enabled state changes. */
+    void changeEvent(QEvent *event) override;
     /*! \brief Starts a click with the left button. */
     void mousePressEvent(QMouseEvent *event) override;
     /*! \brief Reports the click when the left button is released inside the control. */

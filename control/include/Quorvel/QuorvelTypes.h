@@ -11,6 +11,7 @@
 
 QT_BEGIN_NAMESPACE
 class QColor;
+class QPalette;
 class QPainter;
 QT_END_NAMESPACE
 
@@ -59,6 +60,13 @@ constexpr TColor clBtnHighlight = clSystemColor | 20;
     System colours read the application palette.
 */
 QUORVEL_EXPORT QColor ColorToQColor(TColor color);
+/*!
+    \brief The RGB colour that \a color stands for in \a palette.
+
+    System colours read the palette's active group; the display draws with
+    its own palette().
+*/
+QUORVEL_EXPORT QColor ColorToQColor(TColor color, const QPalette &palette);
 /*! \brief The $00BBGGRR value of the RGB colour \a color; alpha is dropped. */
 QUORVEL_EXPORT TColor QColorToColor(const QColor &color);
 

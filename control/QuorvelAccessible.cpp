@@ -1,0 +1,106 @@
+#include "QuorvelAccessible.h"
+
+#include "SegmentTables.h"
+
+#include <QStringList>
+
+namespace Quorvel {
+
+namespace {
+
+// Where segments match more than one character, the first in this order is
+// read: figures, then letters, then signs.
+constexpr char ReadingOrder[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-_=?!()[]<>{}|";
+
+TDigitRow SegmentsOf(const TQuorvelDigit &digit)
+{
+    TDigitRow row {};
+    for (int s = 0; s < SegmentCount; ++s)
+        row[size_t(s)] = digit.SegmentOn(s);
+    return row;
+}
+
+TDigitRow SegmentsOf(char c)
+{
+    const TCharRow &flags = CharMap[static_cast<unsigned char>(c)];
+    TDigitRow row {};
+    std::copy_n(flags.begin(), SegmentCount, row.begin());
+    return row;
+}
+
+// The character written last wins where it still matches the segments, so
+// that text keeps its letters ("O", not "0").
+QChar ReadDigit(const TQuorvelDigit &digit)
+{
+    const TDigitRow row = SegmentsOf(digit);
+    if (digit.AsChar() != 0 && SegmentsOf(digit.AsChar()) == row)
+        return QLatin1Char(digit.AsChar());
+    for (const char c : ReadingOrder)
+        if (c != 0 && SegmentsOf(c) == row)
+            return QLatin1Char(c);
+    return QLatin1Char('?');
+}
+
+} // namespace
+
+QString ShownText(const TQuorvel &display)
+{
+    QString text;
+    int first = 0;
+    if (display.PolarityDisplay() == pdPolarity) {
+        text += QLatin1Char(display.Negative() ? '-' : '+');
+        first = 1;
+    }
+    const TQuorvelDigits &digits = *display.Digits();
+    for (int i = first; i < digits.Count(); ++i) {
+        const TQuorvelDigit &digit = *digits.Items(i);
+        if (SegmentsOf(digit) != TDigitRow {})
+            text += ReadDigit(digit);
+        if (display.ShowDecimal() && digit.Decimal())
+            text += QLatin1Char('.');
+        if (display.ShowColon() && digit.Colon())
+            text += QLatin1Char(':');
+    }
+    return text;
+}
+
+QString AccessibleName(const TQuorvel &display)
+{
+    QStringList parts { ShownText(display) };
+    const TLEDIndicators &indicators = *display.Indicators();
+    for (int i = 0; i < indicators.Count(); ++i) {
+        const TLEDIndicator &indicator = *indicators.Items(i);
+        if (indicator.Value() && !indicator.Caption().isEmpty())
+            parts += indicator.Caption();
+    }
+    return parts.join(QLatin1String(", "));
+}
+
+TQuorvelAccessible::TQuorvelAccessible(QWidget *widget)
+    : QAccessibleWidget(widget, QAccessible::StaticText)
+{
+}
+
+QString TQuorvelAccessible::text(QAccessible::Text kind) const
+{
+    const auto &display = static_cast<const TQuorvel &>(*widget());
+    switch (kind) {
+    case QAccessible::Name:
+        if (!display.accessibleName().isEmpty())
+            return display.accessibleName();
+        return AccessibleName(display);
+    case QAccessible::Value:
+        return ShownText(display);
+    default:
+        return QAccessibleWidget::text(kind);
+    }
+}
+
+QAccessibleInterface *QuorvelAccessibleFactory(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(TQuorvel::staticMetaObject.className()) && object && object->isWidgetType())
+        return new TQuorvelAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace Quorvel

@@ -1,0 +1,33 @@
+#ifndef QUORVELACCESSIBLE_H
+#define QUORVELACCESSIBLE_H
+
+#include <Quorvel/Quorvel.h>
+
+#include <QAccessibleWidget>
+
+namespace Quorvel {
+
+// The text a sighted reader takes from the digits: each digit's figure or
+// letter, blanks left out, "." and ":" where shown and lit, and the polarity
+// sign ("-12.50", "12:34:56", "HELLO").
+QString ShownText(const TQuorvel &display);
+
+// The shown text followed by the captions of the lit indicators, as
+// "-12.50, Up, PM".
+QString AccessibleName(const TQuorvel &display);
+
+// The display as screen readers see it: read-only static text named by what
+// it shows, unless the host set an accessible name.
+class TQuorvelAccessible : public QAccessibleWidget
+{
+public:
+    explicit TQuorvelAccessible(QWidget *widget);
+
+    QString text(QAccessible::Text kind) const override;
+};
+
+QAccessibleInterface *QuorvelAccessibleFactory(const QString &className, QObject *object);
+
+} // namespace Quorvel
+
+#endif // QUORVELACCESSIBLE_H
