@@ -135,13 +135,14 @@ TGeometryInput TQuorvelPrivate::HintInput() const
 
 void TQuorvelPrivate::UpdateAccessibleText()
 {
-    // Screen readers that are not listening cost nothing.
-    if (!QAccessible::isActive() || !q->accessibleName().isEmpty())
+    // Nobody has asked for the text yet, so nobody listens for its changes.
+    if (!(QAccessible::isActive() || accessibleQueried) || !q->accessibleName().isEmpty())
         return;
     const QString text = AccessibleName(*q);
     if (text == accessibleText)
         return;
     accessibleText = text;
+    ++accessibleNameChanges;
     QAccessibleEvent event(q, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&event);
 }

@@ -1,5 +1,6 @@
 #include "QuorvelAccessible.h"
 
+#include "Quorvel_p.h"
 #include "SegmentTables.h"
 
 #include <QStringList>
@@ -81,6 +82,13 @@ TQuorvelAccessible::TQuorvelAccessible(QWidget *widget)
 {
 }
 
+QAccessible::State TQuorvelAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    return state;
+}
+
 QString TQuorvelAccessible::text(QAccessible::Text kind) const
 {
     const auto &display = static_cast<const TQuorvel &>(*widget());
@@ -98,9 +106,14 @@ QString TQuorvelAccessible::text(QAccessible::Text kind) const
 
 QAccessibleInterface *QuorvelAccessibleFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String(TQuorvel::staticMetaObject.className()) && object && object->isWidgetType())
-        return new TQuorvelAccessible(static_cast<QWidget *>(object));
-    return nullptr;
+    if (className != QLatin1String(TQuorvel::staticMetaObject.className()) || !object || !object->isWidgetType())
+        return nullptr;
+    auto *display = static_cast<TQuorvel *>(object);
+    // From now on someone reads the display: its text changes are announced.
+    TQuorvelPrivate &d = TQuorvelPrivate::Get(*display);
+    d.accessibleQueried = true;
+    d.accessibleText = AccessibleName(*display);
+    return new TQuorvelAccessible(display);
 }
 
 } // namespace Quorvel

@@ -23,6 +23,7 @@ class TQuorvelAccessible : public QAccessibleWidget
 public:
     explicit TQuorvelAccessible(QWidget *widget);
 
+    QAccessible::State state() const override;
     QString text(QAccessible::Text kind) const override;
 };
 

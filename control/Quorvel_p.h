@@ -114,7 +114,9 @@ public:
     TIndicatorClickEvent onIndicatorClick;
 
     bool inWrite = false;
-    // The text last announced to screen readers.
+    // Whether a screen reader (or a test) asked for the display's accessible
+    // interface, and the text it was last told of.
+    bool accessibleQueried = false;
     QString accessibleText;
     bool inLayout = false;
     bool pressed = false;
@@ -122,6 +124,9 @@ public:
     // can see what a write did.
     int layoutCount = 0;
     int invalidateCount = 0;
+    // Name changes announced to screen readers; Qt drops them while no
+    // assistive technology is active, so tests count them here.
+    int accessibleNameChanges = 0;
     // Exceptions from the host's handlers in the current paint or click.
     THandlerErrors handlerErrors;
     // Whether BoundWindowSize lowered the maximum size.
