@@ -8,6 +8,7 @@
 #include <Quorvel/QuorvelErrors.h>
 
 #include <QAccessible>
+#include <QColor>
 #include <QLocale>
 #include <QMetaProperty>
 #include <QMouseEvent>
@@ -151,8 +152,20 @@ TQuorvel::TQuorvel(QWidget *parent)
     : QWidget(parent)
     , m_d(std::make_unique<TQuorvelPrivate>(this))
 {
-    static const bool accessibleRegistered = (QAccessible::installFactory(QuorvelAccessibleFactory), true);
-    Q_UNUSED(accessibleRegistered)
+    // Forms give colours as QColor, and the property system converts them to
+    // TColor. The typed registerConverter refuses a pair of Qt's own types, so
+    // the conversion is registered as a plain function.
+    static const bool registered = [] {
+        QAccessible::installFactory(QuorvelAccessibleFactory);
+        QMetaType::registerConverterFunction(
+            [](const void *from, void *to) {
+                *static_cast<TColor *>(to) = QColorToColor(*static_cast<const QColor *>(from));
+                return true;
+            },
+            QMetaType::fromType<QColor>(), QMetaType::fromType<TColor>());
+        return true;
+    }();
+    Q_UNUSED(registered)
     // The drawing pass covers every pixel, so Qt need not erase first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Qt holds a shown widget to its size limits only once they have been

@@ -34,6 +34,9 @@ class TQuorvelPrivate;
     none of its members. The value writers throw EIntOverflow or EInvalidOp
     for a value that cannot be shown and then leave the display as it was.
 
+    The colour properties also take a QColor through the property system,
+    as forms give them; Qt Designer's plugin edits them as colours.
+
     Every setting is a Q_PROPERTY of the same name, so
     `display->setProperty("SegShape", "ssEdge")` works as well as
     `display->SetSegShape(Quorvel::ssEdge)`.
@@ -42,9 +45,9 @@ class QUORVEL_EXPORT TQuorvel : public QWidget
 {
     Q_OBJECT
     Q_PROPERTY(Quorvel::TQuorvelDigits *Digits READ Digits DESIGNABLE false)
-    Q_PROPERTY(Quorvel::TColor BrightColor READ BrightColor WRITE SetBrightColor NOTIFY BrightColorChanged)
-    Q_PROPERTY(Quorvel::TColor DimColor READ DimColor WRITE SetDimColor NOTIFY DimColorChanged)
-    Q_PROPERTY(Quorvel::TColor BackColor READ BackColor WRITE SetBackColor NOTIFY BackColorChanged)
+    Q_PROPERTY(Quorvel::TColor BrightColor READ BrightColor WRITE SetBrightColor NOTIFY BrightColorChanged DESIGNABLE false)
+    Q_PROPERTY(Quorvel::TColor DimColor READ DimColor WRITE SetDimColor NOTIFY DimColorChanged DESIGNABLE false)
+    Q_PROPERTY(Quorvel::TColor BackColor READ BackColor WRITE SetBackColor NOTIFY BackColorChanged DESIGNABLE false)
     Q_PROPERTY(quint8 Spacing READ Spacing WRITE SetSpacing NOTIFY SpacingChanged)
     Q_PROPERTY(quint8 Gap READ Gap WRITE SetGap NOTIFY GapChanged)
     Q_PROPERTY(quint8 SegWidth READ SegWidth WRITE SetSegWidth NOTIFY SegWidthChanged)
@@ -74,11 +77,11 @@ class QUORVEL_EXPORT TQuorvel : public QWidget
     Q_PROPERTY(int BevelInnerWidth READ BevelInnerWidth WRITE SetBevelInnerWidth NOTIFY BevelInnerWidthChanged)
     Q_PROPERTY(Quorvel::TBevelCut BevelOuterStyle READ BevelOuterStyle WRITE SetBevelOuterStyle NOTIFY BevelOuterStyleChanged)
     Q_PROPERTY(int BevelOuterWidth READ BevelOuterWidth WRITE SetBevelOuterWidth NOTIFY BevelOuterWidthChanged)
-    Q_PROPERTY(Quorvel::TColor BevelLightColor READ BevelLightColor WRITE SetBevelLightColor NOTIFY BevelLightColorChanged)
-    Q_PROPERTY(Quorvel::TColor BevelShadowColor READ BevelShadowColor WRITE SetBevelShadowColor NOTIFY BevelShadowColorChanged)
-    Q_PROPERTY(Quorvel::TColor BevelColor READ BevelColor WRITE SetBevelColor NOTIFY BevelColorChanged)
+    Q_PROPERTY(Quorvel::TColor BevelLightColor READ BevelLightColor WRITE SetBevelLightColor NOTIFY BevelLightColorChanged DESIGNABLE false)
+    Q_PROPERTY(Quorvel::TColor BevelShadowColor READ BevelShadowColor WRITE SetBevelShadowColor NOTIFY BevelShadowColorChanged DESIGNABLE false)
+    Q_PROPERTY(Quorvel::TColor BevelColor READ BevelColor WRITE SetBevelColor NOTIFY BevelColorChanged DESIGNABLE false)
     Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth NOTIFY BorderWidthChanged)
-    Q_PROPERTY(Quorvel::TColor BorderColor READ BorderColor WRITE SetBorderColor NOTIFY BorderColorChanged)
+    Q_PROPERTY(Quorvel::TColor BorderColor READ BorderColor WRITE SetBorderColor NOTIFY BorderColorChanged DESIGNABLE false)
     Q_PROPERTY(int Slant READ Slant WRITE SetSlant NOTIFY SlantChanged)
     Q_PROPERTY(quint8 AALevel READ AALevel WRITE SetAALevel NOTIFY AALevelChanged)
     Q_PROPERTY(QTimer *BlinkTimer READ BlinkTimer DESIGNABLE false)

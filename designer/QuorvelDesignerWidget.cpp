@@ -1,0 +1,6 @@
+#include "QuorvelDesignerWidget.h"
+
+TQuorvelDesignerWidget::TQuorvelDesignerWidget(QWidget *parent)
+    : TQuorvel(parent)
+{
+}
