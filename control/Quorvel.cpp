@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QMetaProperty>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -48,8 +49,8 @@ std::string ReadableNumber(double value)
 qint64 TruncToInt64(double value, double written)
 {
     if (!(std::fabs(value) < TwoPow63))
-        throw EInvalidOp(
-            "Invalid floating point operation: " + ReadableNumber(written) + " cannot be truncated to a 64-bit integer");
+        throw EInvalidOp("Invalid floating point operation: " + ReadableNumber(written)
+            + " cannot be truncated to a 64-bit integer");
     return qint64(std::trunc(value));
 }
 
@@ -235,7 +236,6 @@ template <typename T> void TQuorvelPrivate::StoreAndPlace(T &field, T value)
     });
 }
 
-
 // ---- Readers ---------------------------------------------------------------
 
 TQuorvelDigits *TQuorvel::Digits() const { return m_d->digits.get(); }
@@ -333,9 +333,15 @@ void TQuorvel::SetBevelShadowColor(TColor value) { m_d->StoreAndRepaint(m_d->bev
 void TQuorvel::SetBevelColor(TColor value) { m_d->StoreAndRepaint(m_d->bevelColor, value); }
 void TQuorvel::SetBorderColor(TColor value) { m_d->StoreAndRepaint(m_d->borderColor, value); }
 
-int TQuorvel::VertSegLength() const { return VertSegLengthFromStored(m_d->segShape, m_d->geometry.VertLength, m_d->segWidth); }
+int TQuorvel::VertSegLength() const
+{
+    return VertSegLengthFromStored(m_d->segShape, m_d->geometry.VertLength, m_d->segWidth);
+}
 
-int TQuorvel::HorzSegLength() const { return HorzSegLengthFromStored(m_d->segShape, m_d->geometry.HorzLength, m_d->segWidth); }
+int TQuorvel::HorzSegLength() const
+{
+    return HorzSegLengthFromStored(m_d->segShape, m_d->geometry.HorzLength, m_d->segWidth);
+}
 
 void TQuorvel::SetVertSegLength(int value)
 {
@@ -365,7 +371,8 @@ void TQuorvel::SetSegShape(TSegmentShape value)
         if (IsIgnoredWrite(m_d->segShape, value))
             return;
         if (!m_d->autoLayout)
-            ConvertStoredLengths(m_d->segShape, value, m_d->segWidth, m_d->geometry.HorzLength, m_d->geometry.VertLength);
+            ConvertStoredLengths(
+                m_d->segShape, value, m_d->segWidth, m_d->geometry.HorzLength, m_d->geometry.VertLength);
         m_d->segShape = value;
         m_d->UpdateLayout();
         Invalidate();
@@ -625,7 +632,7 @@ void TQuorvelPrivate::UpdateLayout()
         }
         if (q->size() != before) {
             PlaceIndicatorCells();
-            ResizeBitmaps();
+            ResizeBitmaps(q->devicePixelRatioF());
         }
     }
     const int top = q->TopInset();
@@ -645,7 +652,7 @@ void TQuorvelPrivate::Resize()
     PlaceIndicatorCells();
     if (autoLayout && !inLayout)
         UpdateLayout();
-    ResizeBitmaps();
+    ResizeBitmaps(q->devicePixelRatioF());
     Invalidate();
 }
 
@@ -656,34 +663,67 @@ void TQuorvel::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-int TQuorvel::DrawScale() const
+namespace {
+
+// The ratio the display draws at for a ratio asked for.
+qreal PictureRatio(qreal ratio)
 {
+    if (!(ratio > 0))
+        return 1;
+    return qMin(ratio, TQuorvel::MaxPixelRatio);
+}
+
+// A length in control pixels as whole device pixels, as the drawing rounds it.
+qint64 DevicePixels(qint64 length, qreal ratio) { return std::llround(double(length) * ratio); }
+
+} // namespace
+
+int TQuorvel::DrawScale() const { return DrawScale(devicePixelRatioF()); }
+
+int TQuorvel::DrawScale(qreal ratio) const
+{
+    ratio = PictureRatio(ratio);
     // A written level of 0 draws at the control's own size.
     int scale = qMax(1, int(m_d->aaLevel));
-    const qint64 pixels = qint64(width()) * height();
+    const qint64 pixels = DevicePixels(width(), ratio) * DevicePixels(height(), ratio);
     while (scale > 1 && scale * scale * pixels > MaxPicturePixels)
         --scale;
     return scale;
 }
 
-QSize TQuorvel::PictureSize() const
+QSize TQuorvelPrivate::DevicePictureSize(qreal ratio) const
 {
-    const qint64 height = this->height();
-    if (width() * height <= MaxPicturePixels)
-        return size();
+    const qint64 width = DevicePixels(q->width(), ratio);
+    const qint64 height = DevicePixels(q->height(), ratio);
+    if (width * height <= TQuorvel::MaxPicturePixels)
+        return QSize(int(width), int(height));
     // The top-left part is what a window shows first.
-    const qint64 pictureWidth = qMin<qint64>(width(), qMax<qint64>(ClippedPictureSide, MaxPicturePixels / height));
-    return QSize(int(pictureWidth), int(qMin(height, MaxPicturePixels / pictureWidth)));
+    const qint64 pictureWidth
+        = qMin<qint64>(width, qMax<qint64>(ClippedPictureSide, TQuorvel::MaxPicturePixels / height));
+    return QSize(int(pictureWidth), int(qMin(height, TQuorvel::MaxPicturePixels / pictureWidth)));
 }
 
-void TQuorvelPrivate::ResizeBitmaps()
+QSize TQuorvel::PictureSize() const { return PictureSize(devicePixelRatioF()); }
+
+QSize TQuorvel::PictureSize(qreal ratio) const
+{
+    ratio = PictureRatio(ratio);
+    const QSize device = m_d->DevicePictureSize(ratio);
+    if (device == QSize(int(DevicePixels(width(), ratio)), int(DevicePixels(height(), ratio))))
+        return size();
+    // Partly covered control pixels count as covered.
+    return QSize(int(std::ceil(device.width() / ratio)), int(std::ceil(device.height() / ratio))).boundedTo(size());
+}
+
+void TQuorvelPrivate::ResizeBitmaps(qreal ratio)
 {
     // A paint handler that resizes the control or writes AALevel must not
     // pull the picture from under the pass drawing it; the next pass sizes it.
     if (drawBitmap.paintingActive())
         return;
-    const QSize area = q->PictureSize();
-    const QSize drawSize = area * q->DrawScale();
+    ratio = PictureRatio(ratio);
+    const QSize area = DevicePictureSize(ratio);
+    const QSize drawSize = area * q->DrawScale(ratio);
     if (drawBitmap.size() != drawSize)
         drawBitmap = QImage(drawSize, QImage::Format_RGB32);
     if (reducedBitmap.size() != area)
@@ -697,7 +737,7 @@ void TQuorvel::SetAALevel(quint8 value)
         if (value == m_d->aaLevel)
             return;
         m_d->aaLevel = qMin(value, quint8(MaxAALevel));
-        m_d->ResizeBitmaps();
+        m_d->ResizeBitmaps(devicePixelRatioF());
         Invalidate();
     });
 }
@@ -743,30 +783,42 @@ void TQuorvelPrivate::PlaceIndicatorCells()
 
 // ---- Painting --------------------------------------------------------------
 
-const QImage &TQuorvel::PaintPicture()
+const QImage &TQuorvel::PaintPicture() { return PaintPicture(devicePixelRatioF()); }
+
+const QImage &TQuorvel::PaintPicture(qreal ratio)
 {
     const THandlerPass pass(m_d->handlerErrors, "paint");
-    m_d->ResizeBitmaps();
-    const int scale = DrawScale();
-    if (m_d->drawBitmap.isNull())
-        return m_d->drawBitmap;
+    ratio = PictureRatio(ratio);
+    // Sized at every pass: the window may have moved to a screen of
+    // another ratio since the last one.
+    m_d->ResizeBitmaps(ratio);
+    const int scale = DrawScale(ratio);
+    QImage &drawn = m_d->drawBitmap;
+    if (drawn.isNull())
+        return drawn;
+    // The canvas draws in buffer pixels, whatever ratio the last picture had.
+    drawn.setDevicePixelRatio(1);
     {
-        QPainter canvas(&m_d->drawBitmap);
-        DrawControl(*this, canvas, scale);
+        QPainter canvas(&drawn);
+        DrawControl(*this, canvas, scale, ratio);
     }
-    if (scale == 1)
-        return m_d->drawBitmap;
-    ReduceBitmap(m_d->drawBitmap, m_d->reducedBitmap, scale);
-    return m_d->reducedBitmap;
+    QImage &picture = scale == 1 ? drawn : m_d->reducedBitmap;
+    if (scale != 1)
+        ReduceBitmap(drawn, picture, scale);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
 
 void TQuorvel::paintEvent(QPaintEvent *event)
 {
-    const QImage &picture = PaintPicture();
     QPainter painter(this);
+    // The device painted on, not the widget: QWidget::render into an image
+    // paints at that image's ratio, a window at its screen's.
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
+    const QImage &picture = PaintPicture(ratio);
     painter.drawImage(0, 0, picture);
     // Only a control larger than the picture's bound has area left over.
-    const QRegion beyond = event->region().subtracted(QRect(QPoint(0, 0), picture.size()));
+    const QRegion beyond = event->region().subtracted(QRect(QPoint(0, 0), PictureSize(ratio)));
     for (const QRect &area : beyond)
         painter.fillRect(area, ColorToQColor(m_d->backColor, palette()));
 }

@@ -10,6 +10,7 @@
 #include <QStaticText>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Quorvel {
 
@@ -31,23 +32,18 @@ constexpr qint64 MaxFontPixels = 8192;
 constexpr int PlusArmIndex = 0;
 constexpr int MinusBarIndex = 1;
 
-// The brush and the one-pixel outline of one colour, made once per pass so
-// that an element only swaps them in.
-struct TFill
-{
-    QBrush Brush;
-    QPen Pen;
-};
-
 struct TPass
 {
     TQuorvel &Control;
     QPainter &Canvas;
     const TGeometryStore &Store;
+    // Buffer pixels per device pixel, the supersampling factor.
     int Scale;
-    TFill Bright;
-    TFill Dim;
-    QBrush Back;
+    // Device pixels per control pixel.
+    qreal Ratio;
+    QColor Bright;
+    QColor Dim;
+    QColor Back;
 };
 
 // A digit cell's top-left corner in control pixels, wide enough that absurd
@@ -66,18 +62,22 @@ struct TBevelColors
 
 int Saturate(qint64 value) { return int(std::clamp(value, -CoordinateLimit, CoordinateLimit)); }
 
-int ToBuffer(qint64 controlCoordinate, int scale) { return Saturate(qint64(Saturate(controlCoordinate)) * scale); }
+// Control pixels to whole device pixels. Every edge then falls on a device
+// pixel at any ratio, so that straight edges stay sharp at fractional ratios
+// too and every length comes out the same wherever it is drawn.
+qint64 ToDevice(qint64 controlCoordinate, qreal ratio) { return std::llround(double(controlCoordinate) * ratio); }
 
-TFill MakeFill(TColor color, const QPalette &palette)
+int DeviceToBuffer(qint64 deviceCoordinate, int scale) { return Saturate(qint64(Saturate(deviceCoordinate)) * scale); }
+
+int ToBuffer(qint64 controlCoordinate, const TPass &pass)
 {
-    const QColor rgb = ColorToQColor(color, palette);
-    return { QBrush(rgb), QPen(rgb, 1) };
+    return DeviceToBuffer(ToDevice(controlCoordinate, pass.Ratio), pass.Scale);
 }
 
-void SetFill(const TPass &pass, const TFill &fill)
+void SetFill(const TPass &pass, const QColor &color)
 {
-    pass.Canvas.setBrush(fill.Brush);
-    pass.Canvas.setPen(fill.Pen);
+    pass.Canvas.setBrush(color);
+    pass.Canvas.setPen(QPen(color, 1));
 }
 
 bool BlinkedOff(const TQuorvel &control, int digit)
@@ -85,7 +85,7 @@ bool BlinkedOff(const TQuorvel &control, int digit)
     return control.BlinkSingle() && control.BlinkDigit() == digit && !TQuorvelPrivate::Get(control).blinkPhase;
 }
 
-const TFill &ElementFill(const TPass &pass, bool lit, int digit)
+const QColor &ElementFill(const TPass &pass, bool lit, int digit)
 {
     return lit && !BlinkedOff(pass.Control, digit) ? pass.Bright : pass.Dim;
 }
@@ -121,8 +121,8 @@ template <typename Paint> void FillArea(QPainter &canvas, int left, int top, int
 
 void DrawBackground(const TPass &pass)
 {
-    const int width = ToBuffer(pass.Control.width(), pass.Scale);
-    const int height = ToBuffer(pass.Control.height(), pass.Scale);
+    const int width = ToBuffer(pass.Control.width(), pass);
+    const int height = ToBuffer(pass.Control.height(), pass);
     FillArea(pass.Canvas, 0, 0, width, height, pass.Back);
 }
 
@@ -182,7 +182,7 @@ TRect DrawBevel(const TPass &pass, const TRect &rect, TBevelCut style, int width
     if (style == bvNone)
         return rect;
     const TBevelColors colors = BevelColors(pass.Control, style);
-    return Frame3D(pass.Canvas, rect, colors.Top, colors.Bottom, ToBuffer(width, pass.Scale));
+    return Frame3D(pass.Canvas, rect, colors.Top, colors.Bottom, ToBuffer(width, pass));
 }
 
 // Draws the outer bevel, the border and the inner bevel and returns the area
@@ -190,10 +190,10 @@ TRect DrawBevel(const TPass &pass, const TRect &rect, TBevelCut style, int width
 TRect DrawFrame(const TPass &pass)
 {
     const TQuorvel &control = pass.Control;
-    TRect rect { 0, 0, ToBuffer(control.width(), pass.Scale), ToBuffer(control.height(), pass.Scale) };
+    TRect rect { 0, 0, ToBuffer(control.width(), pass), ToBuffer(control.height(), pass) };
     rect = DrawBevel(pass, rect, control.BevelOuterStyle(), control.BevelOuterWidth());
     const QColor border = ColorToQColor(control.BorderColor(), control.palette());
-    rect = Frame3D(pass.Canvas, rect, border, border, ToBuffer(control.BorderWidth(), pass.Scale));
+    rect = Frame3D(pass.Canvas, rect, border, border, ToBuffer(control.BorderWidth(), pass));
     return DrawBevel(pass, rect, control.BevelInnerStyle(), control.BevelInnerWidth());
 }
 
@@ -215,17 +215,21 @@ TOffset DigitOrigin(const TQuorvel &control, int digit)
 }
 
 // Moves digit-local points to the cell at origin and scales them into the
-// buffer.
-void PlacePoints(const TPoint *source, int count, TOffset origin, int scale, QPoint *target)
+// buffer. Cell and points are rounded to device pixels apart, so that every
+// digit has the same shape at a fractional ratio.
+void PlacePoints(const TPass &pass, const TPoint *source, int count, TOffset origin, QPoint *target)
 {
+    const qint64 left = ToDevice(origin.X, pass.Ratio);
+    const qint64 top = ToDevice(origin.Y, pass.Ratio);
     for (int k = 0; k < count; ++k)
-        target[k] = QPoint(ToBuffer(source[k].x() + origin.X, scale), ToBuffer(source[k].y() + origin.Y, scale));
+        target[k] = QPoint(DeviceToBuffer(left + ToDevice(source[k].x(), pass.Ratio), pass.Scale),
+            DeviceToBuffer(top + ToDevice(source[k].y(), pass.Ratio), pass.Scale));
 }
 
 void DrawPolygon(const TPass &pass, const TPolygon &polygon, TOffset origin, int digit, int segment, bool on)
 {
     QPoint points[PolygonPoints];
-    PlacePoints(polygon.data(), PolygonPoints, origin, pass.Scale, points);
+    PlacePoints(pass, polygon.data(), PolygonPoints, origin, points);
     RaisePaintSegment(pass, digit, segment, on);
     pass.Canvas.drawPolygon(points, PolygonPoints);
 }
@@ -233,7 +237,7 @@ void DrawPolygon(const TPass &pass, const TPolygon &polygon, TOffset origin, int
 void DrawDot(const TPass &pass, const TDotBox &box, TOffset origin, TDotShape shape, int digit, int segment, bool on)
 {
     QPoint corners[2];
-    PlacePoints(box.data(), 2, origin, pass.Scale, corners);
+    PlacePoints(pass, box.data(), 2, origin, corners);
     RaisePaintSegment(pass, digit, segment, on);
     const int width = corners[1].x() - corners[0].x();
     const int height = corners[1].y() - corners[0].y();
@@ -310,16 +314,15 @@ void DrawPolaritySign(const TPass &pass)
 }
 
 // The em height of a font of the given points on a 96 dpi screen, rounded
-// (never an exact half, as 96 / 72 is 4 / 3). A negative size counts by its
-// magnitude; 0 keeps the font's default size.
-int FontPixels(int points, int scale)
+// (at ratio 1 never an exact half, as 96 / 72 is 4 / 3). A negative size
+// counts by its magnitude; 0 keeps the font's default size.
+int FontPixels(int points, int scale, qreal ratio)
 {
-    const qint64 scaled = qAbs(qint64(points)) * scale;
-    const qint64 pixels = (scaled * ScreenDpi + PointsPerInch / 2) / PointsPerInch;
-    return int(std::min(pixels, MaxFontPixels));
+    const double pixels = double(qAbs(qint64(points)) * scale) * ratio * ScreenDpi / PointsPerInch;
+    return int(std::min(std::llround(pixels), MaxFontPixels));
 }
 
-QFont IndicatorFont(const TLEDIndicator &indicator, int scale)
+QFont IndicatorFont(const TLEDIndicator &indicator, const TPass &pass)
 {
     // The character set only picks a face on the desktop the display comes
     // from; Qt finds faces by name and falls back by script on its own.
@@ -330,7 +333,7 @@ QFont IndicatorFont(const TLEDIndicator &indicator, int scale)
         font.setFixedPitch(indicator.FontPitch() == fpFixed);
     // Smoothing comes from supersampling alone, as for every other element.
     font.setStyleStrategy(QFont::NoAntialias);
-    if (const int pixels = FontPixels(indicator.FontSize(), scale); pixels > 0)
+    if (const int pixels = FontPixels(indicator.FontSize(), pass.Scale, pass.Ratio); pixels > 0)
         font.setPixelSize(pixels);
     const TFontStyles style = indicator.FontStyle();
     font.setBold(style.testFlag(fsBold));
@@ -350,6 +353,12 @@ void DrawCaption(QPainter &canvas, QPoint origin, const TLEDIndicator &indicator
     canvas.drawStaticText(origin, caption);
 }
 
+void SetTextColors(const TPass &pass, const QColor &text)
+{
+    pass.Canvas.setPen(QPen(text, 1));
+    pass.Canvas.setBrush(pass.Back);
+}
+
 void DrawIndicator(const TPass &pass, int index)
 {
     TQuorvel &control = pass.Control;
@@ -359,11 +368,10 @@ void DrawIndicator(const TPass &pass, int index)
         return;
     const bool on = indicator.Value();
     const TPoint slot = strip.IndicatorOrigin(indicator.Position());
-    const QPoint origin(ToBuffer(slot.x(), pass.Scale), ToBuffer(slot.y(), pass.Scale));
+    const QPoint origin(ToBuffer(slot.x(), pass), ToBuffer(slot.y(), pass));
     // The pen carries the text colour, the brush the text box.
-    pass.Canvas.setPen(on ? pass.Bright.Pen : pass.Dim.Pen);
-    pass.Canvas.setBrush(pass.Back);
-    pass.Canvas.setFont(IndicatorFont(indicator, pass.Scale));
+    SetTextColors(pass, on ? pass.Bright : pass.Dim);
+    pass.Canvas.setFont(IndicatorFont(indicator, pass));
     const TRect bounds = strip.IndicatorBounds(indicator.Position());
     bool handled = false;
     if (const TPaintIndicatorEvent &handler = control.OnPaintIndicator()) {
@@ -371,8 +379,7 @@ void DrawIndicator(const TPass &pass, int index)
         const QFont font = pass.Canvas.font();
         if (!HandlerErrors(pass).Call(
                 "OnPaintIndicator", [&] { handler(&control, index, &pass.Canvas, on, bounds, handled); })) {
-            pass.Canvas.setPen(on ? pass.Bright.Pen : pass.Dim.Pen);
-            pass.Canvas.setBrush(pass.Back);
+            SetTextColors(pass, on ? pass.Bright : pass.Dim);
             pass.Canvas.setFont(font);
             handled = false;
         }
@@ -399,10 +406,13 @@ void PrepareCanvas(QPainter &canvas)
 
 } // namespace
 
-void DrawControl(TQuorvel &control, QPainter &canvas, int scale)
+void DrawControl(TQuorvel &control, QPainter &canvas, int scale, qreal ratio)
 {
-    const TPass pass { control, canvas, TQuorvelPrivate::Get(control).geometry.Store, std::max(1, scale), MakeFill(control.BrightColor(), control.palette()),
-        MakeFill(control.DimColor(), control.palette()), QBrush(ColorToQColor(control.BackColor(), control.palette())) };
+    TQuorvelPrivate &d = TQuorvelPrivate::Get(control);
+    const QPalette &palette = control.palette();
+    const TPass pass { control, canvas, d.geometry.Store, std::max(1, scale), ratio,
+        ColorToQColor(control.BrightColor(), palette), ColorToQColor(control.DimColor(), palette),
+        ColorToQColor(control.BackColor(), palette) };
     PrepareCanvas(canvas);
     DrawBackground(pass);
     ClipTo(canvas, DrawFrame(pass));

@@ -11,10 +11,11 @@ namespace Quorvel {
 
 class TQuorvel;
 
-// The drawing pass: paints every pixel of the display onto canvas at scale
-// buffer pixels per control pixel (background, frame, digits, polarity sign,
-// indicators), raising the display's paint events on the way.
-void DrawControl(TQuorvel &control, QPainter &canvas, int scale);
+// The drawing pass: paints every pixel of the display onto canvas at ratio
+// device pixels per control pixel and scale buffer pixels per device pixel
+// (background, frame, digits, polarity sign, indicators), raising the
+// display's paint events on the way.
+void DrawControl(TQuorvel &control, QPainter &canvas, int scale, qreal ratio);
 
 } // namespace Quorvel
 

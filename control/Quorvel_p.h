@@ -31,7 +31,10 @@ public:
     void Resize();
     void UpdateLayout();
     void PlaceIndicatorCells();
-    void ResizeBitmaps();
+    void ResizeBitmaps(qreal ratio);
+    // The picture's size in device pixels at ratio, within
+    // TQuorvel::MaxPicturePixels.
+    QSize DevicePictureSize(qreal ratio) const;
     TGeometryInput LayoutInput() const;
     void PlaceDecimalPoint();
     void ShowScaledValue(double scaled, bool negativeValue);

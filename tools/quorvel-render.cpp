@@ -19,6 +19,8 @@ namespace {
 
 constexpr int ExitBadInput = 2;
 const char *const StandardStream = "-";
+// The resolution of a picture at ratio 1: 96 dpi.
+constexpr double DotsPerMeterAtRatio1 = 96 / 0.0254;
 
 const char *const Description = R"(Draws a seven-segment display into a PNG picture, without a window.
 
@@ -32,7 +34,8 @@ every key left out keeps its default. For example:
 Integers and doubles are numbers, colours the number of their $00BBGGRR
 value (255 is red, 65280 green, 16711680 blue), enumerations go by name
 ("ssEdge") and sets by names joined with | ("fsBold|fsItalic"). "Width" and
-"Height" give the control's size, which is the picture's size; "Digits",
+"Height" give the control's size, which is the picture's size times the
+--scale ratio; "Digits",
 "Negative", "Indicators", the four "...IndicatorCell" strips and
 "BlinkTimer" hold the digits' flags, the sign, the indicators and the strips.
 
@@ -42,6 +45,11 @@ PolarityDisplay and LeadingZeroBlank are set; a saved document's "Digits"
 show what was saved. Each --set writes one property after the document is
 loaded, in the order given, as a program would; a value given this way meets
 every setting: --set AsFloat=-1234.5 --set SegShape=ssDoubleEdge.
+
+--scale draws the display as a screen of that device pixel ratio shows it:
+--scale 2 gives a picture of twice the width and height with every edge on
+a whole pixel, not an enlargement; the picture's resolution is 96 dpi times
+the ratio, so that viewers that honour it show it at the control's size.
 
 Exit status: 0 when the picture is written; 2 for an unreadable or invalid
 document, an unknown key, a bad value, a bad --set or an unwritable output,
@@ -62,7 +70,19 @@ struct TOptions
     QString Input;
     QString Output;
     QStringList Settings;
+    qreal Scale = 1;
 };
+
+qreal ParseScale(const QString &text)
+{
+    bool ok = false;
+    const double scale = text.toDouble(&ok);
+    if (!ok || !(scale > 0) || scale > TQuorvel::MaxPixelRatio)
+        throw TInputError(QStringLiteral("--scale expects a ratio above 0 and at most %1, got \"%2\"")
+                              .arg(TQuorvel::MaxPixelRatio)
+                              .arg(text));
+    return scale;
+}
 
 TOptions ParseArguments(const QStringList &arguments)
 {
@@ -73,7 +93,10 @@ TOptions ParseArguments(const QStringList &arguments)
         QStringLiteral("Write the PNG picture to <file>, or to standard output for -."), QStringLiteral("file"));
     const QCommandLineOption set(QStringLiteral("set"),
         QStringLiteral("Write one property after loading; may be repeated."), QStringLiteral("Key=Value"));
-    parser.addOptions({ output, set });
+    const QCommandLineOption scale(QStringLiteral("scale"),
+        QStringLiteral("Draw at device pixel ratio <ratio> (1 by default), as on a screen scaled by it."),
+        QStringLiteral("ratio"), QStringLiteral("1"));
+    parser.addOptions({ output, set, scale });
     parser.addPositionalArgument(
         QStringLiteral("document"), QStringLiteral("The display's JSON document, or - for standard input."));
     if (!parser.parse(arguments))
@@ -84,7 +107,8 @@ TOptions ParseArguments(const QStringList &arguments)
         throw TInputError(QStringLiteral("expected one document, or - for standard input (see --help)"));
     if (!parser.isSet(output))
         throw TInputError(QStringLiteral("no output file; give -o picture.png (see --help)"));
-    return { parser.positionalArguments().first(), parser.value(output), parser.values(set) };
+    return { parser.positionalArguments().first(), parser.value(output), parser.values(set),
+        ParseScale(parser.value(scale)) };
 }
 
 QByteArray ReadDocument(const QString &input)
@@ -123,17 +147,20 @@ void ApplySettings(TQuorvel &display, const QStringList &settings)
     }
 }
 
-QImage Render(TQuorvel &display)
+QImage Render(TQuorvel &display, qreal scale)
 {
     // Showing runs the first resize, which lays the display out; the
     // attribute keeps any window off the screen whatever the platform.
     display.setAttribute(Qt::WA_DontShowOnScreen);
     display.show();
-    const QImage picture = display.PaintPicture();
-    if (picture.size() != display.size())
+    QImage picture = display.PaintPicture(scale);
+    if (display.PictureSize(scale) != display.size())
         throw TInputError(QStringLiteral("a display of %1 x %2 pixels is too large to draw")
                               .arg(display.width())
                               .arg(display.height()));
+    const int dotsPerMeter = qRound(DotsPerMeterAtRatio1 * scale);
+    picture.setDotsPerMeterX(dotsPerMeter);
+    picture.setDotsPerMeterY(dotsPerMeter);
     return picture;
 }
 
@@ -172,7 +199,7 @@ int main(int argc, char **argv)
         TQuorvel display;
         LoadDocument(display, options.Input);
         ApplySettings(display, options.Settings);
-        WritePicture(Render(display), options.Output);
+        WritePicture(Render(display, options.Scale), options.Output);
     } catch (const std::exception &error) {
         std::fprintf(stderr, "quorvel-render: %s\n", error.what());
         return ExitBadInput;

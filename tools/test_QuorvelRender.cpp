@@ -1,6 +1,6 @@
+#include "QuorvelTestSupport.h"
 #include <Quorvel/Quorvel.h>
 #include <Quorvel/QuorvelJson.h>
-#include "QuorvelTestSupport.h"
 
 #include <QFile>
 #include <QImage>
@@ -56,7 +56,7 @@ TRun RunRender(const QStringList &arguments, const QByteArray &input = {},
 
 // What the library itself draws for the document and settings, the way the
 // program goes about it.
-QImage LibraryPicture(const char *document, const QList<std::pair<QString, QString>> &settings = {})
+QImage LibraryPicture(const char *document, const QList<std::pair<QString, QString>> &settings = {}, qreal ratio = 1)
 {
     TQuorvel display;
     LoadQuorvel(display, QJsonDocument::fromJson(document).object());
@@ -64,7 +64,7 @@ QImage LibraryPicture(const char *document, const QList<std::pair<QString, QStri
         SetQuorvelProperty(display, name, text);
     display.setAttribute(Qt::WA_DontShowOnScreen);
     display.show();
-    return display.PaintPicture().convertToFormat(QImage::Format_RGB32);
+    return display.PaintPicture(ratio).convertToFormat(QImage::Format_RGB32);
 }
 
 // The middle of segment G of a digit of the display the document describes.
@@ -125,6 +125,39 @@ TEST_P(QuorvelRenderLevel, DrawsTheDocumentAtTheControlsSize)
 
 INSTANTIATE_TEST_SUITE_P(AALevels, QuorvelRenderLevel, ::testing::Values(1, 4));
 
+// The picture of a screen of that ratio, not an enlargement, with the
+// resolution that says so: 96 dpi times the ratio.
+struct TScaleCase
+{
+    const char *Scale;
+    QSize Size;
+    int DotsPerMeter;
+};
+
+void PrintTo(const TScaleCase &c, std::ostream *out) { *out << "--scale " << c.Scale; }
+
+class QuorvelRenderScale : public QuorvelRender, public ::testing::WithParamInterface<TScaleCase>
+{
+};
+
+TEST_P(QuorvelRenderScale, DrawsAtTheRatio)
+{
+    const TScaleCase &c = GetParam();
+    const TRun run = RunRender({ Path("probe.json"), "--scale", c.Scale, "-o", Path("scaled.png") });
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+
+    const QImage written(Path("scaled.png"));
+    EXPECT_EQ(written.size(), c.Size);
+    EXPECT_EQ(written.dotsPerMeterX(), c.DotsPerMeter);
+    EXPECT_EQ(written.dotsPerMeterY(), c.DotsPerMeter);
+    const QImage picture = written.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(picture, LibraryPicture(ProbeDocument, {}, QString::fromLatin1(c.Scale).toDouble()));
+    EXPECT_NE(picture, LibraryPicture(ProbeDocument).scaled(c.Size));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, QuorvelRenderScale,
+    ::testing::Values(TScaleCase { "2", { 300, 120 }, 7559 }, TScaleCase { "1.5", { 225, 90 }, 5669 }));
+
 TEST_F(QuorvelRender, SettingsFollowTheDocumentInTheirOrder)
 {
     const TRun run = RunRender({ Path("probe.json"), "--set", "DigitCount=4", "--set", "AsInteger=88", "--set",
@@ -159,7 +192,8 @@ TEST_F(QuorvelRender, HelpExplainsTheDocumentAndTheOptions)
 {
     const TRun run = RunRender({ "--help" });
     EXPECT_EQ(run.ExitCode, 0);
-    for (const char *part : { "Usage:", "--set <Key=Value>", "-o, --output <file>", "$00BBGGRR", "Exit status" })
+    for (const char *part :
+        { "Usage:", "--set <Key=Value>", "-o, --output <file>", "--scale <ratio>", "$00BBGGRR", "Exit status" })
         EXPECT_TRUE(run.Output.contains(part)) << part;
 }
 
@@ -190,6 +224,9 @@ const TBadRun BadRuns[] = {
     { "NoOutput", { "-" }, "{}", "-o" },
     { "NoDocument", { "-o", "{dir}/out.png" }, "{}", "expected one document" },
     { "UnknownOption", { "-", "--frobnicate", "-o", "{dir}/out.png" }, "{}", "frobnicate" },
+    { "ScaleZero", { "-", "--scale", "0", "-o", "{dir}/out.png" }, "{}", "--scale expects a ratio" },
+    { "ScaleAboveTheMost", { "-", "--scale", "9", "-o", "{dir}/out.png" }, "{}", "at most 8" },
+    { "ScaleNotANumber", { "-", "--scale", "two", "-o", "{dir}/out.png" }, "{}", "got \"two\"" },
 };
 
 class QuorvelRenderBadRun : public QuorvelRender, public ::testing::WithParamInterface<TBadRun>

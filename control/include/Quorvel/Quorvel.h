@@ -99,11 +99,18 @@ public:
     /*! \brief The highest supersampling factor; AALevel stores larger values as this. */
     static constexpr int MaxAALevel = 5;
     /*!
-        \brief The most pixels the off-screen picture holds (64 MiB), at
-        whatever size the control and AALevel ask for.
+        \brief The most pixels the off-screen picture holds (64 MiB), in
+        device pixels, at whatever size, pixel ratio and AALevel the control
+        asks for.
         \sa DrawScale(), PictureSize()
     */
     static constexpr qint64 MaxPicturePixels = 4096 * 4096;
+    /*!
+        \brief The highest device pixel ratio the display draws at; higher
+        ratios draw at this one.
+        \sa PaintPicture(qreal)
+    */
+    static constexpr qreal MaxPixelRatio = 8.0;
 
     /*!
         \brief Creates a display of 120 x 50 pixels with four digits showing
@@ -367,18 +374,32 @@ public:
     /*! \copydoc AALevel() */
     void SetAALevel(quint8 value);
     /*!
-        \brief The factor the drawing uses: AALevel, at least 1, lowered as
-        far as needed for the control's picture to fit MaxPicturePixels.
+        \brief The factor the drawing uses at the screen's device pixel
+        ratio: AALevel, at least 1, lowered as far as needed for the
+        control's picture to fit MaxPicturePixels.
+        \sa DrawScale(qreal)
     */
     int DrawScale() const;
     /*!
+        \brief The factor the drawing uses at device pixel ratio \a ratio:
+        AALevel, at least 1, lowered as far as needed for the picture of
+        the control's size times \a ratio to fit MaxPicturePixels.
+    */
+    int DrawScale(qreal ratio) const;
+    /*!
         \brief The part of the control, from its top-left corner, that the
-        picture covers, in control pixels.
+        picture covers at the screen's device pixel ratio, in control pixels.
 
         The whole control unless it alone exceeds MaxPicturePixels; the rest
         of such a control shows BackColor.
+        \sa PictureSize(qreal)
     */
     QSize PictureSize() const;
+    /*!
+        \brief The part of the control, from its top-left corner, that the
+        picture covers at device pixel ratio \a ratio, in control pixels.
+    */
+    QSize PictureSize(qreal ratio) const;
 
     /*! \brief The timer that drives blinking; 1000 ms unless the host changes it. */
     QTimer *BlinkTimer() const;
@@ -460,13 +481,25 @@ public:
     /*! \brief Requests a repaint; requests merge until the next paint. */
     void Invalidate();
     /*!
-        \brief Draws the whole control into the off-screen pictures and
-        returns the finished picture, PictureSize() large.
+        \brief Draws the whole control into the off-screen pictures at the
+        screen's device pixel ratio and returns the finished picture.
 
         Works without a screen; the reference stays valid until the next
         drawing or resize.
+        \sa PaintPicture(qreal)
     */
     const QImage &PaintPicture();
+    /*!
+        \brief Draws the whole control at device pixel ratio \a ratio and
+        returns the finished picture, tagged with that ratio.
+
+        The picture holds PictureSize(ratio) times \a ratio device pixels,
+        rounded; every edge falls on a whole device pixel, also at fractional
+        ratios. A ratio that is not a positive number draws at 1, one above
+        MaxPixelRatio at MaxPixelRatio. Works without a screen; the
+        reference stays valid until the next drawing or resize.
+    */
+    const QImage &PaintPicture(qreal ratio);
     /*!
         \brief Flips the blink phase while BlinkSingle is true; stops the
         timer otherwise. BlinkTimer calls it.

@@ -182,8 +182,9 @@ using TFontCharset = quint8;
     element is filled.
 
     The canvas already holds the element's pen and brush; a handler may
-    change them. \a Canvas draws in buffer pixels: TQuorvel::DrawScale()
-    times control pixels.
+    change them. \a Canvas draws in buffer pixels:
+    TQuorvel::DrawScale() times the device pixel ratio times control
+    pixels.
 */
 using TPaintSegmentEvent
     = std::function<void(TQuorvel *Sender, int DigitIndex, int SegmentIndex, QPainter *Canvas, bool SegmentOn)>;
