@@ -74,10 +74,16 @@ int ToBuffer(qint64 controlCoordinate, const TPass &pass)
     return DeviceToBuffer(ToDevice(controlCoordinate, pass.Ratio), pass.Scale);
 }
 
+// Sets the colour alone: the brush's and pen's style, the pen's width and the
+// canvas's composition mode stay as a paint handler may have left them.
 void SetFill(const TPass &pass, const QColor &color)
 {
-    pass.Canvas.setBrush(color);
-    pass.Canvas.setPen(QPen(color, 1));
+    QBrush brush = pass.Canvas.brush();
+    brush.setColor(color);
+    pass.Canvas.setBrush(brush);
+    QPen pen = pass.Canvas.pen();
+    pen.setColor(color);
+    pass.Canvas.setPen(pen);
 }
 
 bool BlinkedOff(const TQuorvel &control, int digit)
@@ -119,11 +125,17 @@ template <typename Paint> void FillArea(QPainter &canvas, int left, int top, int
     canvas.fillRect(QRect(left, top, width, height), paint);
 }
 
+// A rectangle filled with the brush and outlined with the pen, its right and
+// bottom edge left out, as the desktop draws one; without a pen only the
+// inside is filled, one pixel less to the right and bottom, as there.
 void DrawBackground(const TPass &pass)
 {
     const int width = ToBuffer(pass.Control.width(), pass);
     const int height = ToBuffer(pass.Control.height(), pass);
-    FillArea(pass.Canvas, 0, 0, width, height, pass.Back);
+    if (width <= 0 || height <= 0)
+        return;
+    SetFill(pass, pass.Back);
+    pass.Canvas.drawRect(QRect(0, 0, width - 1, height - 1));
 }
 
 // One ring between the inclusive edges: the top row and left column in top,
@@ -190,6 +202,11 @@ TRect DrawBevel(const TPass &pass, const TRect &rect, TBevelCut style, int width
 TRect DrawFrame(const TPass &pass)
 {
     const TQuorvel &control = pass.Control;
+    // The frame sets the pen back to one pixel, ending the width a paint
+    // handler gave it in the last pass.
+    QPen pen = pass.Canvas.pen();
+    pen.setWidth(1);
+    pass.Canvas.setPen(pen);
     TRect rect { 0, 0, ToBuffer(control.width(), pass), ToBuffer(control.height(), pass) };
     rect = DrawBevel(pass, rect, control.BevelOuterStyle(), control.BevelOuterWidth());
     const QColor border = ColorToQColor(control.BorderColor(), control.palette());
@@ -344,19 +361,27 @@ QFont IndicatorFont(const TLEDIndicator &indicator, const TPass &pass)
 }
 
 // Draws the caption with its top-left corner at origin on a box of the brush,
-// the way the desktop draws text with a solid brush.
+// the way the desktop draws text with a solid brush. The pen gives the text
+// its colour only: a pen style a paint handler left does not hide the text.
 void DrawCaption(QPainter &canvas, QPoint origin, const TLEDIndicator &indicator)
 {
     const QStaticText &caption = indicator.CaptionLayout(canvas.font());
     const QSize box = caption.size().toSize();
     FillArea(canvas, origin.x(), origin.y(), box.width(), box.height(), canvas.brush());
+    const QPen pen = canvas.pen();
+    canvas.setPen(pen.color());
     canvas.drawStaticText(origin, caption);
+    canvas.setPen(pen);
 }
 
 void SetTextColors(const TPass &pass, const QColor &text)
 {
-    pass.Canvas.setPen(QPen(text, 1));
-    pass.Canvas.setBrush(pass.Back);
+    QPen pen = pass.Canvas.pen();
+    pen.setColor(text);
+    pass.Canvas.setPen(pen);
+    QBrush brush = pass.Canvas.brush();
+    brush.setColor(pass.Back);
+    pass.Canvas.setBrush(brush);
 }
 
 void DrawIndicator(const TPass &pass, int index)
@@ -397,12 +422,19 @@ void DrawIndicators(const TPass &pass)
         DrawIndicator(pass, index);
 }
 
-void PrepareCanvas(QPainter &canvas)
+// The canvas is a new QPainter in every pass, but the display's canvas keeps
+// its brush, pen and mode from one pass to the next.
+void PrepareCanvas(QPainter &canvas, const TCanvasState &state)
 {
     canvas.setRenderHint(QPainter::Antialiasing, false);
     canvas.setRenderHint(QPainter::TextAntialiasing, false);
     canvas.setClipping(false);
+    canvas.setBrush(state.Brush);
+    canvas.setPen(state.Pen);
+    canvas.setCompositionMode(state.Mode);
 }
+
+TCanvasState CanvasState(const QPainter &canvas) { return { canvas.brush(), canvas.pen(), canvas.compositionMode() }; }
 
 } // namespace
 
@@ -413,12 +445,13 @@ void DrawControl(TQuorvel &control, QPainter &canvas, int scale, qreal ratio)
     const TPass pass { control, canvas, d.geometry.Store, std::max(1, scale), ratio,
         ColorToQColor(control.BrightColor(), palette), ColorToQColor(control.DimColor(), palette),
         ColorToQColor(control.BackColor(), palette) };
-    PrepareCanvas(canvas);
+    PrepareCanvas(canvas, d.canvasState);
     DrawBackground(pass);
     ClipTo(canvas, DrawFrame(pass));
     DrawDigits(pass);
     DrawPolaritySign(pass);
     DrawIndicators(pass);
+    d.canvasState = CanvasState(canvas);
 }
 
 } // namespace Quorvel

@@ -7,7 +7,10 @@
 #include "SegmentGeometry.h"
 #include "SegmentTables.h"
 
+#include <QBrush>
 #include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <QPoint>
 #include <QVariant>
 
@@ -15,6 +18,15 @@
 #include <vector>
 
 namespace Quorvel {
+
+// What a paint handler may leave on the display's canvas for later passes:
+// the brush and pen, styles included, and the mode of drawing.
+struct TCanvasState
+{
+    QBrush Brush { Qt::SolidPattern };
+    QPen Pen { Qt::SolidLine };
+    QPainter::CompositionMode Mode = QPainter::CompositionMode_SourceOver;
+};
 
 // The display's state and the steps that keep it current. The widget holds
 // one behind a pointer so that new state never changes the class users
@@ -99,6 +111,7 @@ public:
     TDotShape colonShape = dsCircle;
     QImage drawBitmap;
     QImage reducedBitmap;
+    TCanvasState canvasState;
     quint8 aaLevel = 1;
     TDigitMap digitMap = DigitMap;
     TCharMap charMap = CharMap;

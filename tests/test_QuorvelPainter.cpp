@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -739,6 +740,82 @@ INSTANTIATE_TEST_SUITE_P(Fonts, PainterIndicatorFont,
     ::testing::Values(IndicatorFontCase { 1, 8, fsBold, 11 }, IndicatorFontCase { 3, 8, fsBold, 32 },
         IndicatorFontCase { 5, 8, fsItalic | fsUnderline, 53 }, IndicatorFontCase { 2, 12, fsStrikeOut, 32 },
         IndicatorFontCase { 1, 9, TFontStyles(), 12 }));
+
+// ---- What a paint handler leaves on the canvas --------------------------------
+
+// 8888 in four digits; the handler changes the canvas at digit 0's segment A
+// in the first pass only.
+class PainterCanvasState : public PainterTest
+{
+protected:
+    PainterCanvasState()
+    {
+        display.SetAsInteger(8888);
+        display.SetOnPaintSegment([this](TQuorvel *, int digit, int segment, QPainter *canvas, bool) {
+            if (digit != 0 || segment != segA)
+                return;
+            if (firstPass)
+                change(*canvas);
+            seen = { canvas->brush().style(), canvas->pen().width(), canvas->compositionMode() };
+        });
+    }
+
+    QImage SecondPass()
+    {
+        firstPass = false;
+        return display.PaintPicture().copy();
+    }
+
+    // What the handler found on the canvas at digit 0's segment A.
+    struct TSeen
+    {
+        Qt::BrushStyle Brush;
+        int PenWidth;
+        QPainter::CompositionMode Mode;
+    };
+
+    std::function<void(QPainter &)> change;
+    bool firstPass = true;
+    TSeen seen {};
+};
+
+// The control sets the brush's colour only: the handler's empty brush leaves
+// digit 2's segment A an outline in this pass and the next.
+TEST_F(PainterCanvasState, BrushStyleLastsIntoLaterPasses)
+{
+    change = [](QPainter &canvas) { canvas.setBrush(Qt::NoBrush); };
+    const QPoint middle = SegmentCentre(display, 2, segA);
+    const QPoint corner(display.LeftInset() + 2 * 26 + 6, display.TopInset());
+    for (const QImage &picture : { display.PaintPicture().copy(), SecondPass() }) {
+        EXPECT_NE(Hex(picture.pixel(middle)), Hex(Rgb(Bright))) << (firstPass ? "first pass" : "second pass");
+        EXPECT_EQ(Hex(picture.pixel(corner)), Hex(Rgb(Bright))) << "the outline";
+    }
+    EXPECT_EQ(seen.Brush, Qt::NoBrush) << "the second pass starts with the handler's brush";
+}
+
+// The pen's width lasts to the end of the pass: digit 2's segment A gets a
+// five-pixel outline that reaches below it; the next pass's frame sets the
+// width back to one pixel.
+TEST_F(PainterCanvasState, PenWidthLastsToTheEndOfThePass)
+{
+    change = [](QPainter &canvas) {
+        QPen pen = canvas.pen();
+        pen.setWidth(5);
+        canvas.setPen(pen);
+    };
+    const QPoint belowA(SegmentCentre(display, 2, segA).x(), display.TopInset() + 4 + 1);
+    EXPECT_EQ(Hex(display.PaintPicture().pixel(belowA)), Hex(Rgb(Bright)));
+    EXPECT_EQ(Hex(SecondPass().pixel(belowA)), Hex(Rgb(Back)));
+    EXPECT_EQ(seen.PenWidth, 1);
+}
+
+TEST_F(PainterCanvasState, CompositionModeLastsIntoLaterPasses)
+{
+    change = [](QPainter &canvas) { canvas.setCompositionMode(QPainter::RasterOp_SourceXorDestination); };
+    display.PaintPicture();
+    SecondPass();
+    EXPECT_EQ(seen.Mode, QPainter::RasterOp_SourceXorDestination);
+}
 
 // ---- Anti-aliasing and robustness ---------------------------------------------
 

@@ -182,7 +182,9 @@ using TFontCharset = quint8;
     element is filled.
 
     The canvas already holds the element's pen and brush; a handler may
-    change them. \a Canvas draws in buffer pixels:
+    change them; the display sets only their colours, so styles, the
+    canvas's composition mode and, until the next pass, the pen's width
+    stay as the handler leaves them. \a Canvas draws in buffer pixels:
     TQuorvel::DrawScale() times the device pixel ratio times control
     pixels.
 */
