@@ -294,7 +294,14 @@ TForm1::TForm1(QWidget *parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Closing the window moves the focus out of the box being edited, which
+    // ends its edit; that must not reach the handlers of a window that is
+    // already half destroyed.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+}
 
 void TForm1::CreateControls()
 {
