@@ -66,12 +66,23 @@ quint8 ByteValue(const QSpinBox *box) { return CheckedValue<quint8>(SpinValue(bo
 
 qint8 SignedByteValue(const QSpinBox *box) { return CheckedValue<qint8>(SpinValue(box)); }
 
+// A message quotes at most this much of what the user typed, so that a long
+// entry cannot push the message box past the screen.
+constexpr int MaxEchoedInput = 32;
+
+QString EchoedInput(const QString &text)
+{
+    if (text.size() <= MaxEchoedInput)
+        return text;
+    return text.left(MaxEchoedInput) + QChar(0x2026);
+}
+
 qint64 IntegerValue(const QString &text)
 {
     bool ok = false;
     const qint64 value = text.toLongLong(&ok, 10);
     if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(EchoedInput(text)));
     return value;
 }
 
@@ -84,7 +95,7 @@ double FloatValue(const QString &text)
     bool ok = false;
     const double value = locale.toDouble(text, &ok);
     if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(EchoedInput(text)));
     return value;
 }
 
@@ -497,7 +508,7 @@ void TForm1::btApplyAsIntegerClick()
 {
     const QString text = edAsInteger->text();
     if (!IsIntegerString(text)) {
-        ShowMessage(text + QStringLiteral(" is not an integer value."));
+        ShowMessage(EchoedInput(text) + QStringLiteral(" is not an integer value."));
         return;
     }
     LED->SetAsInteger(IntegerValue(text));

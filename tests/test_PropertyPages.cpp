@@ -553,6 +553,11 @@ TEST_F(PropertyPages, ApplyAsIntegerWritesOnlyAnIntegerText)
         { "", std::nullopt, "'' is not a valid integer value" },
         { "-", std::nullopt, "'-' is not a valid integer value" },
         { "9223372036854775808", std::nullopt, "'9223372036854775808' is not a valid integer value" },
+        // Long entries are quoted in part.
+        { "12345678901234567890123456789012x4", std::nullopt,
+            "12345678901234567890123456789012\u2026 is not an integer value." },
+        { "123456789012345678901234567890123", std::nullopt,
+            "'12345678901234567890123456789012\u2026' is not a valid integer value" },
     };
     led->SetAsInteger(42);
     for (const IntegerApplyCase &c : cases) {
@@ -566,7 +571,7 @@ TEST_F(PropertyPages, ApplyAsIntegerWritesOnlyAnIntegerText)
             EXPECT_TRUE(messages.Texts.isEmpty());
         } else {
             EXPECT_EQ(led->AsInteger(), before);
-            EXPECT_EQ(messages.Texts, QStringList { QLatin1String(c.Message) });
+            EXPECT_EQ(messages.Texts, QStringList { QString::fromUtf8(c.Message) });
         }
         // "Apply" leaves the page as the user typed it.
         EXPECT_EQ(form.edAsInteger->text(), QLatin1String(c.Text));
