@@ -1,5 +1,6 @@
 // Whole-frame drawing cost of the display against Qt's QLCDNumber, and the
-// number of heap allocations one frame makes.
+// number of heap allocations one frame makes; and whole frames as a window
+// gets them, through QWidget::render, at device pixel ratios 1 and 2.
 
 #include <Quorvel/Quorvel.h>
 
@@ -79,6 +80,54 @@ void BM_QLCDNumberFrame(benchmark::State &state)
 }
 BENCHMARK(BM_QLCDNumberFrame)->Unit(benchmark::kMicrosecond);
 
+// Device pixel ratios are given to the benchmarks in tenths.
+constexpr int RatioTenths = 10;
+
+// An image of the widget's size at the ratio, as a screen of that ratio
+// gives the window's backing store.
+QImage RenderTarget(const QWidget &widget, qreal ratio)
+{
+    QImage image(widget.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+void RenderFrames(benchmark::State &state, QWidget &widget, qreal ratio)
+{
+    QImage image = RenderTarget(widget, ratio);
+    widget.render(&image); // warm the caches
+    for (auto _ : state) {
+        widget.render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+// Arguments: AALevel, ratio in tenths.
+void BM_QuorvelRender(benchmark::State &state)
+{
+    TQuorvel display;
+    ConfigureDemoDisplay(display, int(state.range(0)));
+    RenderFrames(state, display, qreal(state.range(1)) / RatioTenths);
+}
+BENCHMARK(BM_QuorvelRender)
+    ->Args({ 1, 10 })
+    ->Args({ 5, 10 })
+    ->Args({ 1, 20 })
+    ->Args({ 5, 20 })
+    ->Unit(benchmark::kMicrosecond);
+
+// Argument: ratio in tenths.
+void BM_QLCDNumberRender(benchmark::State &state)
+{
+    QLCDNumber lcd(10);
+    lcd.setSegmentStyle(QLCDNumber::Filled);
+    lcd.resize(600, 120);
+    lcd.display(1234567890);
+    lcd.show();
+    RenderFrames(state, lcd, qreal(state.range(0)) / RatioTenths);
+}
+BENCHMARK(BM_QLCDNumberRender)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+
 // Keeps the mean time per iteration of every run, to print ratios after.
 class TRatioReporter : public benchmark::ConsoleReporter
 {
@@ -126,6 +175,25 @@ int main(int argc, char **argv)
             reporter.Time("BM_QuorvelFrame/1") / lcd);
         std::printf("frame at AALevel 5 / QLCDNumber frame: %.2f (target at most 3.0)\n",
             reporter.Time("BM_QuorvelFrame/5") / lcd);
+    }
+    struct TRenderRow
+    {
+        const char *Label;
+        const char *Quorvel;
+        const char *Baseline;
+        double Target;
+    };
+    const TRenderRow rows[] = {
+        { "ratio 1, AALevel 1, full frame", "BM_QuorvelRender/1/10", "BM_QLCDNumberRender/10", 0.5 },
+        { "ratio 1, AALevel 5, full frame", "BM_QuorvelRender/5/10", "BM_QLCDNumberRender/10", 2.0 },
+        { "ratio 2, AALevel 1, full frame", "BM_QuorvelRender/1/20", "BM_QLCDNumberRender/20", 1.0 },
+        { "ratio 2, AALevel 5, full frame", "BM_QuorvelRender/5/20", "BM_QLCDNumberRender/20", 3.0 },
+    };
+    for (const TRenderRow &row : rows) {
+        const double baseline = reporter.Time(row.Baseline);
+        if (baseline > 0 && reporter.Time(row.Quorvel) > 0)
+            std::printf("%s, rendered / QLCDNumber rendered: %.2f (target at most %.1f)\n", row.Label,
+                reporter.Time(row.Quorvel) / baseline, row.Target);
     }
     benchmark::Shutdown();
     return 0;

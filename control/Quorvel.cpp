@@ -812,6 +812,8 @@ const QImage &TQuorvel::PaintPicture(qreal ratio)
 void TQuorvel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    if (!painter.isActive())
+        return;
     // The device painted on, not the widget: QWidget::render into an image
     // paints at that image's ratio, a window at its screen's.
     const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
