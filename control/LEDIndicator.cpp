@@ -3,6 +3,7 @@
 #include <Quorvel/LEDIndicators.h>
 
 #include "QuorvelHelpers.h"
+#include "Quorvel_p.h"
 
 namespace Quorvel {
 
@@ -27,7 +28,14 @@ void TLEDIndicator::SetFontSize(int value) { Store(m_fontSize, value); }
 void TLEDIndicator::SetFontPitch(TFontPitch value) { Store(m_fontPitch, value); }
 void TLEDIndicator::SetFontCharset(TFontCharset value) { Store(m_fontCharset, value); }
 void TLEDIndicator::SetFontStyle(TFontStyles value) { Store(m_fontStyle, value); }
-void TLEDIndicator::SetValue(bool value) { Store(m_value, value); }
+void TLEDIndicator::SetValue(bool value)
+{
+    // The value changes the caption's colours alone.
+    if (value == m_value)
+        return;
+    m_value = value;
+    TQuorvelPrivate::Get(*m_collection->GetOwner()).InvalidateContent();
+}
 
 void TLEDIndicator::Assign(const TLEDIndicator &source) { m_caption = source.m_caption; }
 

@@ -195,10 +195,52 @@ TQuorvel::~TQuorvel() = default;
 void TQuorvelPrivate::Invalidate()
 {
     ++invalidateCount;
+    pictureCurrent = false;
     q->update();
     // Digit and indicator edits repaint without passing a property writer.
     if (!inWrite)
         UpdateAccessibleText();
+}
+
+void TQuorvelPrivate::InvalidateContent()
+{
+    ++invalidateCount;
+    const std::optional<QRegion> changed = pictureCurrent ? ChangedAreas(shown, CurrentContent(*q)) : std::nullopt;
+    if (!changed) {
+        q->update();
+    } else {
+        for (const QRect &area : *changed) {
+            // Device to control pixels, outwards, and a pixel more for the
+            // window's own rounding at fractional ratios.
+            const QRectF control(area.x() / shown.Ratio, area.y() / shown.Ratio, area.width() / shown.Ratio,
+                area.height() / shown.Ratio);
+            q->update(control.toAlignedRect().adjusted(-1, -1, 1, 1));
+        }
+    }
+    if (!inWrite)
+        UpdateAccessibleText();
+}
+
+namespace {
+
+// Whether a paint handler may have left styles on the canvas that a pass
+// would draw with; the control's own elements set colours only.
+bool HasOwnStyles(const TCanvasState &state)
+{
+    const TCanvasState own;
+    return state.Brush.style() == own.Brush.style() && state.Pen.style() == own.Pen.style()
+        && state.Pen.widthF() == own.Pen.widthF() && state.Mode == own.Mode;
+}
+
+} // namespace
+
+std::optional<QRegion> TQuorvelPrivate::Damage(qreal ratio, int scale, const TShownContent &now) const
+{
+    // A paint handler may draw anything anywhere and expects every call.
+    if (!pictureCurrent || onPaintSegment || onPaintIndicator || !HasOwnStyles(canvasState) || shown.Ratio != ratio
+        || shown.Scale != scale)
+        return std::nullopt;
+    return ChangedAreas(shown, now);
 }
 
 void TQuorvel::Invalidate() { m_d->Invalidate(); }
@@ -298,9 +340,17 @@ int TQuorvel::BottomInset() const { return SaturateToInt(qint64(FrameWidth()) + 
 // ---- Events ----------------------------------------------------------------
 
 const TPaintSegmentEvent &TQuorvel::OnPaintSegment() const { return m_d->onPaintSegment; }
-void TQuorvel::SetOnPaintSegment(TPaintSegmentEvent handler) { m_d->onPaintSegment = std::move(handler); }
+void TQuorvel::SetOnPaintSegment(TPaintSegmentEvent handler)
+{
+    m_d->onPaintSegment = std::move(handler);
+    Invalidate();
+}
 const TPaintIndicatorEvent &TQuorvel::OnPaintIndicator() const { return m_d->onPaintIndicator; }
-void TQuorvel::SetOnPaintIndicator(TPaintIndicatorEvent handler) { m_d->onPaintIndicator = std::move(handler); }
+void TQuorvel::SetOnPaintIndicator(TPaintIndicatorEvent handler)
+{
+    m_d->onPaintIndicator = std::move(handler);
+    Invalidate();
+}
 const TDigitClickEvent &TQuorvel::OnDigitClick() const { return m_d->onDigitClick; }
 void TQuorvel::SetOnDigitClick(TDigitClickEvent handler) { m_d->onDigitClick = std::move(handler); }
 const TIndicatorClickEvent &TQuorvel::OnIndicatorClick() const { return m_d->onIndicatorClick; }
@@ -456,7 +506,7 @@ void TQuorvelPrivate::PlaceDecimalPoint()
         if (j >= 0 && j < digits->Count())
             digits->Items(j)->SetDecimal(true);
     }
-    Invalidate();
+    InvalidateContent();
     digits->EnableNotify();
 }
 
@@ -510,7 +560,7 @@ void TQuorvel::SetAsInteger(qint64 value)
             sign->SetBlank(true);
             sign->SetMinus(true);
         }
-        Invalidate();
+        m_d->InvalidateContent();
         m_d->digits->EnableNotify();
     });
 }
@@ -577,7 +627,7 @@ void TQuorvel::SetAsString(const QString &value)
         const QByteArray characters = m_d->asString.toLatin1();
         for (int i = 0; i < m_d->digitCount; ++i)
             m_d->digits->Items(i)->SetAsChar(characters.at(i));
-        Invalidate();
+        m_d->InvalidateContent();
     });
 }
 
@@ -724,10 +774,14 @@ void TQuorvelPrivate::ResizeBitmaps(qreal ratio)
     ratio = PictureRatio(ratio);
     const QSize area = DevicePictureSize(ratio);
     const QSize drawSize = area * q->DrawScale(ratio);
-    if (drawBitmap.size() != drawSize)
+    if (drawBitmap.size() != drawSize) {
         drawBitmap = QImage(drawSize, QImage::Format_RGB32);
-    if (reducedBitmap.size() != area)
+        pictureCurrent = false;
+    }
+    if (reducedBitmap.size() != area) {
         reducedBitmap = QImage(area, QImage::Format_RGB32);
+        pictureCurrent = false;
+    }
 }
 
 void TQuorvel::SetAALevel(quint8 value)
@@ -798,13 +852,35 @@ const QImage &TQuorvel::PaintPicture(qreal ratio)
         return drawn;
     // The canvas draws in buffer pixels, whatever ratio the last picture had.
     drawn.setDevicePixelRatio(1);
-    {
-        QPainter canvas(&drawn);
-        DrawControl(*this, canvas, scale, ratio);
-    }
     QImage &picture = scale == 1 ? drawn : m_d->reducedBitmap;
-    if (scale != 1)
-        ReduceBitmap(drawn, picture, scale);
+    TShownContent now = CurrentContent(*this);
+    const std::optional<QRegion> damage = m_d->Damage(ratio, scale, now);
+    if (!damage) {
+        // Current from here: a handler's write during the pass marks it
+        // stale again.
+        m_d->pictureCurrent = true;
+        m_d->shown = std::move(now);
+        m_d->shown.Ratio = ratio;
+        m_d->shown.Scale = scale;
+        {
+            QPainter canvas(&drawn);
+            DrawControl(*this, canvas, scale, ratio, nullptr);
+        }
+        if (scale != 1)
+            ReduceBitmap(drawn, picture, scale);
+    } else if (!damage->isEmpty()) {
+        TakeStates(m_d->shown, now);
+        {
+            QPainter canvas(&drawn);
+            DrawControl(*this, canvas, scale, ratio, &*damage);
+        }
+        if (scale != 1) {
+            for (const QRect &area : *damage)
+                ReduceBitmap(drawn, picture, scale, area);
+        }
+        ++m_d->partialPasses;
+        m_d->lastDamage = *damage;
+    }
     picture.setDevicePixelRatio(ratio);
     return picture;
 }
@@ -972,7 +1048,7 @@ void TQuorvel::BlinkTimerTick()
         return;
     }
     m_d->blinkPhase = !m_d->blinkPhase;
-    Invalidate();
+    m_d->InvalidateContent();
 }
 
 // ---- Size hints ------------------------------------------------------------

@@ -3,6 +3,8 @@
 #include <Quorvel/Quorvel.h>
 #include <Quorvel/QuorvelErrors.h>
 
+#include "Quorvel_p.h"
+
 #include <string>
 
 namespace Quorvel {
@@ -36,8 +38,9 @@ void TQuorvelDigits::Delete(int index)
 
 void TQuorvelDigits::Update(TQuorvelDigit *item)
 {
+    // A digit holds nothing but what it shows.
     if (item)
-        m_owner->Invalidate();
+        TQuorvelPrivate::Get(*m_owner).InvalidateContent();
 }
 
 void TQuorvelDigits::DisableNotify()

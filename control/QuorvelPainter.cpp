@@ -5,12 +5,16 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QRegion>
 #include <QStaticText>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Quorvel {
 
@@ -32,6 +36,23 @@ constexpr qint64 MaxFontPixels = 8192;
 constexpr int PlusArmIndex = 0;
 constexpr int MinusBarIndex = 1;
 
+// A colour in the brush and pen styles the canvas holds.
+struct TFill
+{
+    QBrush Brush;
+    QPen Pen;
+};
+
+// The pass's three colours in the canvas's current styles. Made once and
+// again whenever the styles may have changed, so that filling an element
+// copies no brush or pen.
+struct TFills
+{
+    TFill Bright;
+    TFill Dim;
+    TFill Back;
+};
+
 struct TPass
 {
     TQuorvel &Control;
@@ -44,6 +65,11 @@ struct TPass
     QColor Bright;
     QColor Dim;
     QColor Back;
+    TFills &Fills;
+    // The buffer pixels a partial pass redraws; null in a full pass.
+    const QRegion *Damage;
+    // Where a full pass records the areas it drew each element in.
+    TShownContent &Shown;
 };
 
 // A digit cell's top-left corner in control pixels, wide enough that absurd
@@ -74,16 +100,27 @@ int ToBuffer(qint64 controlCoordinate, const TPass &pass)
     return DeviceToBuffer(ToDevice(controlCoordinate, pass.Ratio), pass.Scale);
 }
 
+TFill MakeFill(const QPainter &canvas, const QColor &color)
+{
+    TFill fill { canvas.brush(), canvas.pen() };
+    fill.Brush.setColor(color);
+    fill.Pen.setColor(color);
+    return fill;
+}
+
+// Takes the canvas's styles afresh after whatever may have changed them.
+void RemakeFills(const TPass &pass)
+{
+    pass.Fills = { MakeFill(pass.Canvas, pass.Bright), MakeFill(pass.Canvas, pass.Dim),
+        MakeFill(pass.Canvas, pass.Back) };
+}
+
 // Sets the colour alone: the brush's and pen's style, the pen's width and the
 // canvas's composition mode stay as a paint handler may have left them.
-void SetFill(const TPass &pass, const QColor &color)
+void SetFill(const TPass &pass, const TFill &fill)
 {
-    QBrush brush = pass.Canvas.brush();
-    brush.setColor(color);
-    pass.Canvas.setBrush(brush);
-    QPen pen = pass.Canvas.pen();
-    pen.setColor(color);
-    pass.Canvas.setPen(pen);
+    pass.Canvas.setBrush(fill.Brush);
+    pass.Canvas.setPen(fill.Pen);
 }
 
 bool BlinkedOff(const TQuorvel &control, int digit)
@@ -91,9 +128,9 @@ bool BlinkedOff(const TQuorvel &control, int digit)
     return control.BlinkSingle() && control.BlinkDigit() == digit && !TQuorvelPrivate::Get(control).blinkPhase;
 }
 
-const QColor &ElementFill(const TPass &pass, bool lit, int digit)
+const TFill &ElementFill(const TPass &pass, bool lit, int digit)
 {
-    return lit && !BlinkedOff(pass.Control, digit) ? pass.Bright : pass.Dim;
+    return lit && !BlinkedOff(pass.Control, digit) ? pass.Fills.Bright : pass.Fills.Dim;
 }
 
 THandlerErrors &HandlerErrors(const TPass &pass) { return TQuorvelPrivate::Get(pass.Control).handlerErrors; }
@@ -113,6 +150,7 @@ void RaisePaintSegment(const TPass &pass, int digit, int segment, bool on)
         pass.Canvas.setBrush(brush);
         pass.Canvas.setPen(pen);
     }
+    RemakeFills(pass);
 }
 
 // Paint is a QBrush or a QColor; QPainter fills a plain colour without
@@ -134,7 +172,7 @@ void DrawBackground(const TPass &pass)
     const int height = ToBuffer(pass.Control.height(), pass);
     if (width <= 0 || height <= 0)
         return;
-    SetFill(pass, pass.Back);
+    SetFill(pass, pass.Fills.Back);
     pass.Canvas.drawRect(QRect(0, 0, width - 1, height - 1));
 }
 
@@ -207,6 +245,7 @@ TRect DrawFrame(const TPass &pass)
     QPen pen = pass.Canvas.pen();
     pen.setWidth(1);
     pass.Canvas.setPen(pen);
+    RemakeFills(pass);
     TRect rect { 0, 0, ToBuffer(control.width(), pass), ToBuffer(control.height(), pass) };
     rect = DrawBevel(pass, rect, control.BevelOuterStyle(), control.BevelOuterWidth());
     const QColor border = ColorToQColor(control.BorderColor(), control.palette());
@@ -222,7 +261,8 @@ void ClipTo(QPainter &canvas, const TRect &rect)
         canvas.setClipRect(QRect());
         return;
     }
-    canvas.setClipRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top));
+    // Within the damage of a partial pass.
+    canvas.setClipRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top), Qt::IntersectClip);
 }
 
 TOffset DigitOrigin(const TQuorvel &control, int digit)
@@ -241,6 +281,62 @@ void PlacePoints(const TPass &pass, const TPoint *source, int count, TOffset ori
     for (int k = 0; k < count; ++k)
         target[k] = QPoint(DeviceToBuffer(left + ToDevice(source[k].x(), pass.Ratio), pass.Scale),
             DeviceToBuffer(top + ToDevice(source[k].y(), pass.Ratio), pass.Scale));
+}
+
+// The bounds of every shape of a digit cell, the sign's included, in
+// digit-local control pixels.
+TDotBox ShapeBounds(const TGeometryStore &store)
+{
+    TDotBox bounds { TPoint(std::numeric_limits<int>::max(), std::numeric_limits<int>::max()),
+        TPoint(std::numeric_limits<int>::min(), std::numeric_limits<int>::min()) };
+    auto add = [&bounds](const auto &points) {
+        for (const TPoint &point : points) {
+            bounds[0] = TPoint(std::min(bounds[0].x(), point.x()), std::min(bounds[0].y(), point.y()));
+            bounds[1] = TPoint(std::max(bounds[1].x(), point.x()), std::max(bounds[1].y(), point.y()));
+        }
+    };
+    for (const TPolygon &polygon : store.SegmentPolygons)
+        add(polygon);
+    add(store.DecimalDot);
+    for (const TDotBox &dot : store.ColonDots)
+        add(dot);
+    for (const TPolygon &arm : store.PlusArms)
+        add(arm);
+    add(store.MinusBar);
+    return bounds;
+}
+
+int FloorDivide(int value, int divisor) { return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor); }
+
+// The device pixels that hold the buffer pixels of rect, with one more all
+// round for a pen's reach.
+QRect DeviceArea(const QRect &rect, int scale)
+{
+    return QRect(QPoint(FloorDivide(rect.left(), scale) - 1, FloorDivide(rect.top(), scale) - 1),
+        QPoint(FloorDivide(rect.right(), scale) + 1, FloorDivide(rect.bottom(), scale) + 1));
+}
+
+// The device pixels a digit cell's figures may touch. Placing is monotonic,
+// so the placed bounds hold every placed point.
+QRect DigitArea(const TPass &pass, const TDotBox &bounds, int index)
+{
+    QPoint corners[2];
+    PlacePoints(pass, bounds.data(), 2, DigitOrigin(pass.Control, index), corners);
+    return DeviceArea(QRect(corners[0], corners[1]), pass.Scale);
+}
+
+// Whether a pass draws element index: a partial pass skips what lies wholly
+// outside its damage. Only a full pass can meet elements that handlers added.
+bool Damaged(const TPass &pass, const std::vector<TShownElement> &elements, int index)
+{
+    return !pass.Damage || (size_t(index) < elements.size() && pass.Damage->intersects(elements[size_t(index)].Area));
+}
+
+void RecordDigitAreas(const TPass &pass)
+{
+    const TDotBox bounds = ShapeBounds(pass.Store);
+    for (size_t index = 0; index < pass.Shown.Digits.size(); ++index)
+        pass.Shown.Digits[index].Area = DigitArea(pass, bounds, int(index));
 }
 
 void DrawPolygon(const TPass &pass, const TPolygon &polygon, TOffset origin, int digit, int segment, bool on)
@@ -312,13 +408,15 @@ void DrawDigits(const TPass &pass)
 {
     // Under pdPolarity digit 0's cell holds the sign instead.
     const int first = pass.Control.PolarityDisplay() == pdPolarity ? 1 : 0;
-    for (int index = first; index < pass.Control.Digits()->Count(); ++index)
-        DrawDigit(pass, index);
+    for (int index = first; index < pass.Control.Digits()->Count(); ++index) {
+        if (Damaged(pass, pass.Shown.Digits, index))
+            DrawDigit(pass, index);
+    }
 }
 
 void DrawPolaritySign(const TPass &pass)
 {
-    if (pass.Control.PolarityDisplay() != pdPolarity)
+    if (pass.Control.PolarityDisplay() != pdPolarity || !Damaged(pass, pass.Shown.Digits, 0))
         return;
     const TOffset origin = DigitOrigin(pass.Control, 0);
     const bool negative = pass.Control.Negative();
@@ -374,6 +472,16 @@ void DrawCaption(QPainter &canvas, QPoint origin, const TLEDIndicator &indicator
     canvas.setPen(pen);
 }
 
+// The device pixels a caption may touch: its box, and half an em around it
+// for glyphs that reach beyond the box, italics and descenders.
+QRect CaptionArea(const TPass &pass, QPoint origin, const TLEDIndicator &indicator)
+{
+    const QFont &font = pass.Canvas.font();
+    const QSize box = indicator.CaptionLayout(font).size().toSize();
+    const int margin = QFontMetrics(font).height() / 2 + pass.Scale;
+    return DeviceArea(QRect(origin, box).adjusted(-margin, -margin, margin, margin), pass.Scale);
+}
+
 void SetTextColors(const TPass &pass, const QColor &text)
 {
     QPen pen = pass.Canvas.pen();
@@ -389,7 +497,7 @@ void DrawIndicator(const TPass &pass, int index)
     TQuorvel &control = pass.Control;
     const TLEDIndicator &indicator = *control.Indicators()->Items(index);
     const TLEDIndicatorCell &strip = *control.IndicatorCell(indicator.Placement());
-    if (!strip.HasSlots())
+    if (!strip.HasSlots() || !Damaged(pass, pass.Shown.Indicators, index))
         return;
     const bool on = indicator.Value();
     const TPoint slot = strip.IndicatorOrigin(indicator.Position());
@@ -412,8 +520,11 @@ void DrawIndicator(const TPass &pass, int index)
         if (index >= control.Indicators()->Count())
             return;
     }
+    const TLEDIndicator &shown = *control.Indicators()->Items(index);
     if (!handled)
-        DrawCaption(pass.Canvas, origin, *control.Indicators()->Items(index));
+        DrawCaption(pass.Canvas, origin, shown);
+    if (!pass.Damage && size_t(index) < pass.Shown.Indicators.size())
+        pass.Shown.Indicators[size_t(index)].Area = CaptionArea(pass, origin, shown);
 }
 
 void DrawIndicators(const TPass &pass)
@@ -438,14 +549,20 @@ TCanvasState CanvasState(const QPainter &canvas) { return { canvas.brush(), canv
 
 } // namespace
 
-void DrawControl(TQuorvel &control, QPainter &canvas, int scale, qreal ratio)
+void DrawControl(TQuorvel &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage)
 {
     TQuorvelPrivate &d = TQuorvelPrivate::Get(control);
     const QPalette &palette = control.palette();
+    TFills fills;
     const TPass pass { control, canvas, d.geometry.Store, std::max(1, scale), ratio,
         ColorToQColor(control.BrightColor(), palette), ColorToQColor(control.DimColor(), palette),
-        ColorToQColor(control.BackColor(), palette) };
+        ColorToQColor(control.BackColor(), palette), fills, damage, d.shown };
     PrepareCanvas(canvas, d.canvasState);
+    if (damage)
+        canvas.setClipRegion(QTransform::fromScale(pass.Scale, pass.Scale).map(*damage));
+    else
+        RecordDigitAreas(pass);
+    RemakeFills(pass);
     DrawBackground(pass);
     ClipTo(canvas, DrawFrame(pass));
     DrawDigits(pass);

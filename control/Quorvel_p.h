@@ -6,6 +6,7 @@
 #include "HandlerErrors.h"
 #include "SegmentGeometry.h"
 #include "SegmentTables.h"
+#include "ShownContent.h"
 
 #include <QBrush>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Quorvel {
@@ -53,7 +55,15 @@ public:
     void Click(QPoint position);
     void ClickDigits(QPoint position);
     void ClickIndicators(QPoint position);
+    // Marks the whole picture for redrawing and asks for a repaint.
     void Invalidate();
+    // For writes that change nothing but what digits, the polarity sign and
+    // indicators show: asks for a repaint of the elements that now differ
+    // from the picture, and leaves the rest of it as it is.
+    void InvalidateContent();
+    // The device pixels the next pass at ratio and scale must redraw, or
+    // nothing when it must redraw everything.
+    std::optional<QRegion> Damage(qreal ratio, int scale, const TShownContent &now) const;
     // Runs write, then emits the change signal of every property whose value
     // it changed, side effects included, tells the layout about new size
     // hints and screen readers about new text. Writes nested inside it report
@@ -111,6 +121,10 @@ public:
     TDotShape colonShape = dsCircle;
     QImage drawBitmap;
     QImage reducedBitmap;
+    // Whether the pictures show everything but the elements that differ
+    // from shown.
+    bool pictureCurrent = false;
+    TShownContent shown;
     TCanvasState canvasState;
     quint8 aaLevel = 1;
     TDigitMap digitMap = DigitMap;
@@ -140,6 +154,10 @@ public:
     // can see what a write did.
     int layoutCount = 0;
     int invalidateCount = 0;
+    // Passes that redrew part of the picture, and the device pixels the
+    // last of them redrew.
+    int partialPasses = 0;
+    QRegion lastDamage;
     // Name changes announced to screen readers; Qt drops them while no
     // assistive technology is active, so tests count them here.
     int accessibleNameChanges = 0;

@@ -109,27 +109,30 @@ template <int Factor> void reduceRow(const QRgb *source, qsizetype stride, QRgb 
     averageBlocks<Factor>(blueRed, green, target + x, rest);
 }
 
-template <int Factor> void reduce(const QImage &source, QImage &target)
+// Reduces the target pixels in area, which lies within the target.
+template <int Factor> void reduce(const QImage &source, QImage &target, const QRect &area)
 {
     // bits() detaches the target once here, not once per row.
     auto *targetBits = reinterpret_cast<QRgb *>(target.bits());
     const auto *sourceBits = reinterpret_cast<const QRgb *>(source.constBits());
     const qsizetype targetStride = target.bytesPerLine() / qsizetype(sizeof(QRgb));
     const qsizetype sourceStride = source.bytesPerLine() / qsizetype(sizeof(QRgb));
-    const int width = target.width();
-    for (int y = 0; y < target.height(); ++y) {
-        reduceRow<Factor>(sourceBits + y * Factor * sourceStride, sourceStride, targetBits + y * targetStride, width);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        reduceRow<Factor>(sourceBits + y * Factor * sourceStride + area.left() * Factor, sourceStride,
+            targetBits + y * targetStride + area.left(), area.width());
     }
 }
 
-template <> void reduce<1>(const QImage &source, QImage &target)
+template <> void reduce<1>(const QImage &source, QImage &target, const QRect &area)
 {
-    const size_t rowBytes = size_t(target.width()) * sizeof(QRgb);
-    for (int y = 0; y < target.height(); ++y)
-        std::memcpy(target.scanLine(y), source.constScanLine(y), rowBytes);
+    const size_t rowBytes = size_t(area.width()) * sizeof(QRgb);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        std::memcpy(reinterpret_cast<QRgb *>(target.scanLine(y)) + area.left(),
+            reinterpret_cast<const QRgb *>(source.constScanLine(y)) + area.left(), rowBytes);
+    }
 }
 
-using Reducer = void (*)(const QImage &, QImage &);
+using Reducer = void (*)(const QImage &, QImage &, const QRect &);
 
 constexpr std::array<Reducer, kMaxFactor> kReducers = {
     reduce<1>,
@@ -166,14 +169,18 @@ void checkImages(const QImage &source, const QImage &target, int factor)
 
 } // namespace
 
-void ReduceBitmap(const QImage &source, QImage &target, int factor)
+void ReduceBitmap(const QImage &source, QImage &target, int factor) { ReduceBitmap(source, target, factor, target.rect()); }
+
+void ReduceBitmap(const QImage &source, QImage &target, int factor, const QRect &area)
 {
     checkFactor(factor);
     // A control of no size has nothing to show; its images are null.
     if (target.isNull())
         return;
     checkImages(source, target, factor);
-    kReducers[size_t(factor - 1)](source, target);
+    const QRect within = area.intersected(target.rect());
+    if (!within.isEmpty())
+        kReducers[size_t(factor - 1)](source, target, within);
 }
 
 } // namespace Quorvel

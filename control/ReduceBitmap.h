@@ -5,6 +5,7 @@
 
 QT_BEGIN_NAMESPACE
 class QImage;
+class QRect;
 QT_END_NAMESPACE
 
 namespace Quorvel {
@@ -14,6 +15,8 @@ namespace Quorvel {
 // Both images are Format_RGB32; target keeps its size, and source must be at
 // least factor times as wide and as high.
 void ReduceBitmap(const QImage &source, QImage &target, int factor);
+// The same for the target pixels in area alone; the rest keep their values.
+void ReduceBitmap(const QImage &source, QImage &target, int factor, const QRect &area);
 
 } // namespace Quorvel
 

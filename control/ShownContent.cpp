@@ -1,0 +1,71 @@
+#include "ShownContent.h"
+
+#include "Quorvel_p.h"
+
+namespace Quorvel {
+
+namespace {
+
+// Bits of a digit's state above its flags.
+constexpr int BlinkedOffBit = FlagCount;
+constexpr int NegativeBit = FlagCount + 1;
+
+quint32 DigitState(const TQuorvel &control, int index)
+{
+    const TQuorvelDigit &digit = *control.Digits()->Items(index);
+    quint32 state = 0;
+    for (int flag = 0; flag < FlagCount; ++flag)
+        state |= quint32(digit.SegmentOn(flag)) << flag;
+    const TQuorvelPrivate &d = TQuorvelPrivate::Get(control);
+    if (d.blinkSingle && d.blinkDigit == index && !d.blinkPhase)
+        state |= 1u << BlinkedOffBit;
+    if (index == 0 && d.negative)
+        state |= 1u << NegativeBit;
+    return state;
+}
+
+// Adds the areas of the elements whose states differ; false when the lists
+// differ in length.
+bool AddChanged(const std::vector<TShownElement> &shown, const std::vector<TShownElement> &now, QRegion &areas)
+{
+    if (shown.size() != now.size())
+        return false;
+    for (size_t k = 0; k < now.size(); ++k)
+        if (shown[k].State != now[k].State)
+            areas += shown[k].Area;
+    return true;
+}
+
+} // namespace
+
+TShownContent CurrentContent(const TQuorvel &control)
+{
+    TShownContent content;
+    const int digitCount = control.Digits()->Count();
+    content.Digits.resize(size_t(digitCount));
+    for (int index = 0; index < digitCount; ++index)
+        content.Digits[size_t(index)].State = DigitState(control, index);
+    const int indicatorCount = control.Indicators()->Count();
+    content.Indicators.resize(size_t(indicatorCount));
+    for (int index = 0; index < indicatorCount; ++index)
+        content.Indicators[size_t(index)].State = control.Indicators()->Items(index)->Value();
+    return content;
+}
+
+std::optional<QRegion> ChangedAreas(const TShownContent &shown, const TShownContent &now)
+{
+    QRegion areas;
+    if (!AddChanged(shown.Digits, now.Digits, areas) || !AddChanged(shown.Indicators, now.Indicators, areas))
+        return std::nullopt;
+    return areas;
+}
+
+void TakeStates(TShownContent &shown, const TShownContent &now)
+{
+    for (size_t k = 0; k < now.Digits.size() && k < shown.Digits.size(); ++k)
+        shown.Digits[k].State = now.Digits[k].State;
+    for (size_t k = 0; k < now.Indicators.size() && k < shown.Indicators.size(); ++k)
+        shown.Indicators[k].State = now.Indicators[k].State;
+}
+
+} // namespace Quorvel
