@@ -1,6 +1,8 @@
 // Whole-frame drawing cost of the display against Qt's QLCDNumber, and the
-// number of heap allocations one frame makes; and whole frames as a window
-// gets them, through QWidget::render, at device pixel ratios 1 and 2.
+// number of heap allocations one frame makes; whole frames as a window gets
+// them, through QWidget::render, at device pixel ratios 1 and 2; and one
+// digit written and repainted on a shown window, at ratio 1 here and at ratio
+// 2 in a second run of this program under QT_SCALE_FACTOR=2.
 
 #include <Quorvel/Quorvel.h>
 
@@ -8,6 +10,8 @@
 #include <QImage>
 #include <QLCDNumber>
 #include <QPainter>
+#include <QProcess>
+#include <QTextStream>
 
 #include <benchmark/benchmark.h>
 
@@ -58,9 +62,14 @@ void BM_QuorvelFrame(benchmark::State &state)
     TQuorvel display;
     ConfigureDemoDisplay(display, int(state.range(0)));
     display.PaintPicture(); // warm the font and glyph caches
-    for (auto _ : state)
+    // Invalidate makes each pass a whole frame; without it the display
+    // would find nothing to redraw.
+    for (auto _ : state) {
+        display.Invalidate();
         benchmark::DoNotOptimize(display.PaintPicture().constBits());
+    }
     const long before = g_allocations.load();
+    display.Invalidate();
     display.PaintPicture();
     state.counters["allocations_per_frame"] = double(g_allocations.load() - before);
 }
@@ -92,11 +101,14 @@ QImage RenderTarget(const QWidget &widget, qreal ratio)
     return image;
 }
 
-void RenderFrames(benchmark::State &state, QWidget &widget, qreal ratio)
+// Before every frame, invalidate makes it a whole one.
+template <typename Invalidate>
+void RenderFrames(benchmark::State &state, QWidget &widget, qreal ratio, Invalidate invalidate)
 {
     QImage image = RenderTarget(widget, ratio);
     widget.render(&image); // warm the caches
     for (auto _ : state) {
+        invalidate();
         widget.render(&image);
         benchmark::DoNotOptimize(image.constBits());
     }
@@ -107,7 +119,7 @@ void BM_QuorvelRender(benchmark::State &state)
 {
     TQuorvel display;
     ConfigureDemoDisplay(display, int(state.range(0)));
-    RenderFrames(state, display, qreal(state.range(1)) / RatioTenths);
+    RenderFrames(state, display, qreal(state.range(1)) / RatioTenths, [&display] { display.Invalidate(); });
 }
 BENCHMARK(BM_QuorvelRender)
     ->Args({ 1, 10 })
@@ -124,9 +136,52 @@ void BM_QLCDNumberRender(benchmark::State &state)
     lcd.resize(600, 120);
     lcd.display(1234567890);
     lcd.show();
-    RenderFrames(state, lcd, qreal(state.range(0)) / RatioTenths);
+    RenderFrames(state, lcd, qreal(state.range(0)) / RatioTenths, [&lcd] { lcd.update(); });
 }
 BENCHMARK(BM_QLCDNumberRender)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+// Shows the widget and lets its first paints pass.
+void ShowSettled(QWidget &widget)
+{
+    widget.show();
+    for (int round = 0; round < 3; ++round)
+        QApplication::processEvents();
+}
+
+// Writes a value that differs in the last digit alone, then lets the window
+// repaint as it would in an application's event loop.
+template <typename Write> void WriteAndRepaint(benchmark::State &state, QWidget &widget, Write write)
+{
+    ShowSettled(widget);
+    bool scaled = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&scaled);
+    if (widget.devicePixelRatioF() != (scaled ? factor : 1.0))
+        state.SkipWithError("the window is not at the ratio QT_SCALE_FACTOR asks for");
+    qint64 value = 1234567890;
+    for (auto _ : state) {
+        value ^= 1;
+        write(value);
+        QApplication::processEvents();
+    }
+}
+
+// Argument: AALevel.
+void BM_QuorvelWritten(benchmark::State &state)
+{
+    TQuorvel display;
+    ConfigureDemoDisplay(display, int(state.range(0)));
+    WriteAndRepaint(state, display, [&display](qint64 value) { display.SetAsInteger(value); });
+}
+BENCHMARK(BM_QuorvelWritten)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+void BM_QLCDNumberWritten(benchmark::State &state)
+{
+    QLCDNumber lcd(10);
+    lcd.setSegmentStyle(QLCDNumber::Filled);
+    lcd.resize(600, 120);
+    WriteAndRepaint(state, lcd, [&lcd](qint64 value) { lcd.display(int(value)); });
+}
+BENCHMARK(BM_QLCDNumberWritten)->Unit(benchmark::kMicrosecond);
 
 // Keeps the mean time per iteration of every run, to print ratios after.
 class TRatioReporter : public benchmark::ConsoleReporter
@@ -138,6 +193,7 @@ public:
             m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
+    void SetTime(const std::string &name, double time) { m_times[name] = time; }
     double Time(const std::string &name) const
     {
         const auto found = m_times.find(name);
@@ -147,6 +203,51 @@ public:
 private:
     std::map<std::string, double> m_times;
 };
+
+// The second run: this program under QT_SCALE_FACTOR=2, running the write
+// benchmarks alone and printing their times on a line of its own.
+constexpr char ScaledRunVariable[] = "QUORVEL_BENCH_SCALED";
+constexpr char ScaledTimesTag[] = "scaled-times";
+constexpr char ScaledPrefix[] = "scaled:";
+const char *const ScaledBenchmarks[] = { "BM_QuorvelWritten/5", "BM_QLCDNumberWritten" };
+
+void PrintScaledTimes(const TRatioReporter &reporter)
+{
+    std::printf("%s", ScaledTimesTag);
+    for (const char *name : ScaledBenchmarks)
+        std::printf(" %.9g", reporter.Time(name));
+    std::printf("\n");
+}
+
+// Runs the second run, passes its report on and keeps its times.
+void RunScaled(const QStringList &arguments, TRatioReporter &reporter)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_SCALE_FACTOR", "2");
+    environment.insert(ScaledRunVariable, "1");
+    QStringList passed;
+    for (const QString &argument : arguments)
+        if (!argument.startsWith("--benchmark_filter"))
+            passed << argument;
+    passed << "--benchmark_filter=Written";
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    run.start(QCoreApplication::applicationFilePath(), passed);
+    run.waitForFinished(-1);
+    QTextStream output(run.readAllStandardOutput());
+    for (QString line; output.readLineInto(&line);) {
+        // The console report may colour the start of the line.
+        const qsizetype tag = line.indexOf(ScaledTimesTag);
+        if (tag < 0) {
+            std::printf("%s\n", qPrintable(line));
+            continue;
+        }
+        const QStringList times = line.mid(tag).split(' ', Qt::SkipEmptyParts).mid(1);
+        for (size_t k = 0; k < std::size(ScaledBenchmarks); ++k)
+            reporter.SetTime(std::string(ScaledPrefix) + ScaledBenchmarks[k], times.value(int(k)).toDouble());
+    }
+}
 
 } // namespace
 
@@ -165,10 +266,20 @@ void operator delete(void *memory, std::size_t) noexcept { std::free(memory); }
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool scaledRun = qEnvironmentVariableIsSet(ScaledRunVariable);
+    // The first run's windows are at ratio 1 whatever the shell asks for.
+    if (!scaledRun)
+        qunsetenv("QT_SCALE_FACTOR");
     QApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
     benchmark::Initialize(&argc, argv);
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (scaledRun) {
+        PrintScaledTimes(reporter);
+        return 0;
+    }
+    RunScaled(arguments, reporter);
     const double lcd = reporter.Time("BM_QLCDNumberFrame");
     if (lcd > 0) {
         std::printf("frame at AALevel 1 / QLCDNumber frame: %.2f (target at most 0.5)\n",
@@ -188,11 +299,15 @@ int main(int argc, char **argv)
         { "ratio 1, AALevel 5, full frame", "BM_QuorvelRender/5/10", "BM_QLCDNumberRender/10", 2.0 },
         { "ratio 2, AALevel 1, full frame", "BM_QuorvelRender/1/20", "BM_QLCDNumberRender/20", 1.0 },
         { "ratio 2, AALevel 5, full frame", "BM_QuorvelRender/5/20", "BM_QLCDNumberRender/20", 3.0 },
+        { "ratio 1, AALevel 5, one digit written and its repaint", "BM_QuorvelWritten/5", "BM_QLCDNumberWritten",
+            0.5 },
+        { "ratio 2, AALevel 5, one digit written and its repaint", "scaled:BM_QuorvelWritten/5",
+            "scaled:BM_QLCDNumberWritten", 1.0 },
     };
     for (const TRenderRow &row : rows) {
         const double baseline = reporter.Time(row.Baseline);
         if (baseline > 0 && reporter.Time(row.Quorvel) > 0)
-            std::printf("%s, rendered / QLCDNumber rendered: %.2f (target at most %.1f)\n", row.Label,
+            std::printf("%s / QLCDNumber: %.2f (target at most %.1f)\n", row.Label,
                 reporter.Time(row.Quorvel) / baseline, row.Target);
     }
     benchmark::Shutdown();

@@ -283,29 +283,6 @@ void PlacePoints(const TPass &pass, const TPoint *source, int count, TOffset ori
             DeviceToBuffer(top + ToDevice(source[k].y(), pass.Ratio), pass.Scale));
 }
 
-// The bounds of every shape of a digit cell, the sign's included, in
-// digit-local control pixels.
-TDotBox ShapeBounds(const TGeometryStore &store)
-{
-    TDotBox bounds { TPoint(std::numeric_limits<int>::max(), std::numeric_limits<int>::max()),
-        TPoint(std::numeric_limits<int>::min(), std::numeric_limits<int>::min()) };
-    auto add = [&bounds](const auto &points) {
-        for (const TPoint &point : points) {
-            bounds[0] = TPoint(std::min(bounds[0].x(), point.x()), std::min(bounds[0].y(), point.y()));
-            bounds[1] = TPoint(std::max(bounds[1].x(), point.x()), std::max(bounds[1].y(), point.y()));
-        }
-    };
-    for (const TPolygon &polygon : store.SegmentPolygons)
-        add(polygon);
-    add(store.DecimalDot);
-    for (const TDotBox &dot : store.ColonDots)
-        add(dot);
-    for (const TPolygon &arm : store.PlusArms)
-        add(arm);
-    add(store.MinusBar);
-    return bounds;
-}
-
 int FloorDivide(int value, int divisor) { return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor); }
 
 // The device pixels that hold the buffer pixels of rect, with one more all
@@ -316,13 +293,49 @@ QRect DeviceArea(const QRect &rect, int scale)
         QPoint(FloorDivide(rect.right(), scale) + 1, FloorDivide(rect.bottom(), scale) + 1));
 }
 
-// The device pixels a digit cell's figures may touch. Placing is monotonic,
-// so the placed bounds hold every placed point.
-QRect DigitArea(const TPass &pass, const TDotBox &bounds, int index)
+// The device pixels a figure of digit-local points may touch once placed in
+// the cell at origin. Placing is monotonic, so the placed bounds hold every
+// placed point.
+template <typename Points> QRect FigureArea(const TPass &pass, const Points &points, TOffset origin)
 {
+    TDotBox bounds { points[0], points[0] };
+    for (const TPoint &point : points) {
+        bounds[0] = TPoint(std::min(bounds[0].x(), point.x()), std::min(bounds[0].y(), point.y()));
+        bounds[1] = TPoint(std::max(bounds[1].x(), point.x()), std::max(bounds[1].y(), point.y()));
+    }
     QPoint corners[2];
-    PlacePoints(pass, bounds.data(), 2, DigitOrigin(pass.Control, index), corners);
+    PlacePoints(pass, bounds.data(), 2, origin, corners);
     return DeviceArea(QRect(corners[0], corners[1]), pass.Scale);
+}
+
+template <typename Figures> QRect FiguresArea(const TPass &pass, const Figures &figures, TOffset origin)
+{
+    QRect area;
+    for (const auto &figure : figures)
+        area |= FigureArea(pass, figure, origin);
+    return area;
+}
+
+// Where each state bit of digit index shows, for the figures this layout
+// draws; the blinked-off bit dims them all.
+void RecordDigitAreas(const TPass &pass, int index)
+{
+    TShownElement &digit = pass.Shown.Digits[size_t(index)];
+    const TOffset origin = DigitOrigin(pass.Control, index);
+    if (index == 0 && pass.Control.PolarityDisplay() == pdPolarity) {
+        digit.BitAreas[NegativeBit]
+            = FiguresArea(pass, pass.Store.PlusArms, origin) | FigureArea(pass, pass.Store.MinusBar, origin);
+    } else {
+        for (int segment = 0; segment < SegmentCount; ++segment)
+            digit.BitAreas[size_t(segment)] = FigureArea(pass, pass.Store.SegmentPolygons[size_t(segment)], origin);
+        if (pass.Control.ShowDecimal())
+            digit.BitAreas[segDecimal] = FigureArea(pass, pass.Store.DecimalDot, origin);
+        if (pass.Control.ShowColon())
+            digit.BitAreas[segColon] = FiguresArea(pass, pass.Store.ColonDots, origin);
+    }
+    for (const QRect &area : digit.BitAreas)
+        digit.Area |= area;
+    digit.BitAreas[BlinkedOffBit] = digit.Area;
 }
 
 // Whether a pass draws element index: a partial pass skips what lies wholly
@@ -334,9 +347,8 @@ bool Damaged(const TPass &pass, const std::vector<TShownElement> &elements, int 
 
 void RecordDigitAreas(const TPass &pass)
 {
-    const TDotBox bounds = ShapeBounds(pass.Store);
     for (size_t index = 0; index < pass.Shown.Digits.size(); ++index)
-        pass.Shown.Digits[index].Area = DigitArea(pass, bounds, int(index));
+        RecordDigitAreas(pass, int(index));
 }
 
 void DrawPolygon(const TPass &pass, const TPolygon &polygon, TOffset origin, int digit, int segment, bool on)
@@ -523,8 +535,10 @@ void DrawIndicator(const TPass &pass, int index)
     const TLEDIndicator &shown = *control.Indicators()->Items(index);
     if (!handled)
         DrawCaption(pass.Canvas, origin, shown);
-    if (!pass.Damage && size_t(index) < pass.Shown.Indicators.size())
-        pass.Shown.Indicators[size_t(index)].Area = CaptionArea(pass, origin, shown);
+    if (!pass.Damage && size_t(index) < pass.Shown.Indicators.size()) {
+        TShownElement &element = pass.Shown.Indicators[size_t(index)];
+        element.Area = element.BitAreas[0] = CaptionArea(pass, origin, shown);
+    }
 }
 
 void DrawIndicators(const TPass &pass)

@@ -6,10 +6,6 @@ namespace Quorvel {
 
 namespace {
 
-// Bits of a digit's state above its flags.
-constexpr int BlinkedOffBit = FlagCount;
-constexpr int NegativeBit = FlagCount + 1;
-
 quint32 DigitState(const TQuorvel &control, int index)
 {
     const TQuorvelDigit &digit = *control.Digits()->Items(index);
@@ -30,9 +26,12 @@ bool AddChanged(const std::vector<TShownElement> &shown, const std::vector<TShow
 {
     if (shown.size() != now.size())
         return false;
-    for (size_t k = 0; k < now.size(); ++k)
-        if (shown[k].State != now[k].State)
-            areas += shown[k].Area;
+    for (size_t k = 0; k < now.size(); ++k) {
+        const quint32 changed = shown[k].State ^ now[k].State;
+        for (int bit = 0; bit < StateBits; ++bit)
+            if (changed & (1u << bit))
+                areas += shown[k].BitAreas[size_t(bit)];
+    }
     return true;
 }
 

@@ -1,9 +1,12 @@
 #ifndef SHOWNCONTENT_H
 #define SHOWNCONTENT_H
 
+#include <Quorvel/QuorvelTypes.h>
+
 #include <QRect>
 #include <QRegion>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -11,12 +14,22 @@ namespace Quorvel {
 
 class TQuorvel;
 
+// The bits of a digit's state: one for each flag, then whether it is blinked
+// off and, for digit 0, whether the value is negative. An indicator's state
+// is its value, bit 0.
+constexpr int BlinkedOffBit = FlagCount;
+constexpr int NegativeBit = FlagCount + 1;
+constexpr int StateBits = FlagCount + 2;
+
 // One digit cell or indicator as a drawing pass showed it: the state it was
-// drawn from and the device pixels it may have touched.
+// drawn from, the device pixels it may have touched, and for each bit of its
+// state the pixels of the figures that bit shows (empty for a figure the
+// pass does not draw).
 struct TShownElement
 {
     quint32 State = 0;
     QRect Area;
+    std::array<QRect, StateBits> BitAreas {};
 };
 
 // What the last drawing pass showed of the parts that value writes change:
@@ -35,8 +48,8 @@ struct TShownContent
 // empty areas.
 TShownContent CurrentContent(const TQuorvel &control);
 
-// The device-pixel areas of the elements whose state differs between shown
-// and now; nothing when digits or indicators were added or removed, since
+// The device-pixel areas of the state bits that differ between shown and
+// now; nothing when digits or indicators were added or removed, since
 // then the shown areas say nothing of the new ones.
 std::optional<QRegion> ChangedAreas(const TShownContent &shown, const TShownContent &now);
 
