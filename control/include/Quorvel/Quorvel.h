@@ -430,11 +430,23 @@ public:
     /*! \brief The strip that indicators of \a placement sit in. */
     TLEDIndicatorCell *IndicatorCell(TIndicatorPlacement placement) const;
 
-    /*! \brief The handler raised before each segment is filled; empty by default. */
+    /*!
+        \brief The handler raised before each segment is filled; empty by
+        default.
+
+        Assigning a handler, or taking it away, repaints the whole display.
+        While one is assigned, every paint redraws the whole display and
+        raises the handler for every segment, not only the changed ones.
+    */
     const TPaintSegmentEvent &OnPaintSegment() const;
     /*! \copydoc OnPaintSegment() */
     void SetOnPaintSegment(TPaintSegmentEvent handler);
-    /*! \brief The handler raised before each indicator's caption is drawn; empty by default. */
+    /*!
+        \brief The handler raised before each indicator's caption is drawn;
+        empty by default.
+
+        Repaints as OnPaintSegment() does.
+    */
     const TPaintIndicatorEvent &OnPaintIndicator() const;
     /*! \copydoc OnPaintIndicator() */
     void SetOnPaintIndicator(TPaintIndicatorEvent handler);
@@ -478,11 +490,19 @@ public:
     */
     bool Negative() const;
 
-    /*! \brief Requests a repaint; requests merge until the next paint. */
+    /*!
+        \brief Requests a repaint of the whole display; requests merge until
+        the next paint.
+
+        Every write requests its own repaint. A value write, a digit's edit,
+        an indicator's Value and the blink tick request one for the digit
+        cells, sign and indicators that changed alone; everything else
+        requests a whole one.
+    */
     void Invalidate();
     /*!
-        \brief Draws the whole control into the off-screen pictures at the
-        screen's device pixel ratio and returns the finished picture.
+        \brief Brings the off-screen pictures up to date at the screen's
+        device pixel ratio and returns the finished picture.
 
         Works without a screen; the reference stays valid until the next
         drawing or resize.
@@ -490,8 +510,13 @@ public:
     */
     const QImage &PaintPicture();
     /*!
-        \brief Draws the whole control at device pixel ratio \a ratio and
-        returns the finished picture, tagged with that ratio.
+        \brief Brings the control's picture up to date at device pixel ratio
+        \a ratio and returns it, tagged with that ratio.
+
+        Redraws only what changed since the last drawing at the same ratio:
+        after value writes, the figures whose state changed; after anything
+        else, and at another ratio, everything. The picture is the same as a
+        whole redraw would give.
 
         The picture holds PictureSize(ratio) times \a ratio device pixels,
         rounded; every edge falls on a whole device pixel, also at fractional
