@@ -6,6 +6,30 @@ namespace Quorvel {
 
 namespace {
 
+std::array<int, 10> StripFields(const TLEDIndicatorCell &strip)
+{
+    return { strip.LeftMargin, strip.TopMargin, strip.RightMargin, strip.BottomMargin, strip.Vertical, strip.Count,
+        strip.CellLeft, strip.CellTop, strip.CellWidth, strip.CellHeight };
+}
+
+TShownCaption ShownCaption(const TLEDIndicator &indicator)
+{
+    return { indicator.Caption(), indicator.Placement(), indicator.Position(), indicator.FontName(),
+        indicator.FontSize(), indicator.FontPitch(), indicator.FontCharset(), int(indicator.FontStyle()) };
+}
+
+TShownLayout ShownLayout(const TQuorvel &control)
+{
+    TShownLayout layout;
+    layout.LayoutCount = TQuorvelPrivate::Get(control).layoutCount;
+    const TIndicatorPlacement placements[] = { ipTop, ipLeft, ipRight, ipBottom };
+    for (size_t k = 0; k < layout.Strips.size(); ++k)
+        layout.Strips[k] = StripFields(*control.IndicatorCell(placements[k]));
+    for (int index = 0; index < control.Indicators()->Count(); ++index)
+        layout.Captions.push_back(ShownCaption(*control.Indicators()->Items(index)));
+    return layout;
+}
+
 quint32 DigitState(const TQuorvel &control, int index)
 {
     const TQuorvelDigit &digit = *control.Digits()->Items(index);
@@ -48,11 +72,14 @@ TShownContent CurrentContent(const TQuorvel &control)
     content.Indicators.resize(size_t(indicatorCount));
     for (int index = 0; index < indicatorCount; ++index)
         content.Indicators[size_t(index)].State = control.Indicators()->Items(index)->Value();
+    content.Layout = ShownLayout(control);
     return content;
 }
 
 std::optional<QRegion> ChangedAreas(const TShownContent &shown, const TShownContent &now)
 {
+    if (shown.Layout != now.Layout)
+        return std::nullopt;
     QRegion areas;
     if (!AddChanged(shown.Digits, now.Digits, areas) || !AddChanged(shown.Indicators, now.Indicators, areas))
         return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QRegion>
+#include <QString>
 
 #include <array>
 #include <optional>
@@ -32,6 +33,32 @@ struct TShownElement
     std::array<QRect, StateBits> BitAreas {};
 };
 
+// An indicator's caption as a pass lays it out.
+struct TShownCaption
+{
+    QString Caption;
+    int Placement = 0;
+    int Position = 0;
+    QString FontName;
+    int FontSize = 0;
+    int FontPitch = 0;
+    int FontCharset = 0;
+    int FontStyle = 0;
+    friend bool operator==(const TShownCaption &, const TShownCaption &) = default;
+};
+
+// What a pass draws from that may change without a whole repaint being
+// asked for: the strips' plain fields, which programs write directly, and
+// the indicators' captions, which TLEDIndicator::Assign copies quietly; and
+// the count of layouts, so that a layout nothing repainted after counts too.
+struct TShownLayout
+{
+    int LayoutCount = -1;
+    std::array<std::array<int, 10>, 4> Strips {};
+    std::vector<TShownCaption> Captions;
+    friend bool operator==(const TShownLayout &, const TShownLayout &) = default;
+};
+
 // What the last drawing pass showed of the parts that value writes change:
 // each digit's lit flags (the polarity sign counts as digit 0's) and each
 // indicator's value. Every other change redraws the whole picture, which
@@ -42,6 +69,7 @@ struct TShownContent
     int Scale = 0;
     std::vector<TShownElement> Digits;
     std::vector<TShownElement> Indicators;
+    TShownLayout Layout;
 };
 
 // The display's digits and indicators as a pass would draw them now, with
@@ -49,8 +77,8 @@ struct TShownContent
 TShownContent CurrentContent(const TQuorvel &control);
 
 // The device-pixel areas of the state bits that differ between shown and
-// now; nothing when digits or indicators were added or removed, since
-// then the shown areas say nothing of the new ones.
+// now; nothing when digits or indicators were added or removed, since then
+// the shown areas say nothing of the new ones, or when the layouts differ.
 std::optional<QRegion> ChangedAreas(const TShownContent &shown, const TShownContent &now);
 
 // Copies the states of now into shown, keeping shown's areas.

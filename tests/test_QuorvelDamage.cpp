@@ -145,7 +145,7 @@ void EditIndicator(TQuorvel &display, quint32 pick)
     }
     const int index = int(pick % quint32(indicators.Count()));
     TLEDIndicator &indicator = *indicators.Items(index);
-    switch (pick / 8 % 6) {
+    switch (pick / 8 % 7) {
     case 0:
         indicators.Delete(index);
         break;
@@ -154,6 +154,10 @@ void EditIndicator(TQuorvel &display, quint32 pick)
         break;
     case 2:
         indicator.SetFontStyle(TFontStyles(int(pick / 64 % 16)));
+        break;
+    case 3:
+        // Copies the caption without asking for a repaint.
+        indicator.Assign(*indicators.Items(int(pick / 64 % quint32(indicators.Count()))));
         break;
     default:
         indicator.SetValue(!indicator.Value());
@@ -178,6 +182,14 @@ const std::vector<TStep> &Steps()
             1 },
         { "indicator", EditIndicator, 5 },
         { "blink", [](TQuorvel &d, quint32) { d.BlinkTimerTick(); }, 2 },
+        // A strip's plain fields, written without a repaint.
+        { "strip",
+            [](TQuorvel &d, quint32 pick) {
+                TLEDIndicatorCell &strip = *d.IndicatorCell(TIndicatorPlacement(pick % 4));
+                const int value = int(pick / 4 % 5);
+                (pick / 32 % 2 ? strip.Count : strip.LeftMargin) = value;
+            },
+            1 },
         { "resize", [](TQuorvel &d, quint32 pick) { d.resize(90 + int(pick % 150), 40 + int(pick / 150 % 60)); },
             1 },
         { "palette",
