@@ -5,7 +5,23 @@
 
 #include "Quorvel_p.h"
 
+#include <QColor>
+
 #include <string>
+
+// Fixed colours, all different, so that no pixel test depends on the host
+// palette and every pixel tells which element painted it.
+namespace TestColors {
+constexpr Quorvel::TColor Bright = 0x000000FF;
+constexpr Quorvel::TColor Dim = 0x00000020;
+constexpr Quorvel::TColor Back = 0x00302010;
+constexpr Quorvel::TColor Light = 0x0000FF00;
+constexpr Quorvel::TColor Shadow = 0x00FF0000;
+constexpr Quorvel::TColor Border = 0x00808080;
+constexpr Quorvel::TColor Bevel = 0x00FF00FF;
+
+inline QRgb Rgb(Quorvel::TColor color) { return Quorvel::ColorToQColor(color).rgb(); }
+} // namespace TestColors
 
 // The digit row as a person reads it: a digit pattern as its figure, a blank
 // cell as '_', a lone middle bar as '-', anything else as '?', each followed

@@ -16,19 +16,10 @@ using namespace Quorvel;
 
 namespace {
 
-// Fixed colours, all different, so that no test depends on the host palette
-// and every pixel tells which element painted it.
-constexpr TColor Bright = 0x000000FF;
-constexpr TColor Dim = 0x00000020;
-constexpr TColor Back = 0x00302010;
-constexpr TColor Light = 0x0000FF00;
-constexpr TColor Shadow = 0x00FF0000;
-constexpr TColor Border = 0x00808080;
-constexpr TColor Bevel = 0x00FF00FF;
+using namespace TestColors;
+
 // Painted by handlers over everything the clip lets through.
 const QColor Flood(0, 255, 255);
-
-QRgb Rgb(TColor color) { return qRgb(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF)); }
 
 std::string Hex(QRgb pixel)
 {

@@ -13,15 +13,7 @@ using namespace Quorvel;
 
 namespace {
 
-// Colours that tell every element apart.
-constexpr TColor Bright = 0x000000FF;
-constexpr TColor Dim = 0x00000020;
-constexpr TColor Back = 0x00302010;
-constexpr TColor Light = 0x0000FF00;
-constexpr TColor Shadow = 0x00FF0000;
-constexpr TColor Border = 0x00808080;
-
-QRgb Rgb(TColor color) { return ColorToQColor(color).rgb(); }
+using namespace TestColors;
 
 // The default display of 120 x 50 pixels (every inset 8, digit cells 24
 // wide at a pitch of 26) in fixed colours, showing 8888 without a sign.
