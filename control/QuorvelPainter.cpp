@@ -91,7 +91,11 @@ int Saturate(qint64 value) { return int(std::clamp(value, -CoordinateLimit, Coor
 // Control pixels to whole device pixels. Every edge then falls on a device
 // pixel at any ratio, so that straight edges stay sharp at fractional ratios
 // too and every length comes out the same wherever it is drawn.
-qint64 ToDevice(qint64 controlCoordinate, qreal ratio) { return std::llround(double(controlCoordinate) * ratio); }
+qint64 ToDevice(qint64 controlCoordinate, qreal ratio)
+{
+    // Ratio 1, the common case, spares a rounding call per coordinate.
+    return ratio == 1 ? controlCoordinate : std::llround(double(controlCoordinate) * ratio);
+}
 
 int DeviceToBuffer(qint64 deviceCoordinate, int scale) { return Saturate(qint64(Saturate(deviceCoordinate)) * scale); }
 
