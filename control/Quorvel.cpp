@@ -234,11 +234,15 @@ bool HasOwnStyles(const TCanvasState &state)
 
 } // namespace
 
-std::optional<QRegion> TQuorvelPrivate::Damage(qreal ratio, int scale, const TShownContent &now) const
+bool TQuorvelPrivate::DrawsOwnWay() const
 {
     // A paint handler may draw anything anywhere and expects every call.
-    if (!pictureCurrent || onPaintSegment || onPaintIndicator || !HasOwnStyles(canvasState) || shown.Ratio != ratio
-        || shown.Scale != scale)
+    return !onPaintSegment && !onPaintIndicator && HasOwnStyles(canvasState);
+}
+
+std::optional<QRegion> TQuorvelPrivate::Damage(qreal ratio, int scale, const TShownContent &now) const
+{
+    if (!pictureCurrent || !DrawsOwnWay() || shown.Ratio != ratio || shown.Scale != scale)
         return std::nullopt;
     return ChangedAreas(shown, now);
 }
@@ -862,12 +866,14 @@ const QImage &TQuorvel::PaintPicture(qreal ratio)
         m_d->shown = std::move(now);
         m_d->shown.Ratio = ratio;
         m_d->shown.Scale = scale;
+        // Asked before the pass: a handler may take itself away during it.
+        const bool ownWay = m_d->DrawsOwnWay();
         {
             QPainter canvas(&drawn);
             DrawControl(*this, canvas, scale, ratio, nullptr);
         }
         if (scale != 1)
-            ReduceBitmap(drawn, picture, scale);
+            m_d->ReducePicture(ownWay);
     } else if (!damage->isEmpty()) {
         TakeStates(m_d->shown, now);
         {
@@ -883,6 +889,25 @@ const QImage &TQuorvel::PaintPicture(qreal ratio)
     }
     picture.setDevicePixelRatio(ratio);
     return picture;
+}
+
+void TQuorvelPrivate::ReducePicture(bool ownWay)
+{
+    const qreal ratio = shown.Ratio;
+    bool plain = false;
+    if (ownWay) {
+        // The supersampled picture's flat areas, drawn directly; the
+        // picture's ratio tag must not scale this painter.
+        reducedBitmap.setDevicePixelRatio(1);
+        QPainter canvas(&reducedBitmap);
+        plain = DrawPlainFrame(*q, canvas, ratio);
+    }
+    if (!plain) {
+        ReduceBitmap(drawBitmap, reducedBitmap, shown.Scale);
+        return;
+    }
+    for (const QRect &area : FigureRegion(*q, ratio))
+        ReduceBitmap(drawBitmap, reducedBitmap, shown.Scale, area);
 }
 
 void TQuorvel::paintEvent(QPaintEvent *event)

@@ -565,16 +565,43 @@ void PrepareCanvas(QPainter &canvas, const TCanvasState &state)
 
 TCanvasState CanvasState(const QPainter &canvas) { return { canvas.brush(), canvas.pen(), canvas.compositionMode() }; }
 
+TPass MakePass(TQuorvel &control, QPainter &canvas, int scale, qreal ratio, TFills &fills, const QRegion *damage)
+{
+    TQuorvelPrivate &d = TQuorvelPrivate::Get(control);
+    const QPalette &palette = control.palette();
+    return { control, canvas, d.geometry.Store, std::max(1, scale), ratio,
+        ColorToQColor(control.BrightColor(), palette), ColorToQColor(control.DimColor(), palette),
+        ColorToQColor(control.BackColor(), palette), fills, damage, d.shown };
+}
+
+int DevicePixels(int length, qreal ratio) { return Saturate(std::max<qint64>(0, ToDevice(length, ratio))); }
+
+// The four corners of the frame, as far in as its rings reach. A bevel ring
+// whose top and bottom colours differ splits its top-right and bottom-left
+// corner pixels diagonally once supersampled: only there does a plain frame
+// differ from a reduced one.
+QRegion FrameCorners(const TQuorvel &control, qreal ratio)
+{
+    const int depth = 1
+        + (control.BevelOuterStyle() != bvNone ? DevicePixels(control.BevelOuterWidth(), ratio) : 0)
+        + DevicePixels(control.BorderWidth(), ratio)
+        + (control.BevelInnerStyle() != bvNone ? DevicePixels(control.BevelInnerWidth(), ratio) : 0);
+    const int width = DevicePixels(control.width(), ratio);
+    const int height = DevicePixels(control.height(), ratio);
+    QRegion corners;
+    for (const QPoint corner :
+        { QPoint(0, 0), QPoint(width - depth, 0), QPoint(0, height - depth), QPoint(width - depth, height - depth) })
+        corners += QRect(corner, QSize(depth, depth));
+    return corners;
+}
+
 } // namespace
 
 void DrawControl(TQuorvel &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage)
 {
     TQuorvelPrivate &d = TQuorvelPrivate::Get(control);
-    const QPalette &palette = control.palette();
     TFills fills;
-    const TPass pass { control, canvas, d.geometry.Store, std::max(1, scale), ratio,
-        ColorToQColor(control.BrightColor(), palette), ColorToQColor(control.DimColor(), palette),
-        ColorToQColor(control.BackColor(), palette), fills, damage, d.shown };
+    const TPass pass = MakePass(control, canvas, scale, ratio, fills, damage);
     PrepareCanvas(canvas, d.canvasState);
     if (damage)
         canvas.setClipRegion(QTransform::fromScale(pass.Scale, pass.Scale).map(*damage));
@@ -587,6 +614,29 @@ void DrawControl(TQuorvel &control, QPainter &canvas, int scale, qreal ratio, co
     DrawPolaritySign(pass);
     DrawIndicators(pass);
     d.canvasState = CanvasState(canvas);
+}
+
+bool DrawPlainFrame(TQuorvel &control, QPainter &canvas, qreal ratio)
+{
+    TFills fills;
+    const TPass pass = MakePass(control, canvas, 1, ratio, fills, nullptr);
+    PrepareCanvas(canvas, TQuorvelPrivate::Get(control).canvasState);
+    RemakeFills(pass);
+    DrawBackground(pass);
+    const TRect inside = DrawFrame(pass);
+    return inside.Right > inside.Left && inside.Bottom > inside.Top;
+}
+
+QRegion FigureRegion(const TQuorvel &control, qreal ratio)
+{
+    const TShownContent &shown = TQuorvelPrivate::Get(control).shown;
+    QRegion region = FrameCorners(control, ratio);
+    for (const TShownElement &digit : shown.Digits)
+        for (const QRect &figure : digit.BitAreas)
+            region += figure;
+    for (const TShownElement &indicator : shown.Indicators)
+        region += indicator.Area;
+    return region;
 }
 
 } // namespace Quorvel

@@ -20,6 +20,17 @@ class TQuorvel;
 // records where each digit and indicator lies.
 void DrawControl(TQuorvel &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage);
 
+// The background and frame alone, at device resolution. Without paint
+// handlers or their styles these are flat colours, the same as a
+// supersampled pass reduced everywhere but in FigureRegion, so that only
+// that region needs reducing. Returns false when the frame leaves no room
+// inside: its rings then meet, and that no longer holds.
+bool DrawPlainFrame(TQuorvel &control, QPainter &canvas, qreal ratio);
+
+// The device pixels where a supersampled pass is more than flat colour: the
+// figures and captions the last whole pass recorded, and the frame's corners.
+QRegion FigureRegion(const TQuorvel &control, qreal ratio);
+
 } // namespace Quorvel
 
 #endif // QUORVELPAINTER_H

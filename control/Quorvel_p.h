@@ -61,6 +61,13 @@ public:
     // indicators show: asks for a repaint of the elements that now differ
     // from the picture, and leaves the rest of it as it is.
     void InvalidateContent();
+    // Whether passes draw nothing but the display's own elements in their
+    // own styles: no paint handler is assigned, and none left styles on the
+    // canvas.
+    bool DrawsOwnWay() const;
+    // Reduces the whole supersampled picture; with ownWay, only where it is
+    // more than flat colour, the rest drawn at device resolution.
+    void ReducePicture(bool ownWay);
     // The device pixels the next pass at ratio and scale must redraw, or
     // nothing when it must redraw everything.
     std::optional<QRegion> Damage(qreal ratio, int scale, const TShownContent &now) const;

@@ -297,6 +297,36 @@ INSTANTIATE_TEST_SUITE_P(Ratios, DamageSequence,
     ::testing::Values(TSequenceCase { 1.0, 1 }, TSequenceCase { 1.0, 2 }, TSequenceCase { 2.0, 3 },
         TSequenceCase { 1.5, 4 }, TSequenceCase { 1.25, 5 }));
 
+// Without paint handlers a whole pass reduces only where the supersampled
+// picture is more than flat colour and draws the rest, background and
+// frame, at device resolution. A handler that does nothing makes the pass
+// reduce everything, and the pictures must agree.
+TEST(PlainFrame, EqualsTheReducedFrame)
+{
+    constexpr int Displays = 40;
+    constexpr int StepsEach = 12;
+    const qreal ratios[] = { 1.0, 1.25, 1.5, 2.0 };
+    std::mt19937 random(11);
+    for (int round = 0; round < Displays; ++round) {
+        std::vector<TRecordedStep> sequence;
+        TQuorvel display;
+        Prepare(display);
+        display.SetAALevel(quint8(2 + round % 4));
+        for (int step = 0; step < StepsEach; ++step) {
+            sequence.push_back({ size_t(random() % Steps().size()), quint32(random()) });
+            Apply(display, sequence.back());
+        }
+        display.SetOnPaintSegment({});
+        display.SetOnPaintIndicator({});
+        const qreal ratio = ratios[round % std::size(ratios)];
+        const QImage plain = display.PaintPicture(ratio).copy();
+        display.SetOnPaintSegment([](TQuorvel *, int, int, QPainter *, bool) {});
+        const QImage reduced = display.PaintPicture(ratio).copy();
+        ASSERT_EQ(Difference(plain, reduced), "")
+            << "AALevel " << int(display.AALevel()) << " at ratio " << ratio << " after " << Trail(sequence);
+    }
+}
+
 // Records the region of every paint the display receives.
 class TPaintRegions : public QObject
 {
