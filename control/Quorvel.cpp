@@ -205,7 +205,9 @@ void TQuorvelPrivate::Invalidate()
 void TQuorvelPrivate::InvalidateContent()
 {
     ++invalidateCount;
-    const std::optional<QRegion> changed = pictureCurrent ? ChangedAreas(shown, CurrentContent(*q)) : std::nullopt;
+    // A pass that will redraw everything shows everything.
+    const std::optional<QRegion> changed
+        = pictureCurrent && DrawsOwnWay() ? ChangedAreas(shown, CurrentContent(*q)) : std::nullopt;
     if (!changed) {
         q->update();
     } else {
@@ -344,16 +346,18 @@ int TQuorvel::BottomInset() const { return SaturateToInt(qint64(FrameWidth()) + 
 // ---- Events ----------------------------------------------------------------
 
 const TPaintSegmentEvent &TQuorvel::OnPaintSegment() const { return m_d->onPaintSegment; }
+// A new handler repaints nothing by itself, but the next pass must redraw
+// everything: the picture may hold the old handler's drawing.
 void TQuorvel::SetOnPaintSegment(TPaintSegmentEvent handler)
 {
     m_d->onPaintSegment = std::move(handler);
-    Invalidate();
+    m_d->pictureCurrent = false;
 }
 const TPaintIndicatorEvent &TQuorvel::OnPaintIndicator() const { return m_d->onPaintIndicator; }
 void TQuorvel::SetOnPaintIndicator(TPaintIndicatorEvent handler)
 {
     m_d->onPaintIndicator = std::move(handler);
-    Invalidate();
+    m_d->pictureCurrent = false;
 }
 const TDigitClickEvent &TQuorvel::OnDigitClick() const { return m_d->onDigitClick; }
 void TQuorvel::SetOnDigitClick(TDigitClickEvent handler) { m_d->onDigitClick = std::move(handler); }

@@ -432,10 +432,13 @@ TEST_F(DamageOnScreen, PaintHandlersAndTheirStylesKeepPassesWhole)
         ++calls;
         canvas->setBrush(Qt::Dense4Pattern);
     });
+    // The first paint after the handler came is whole anyway; the second
+    // shows that it stays whole.
+    display.SetAsInteger(123456781);
     Settle();
     calls = 0;
     display.SetAsInteger(123456782);
-    Repainted();
+    EXPECT_EQ(Repainted().boundingRect(), display.rect());
     // Nine digits of seven segments and the sign's five figures.
     EXPECT_EQ(calls, 9 * SegmentCount + 5);
 

@@ -434,9 +434,10 @@ public:
         \brief The handler raised before each segment is filled; empty by
         default.
 
-        Assigning a handler, or taking it away, repaints the whole display.
-        While one is assigned, every paint redraws the whole display and
-        raises the handler for every segment, not only the changed ones.
+        Assigning a handler, or taking it away, repaints nothing by itself;
+        the next paint redraws the whole display. While one is assigned,
+        every repaint is a whole one, raising the handler for every segment,
+        not only the changed ones.
     */
     const TPaintSegmentEvent &OnPaintSegment() const;
     /*! \copydoc OnPaintSegment() */
