@@ -66,7 +66,7 @@ struct TPass
     QColor Dim;
     QColor Back;
     TFills &Fills;
-    // The buffer pixels a partial pass redraws; null in a full pass.
+    // The device pixels a partial pass redraws; null in a full pass.
     const QRegion *Damage;
     // Where a full pass records the areas it drew each element in.
     TShownContent &Shown;
