@@ -229,7 +229,7 @@ namespace {
 // would draw with; the control's own elements set colours only.
 bool HasOwnStyles(const TCanvasState &state)
 {
-    const TCanvasState own;
+    static const TCanvasState own;
     return state.Brush.style() == own.Brush.style() && state.Pen.style() == own.Pen.style()
         && state.Pen.widthF() == own.Pen.widthF() && state.Mode == own.Mode;
 }
