@@ -56,6 +56,18 @@ qint64 TruncToInt64(double value, double written)
 
 double PowerOfTen(int exponent) { return std::pow(10.0, exponent); }
 
+// value as the byte or signed byte a setting is stored in; throws ERangeError
+// when it does not fit, before anything changes.
+template <typename Stored> Stored InRange(const char *property, int value)
+{
+    constexpr int least = std::numeric_limits<Stored>::min();
+    constexpr int most = std::numeric_limits<Stored>::max();
+    if (value < least || value > most)
+        throw ERangeError(std::string(property) + ": " + std::to_string(value) + " is out of range "
+            + std::to_string(least) + " to " + std::to_string(most));
+    return Stored(value);
+}
+
 // Sets a flag back when it goes out of scope.
 class TFlagGuard
 {
@@ -138,15 +150,26 @@ TGeometryInput TQuorvelPrivate::HintInput() const
 void TQuorvelPrivate::UpdateAccessibleText()
 {
     // Nobody has asked for the text yet, so nobody listens for its changes.
-    if (!(QAccessible::isActive() || accessibleQueried) || !q->accessibleName().isEmpty())
+    if (!(QAccessible::isActive() || accessibleQueried) || !q->accessibleName().isEmpty() || accessibleUpdatePending)
+        return;
+    // A value written digit by digit, or by several writes in one handler, is
+    // announced once, when control returns to the event loop.
+    accessibleUpdatePending = true;
+    QMetaObject::invokeMethod(
+        q, [this] { AnnounceAccessibleText(); }, Qt::QueuedConnection);
+}
+
+void TQuorvelPrivate::AnnounceAccessibleText()
+{
+    accessibleUpdatePending = false;
+    if (!q->accessibleName().isEmpty())
         return;
     const QString text = AccessibleName(*q);
     if (text == accessibleText)
         return;
     accessibleText = text;
-    ++accessibleNameChanges;
     QAccessibleEvent event(q, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    AccessibleEventSink(&event);
 }
 
 TQuorvel::TQuorvel(QWidget *parent)
@@ -369,9 +392,9 @@ void TQuorvel::SetOnIndicatorClick(TIndicatorClickEvent handler) { m_d->onIndica
 void TQuorvel::SetBrightColor(TColor value) { m_d->StoreAndRepaint(m_d->brightColor, value); }
 void TQuorvel::SetDimColor(TColor value) { m_d->StoreAndRepaint(m_d->dimColor, value); }
 void TQuorvel::SetBackColor(TColor value) { m_d->StoreAndRepaint(m_d->backColor, value); }
-void TQuorvel::SetSpacing(quint8 value) { m_d->StoreAndLayout(m_d->spacing, value); }
-void TQuorvel::SetGap(quint8 value) { m_d->StoreAndLayout(m_d->gap, value); }
-void TQuorvel::SetSegWidth(quint8 value) { m_d->StoreAndLayout(m_d->segWidth, value); }
+void TQuorvel::SetSpacing(int value) { m_d->StoreAndLayout(m_d->spacing, InRange<quint8>("Spacing", value)); }
+void TQuorvel::SetGap(int value) { m_d->StoreAndLayout(m_d->gap, InRange<quint8>("Gap", value)); }
+void TQuorvel::SetSegWidth(int value) { m_d->StoreAndLayout(m_d->segWidth, InRange<quint8>("SegWidth", value)); }
 void TQuorvel::SetShowColon(bool value) { m_d->StoreAndLayout(m_d->showColon, value); }
 void TQuorvel::SetDecimalShape(TDotShape value) { m_d->StoreAndRepaint(m_d->decimalShape, value); }
 void TQuorvel::SetColonShape(TDotShape value) { m_d->StoreAndRepaint(m_d->colonShape, value); }
@@ -449,16 +472,16 @@ void TQuorvel::SetSlant(int value)
     });
 }
 
-void TQuorvel::SetDigitCount(quint8 value)
+void TQuorvel::SetDigitCount(int value)
 {
     m_d->Notifying([&] {
-        if (value == m_d->digitCount || value == 0 || value > MaxDigitCount)
+        if (value == m_d->digitCount || value < 1 || value > MaxDigitCount)
             return;
         while (m_d->digits->Count() < value)
             m_d->digits->Add();
         while (m_d->digits->Count() > value)
             m_d->digits->Delete(m_d->digits->Count() - 1);
-        m_d->digitCount = value;
+        m_d->digitCount = quint8(value);
         // DecimalAt counts from the right end, so the point keeps the same
         // number of digits to its right.
         if (m_d->showDecimal)
@@ -496,10 +519,11 @@ void TQuorvel::SetPolarityDisplay(TPolarityDisplay value)
 
 // ---- Values ----------------------------------------------------------------
 
-void TQuorvel::SetDecimalAt(qint8 value)
+void TQuorvel::SetDecimalAt(int value)
 {
+    const qint8 stored = InRange<qint8>("DecimalAt", value);
     m_d->Notifying([&] {
-        m_d->decimalAt = value;
+        m_d->decimalAt = stored;
         m_d->PlaceDecimalPoint();
     });
 }
@@ -605,7 +629,7 @@ void TQuorvel::SetAsFloat(double value)
         TruncToInt64(scaled, value);
 
         m_d->asFloat = value;
-        SetDecimalAt(qint8(decimals));
+        SetDecimalAt(decimals);
         SetShowDecimal(true);
         m_d->ShowScaledValue(scaled, value < 0);
     });
@@ -792,13 +816,15 @@ void TQuorvelPrivate::ResizeBitmaps(qreal ratio)
     }
 }
 
-void TQuorvel::SetAALevel(quint8 value)
+void TQuorvel::SetAALevel(int value)
 {
+    if (value < 0)
+        throw ERangeError("AALevel: " + std::to_string(value) + " is out of range 0 to " + std::to_string(MaxAALevel));
     m_d->Notifying([&] {
         // Compared before the cap: writing 9 while 5 is stored acts again.
         if (value == m_d->aaLevel)
             return;
-        m_d->aaLevel = qMin(value, quint8(MaxAALevel));
+        m_d->aaLevel = quint8(qMin(value, MaxAALevel));
         m_d->ResizeBitmaps(devicePixelRatioF());
         Invalidate();
     });
@@ -1068,7 +1094,7 @@ void TQuorvel::SetBlinkSingle(bool value)
     });
 }
 
-void TQuorvel::SetBlinkDigit(quint8 value) { m_d->StoreAndRepaint(m_d->blinkDigit, value); }
+void TQuorvel::SetBlinkDigit(int value) { m_d->StoreAndRepaint(m_d->blinkDigit, InRange<quint8>("BlinkDigit", value)); }
 
 void TQuorvel::BlinkTimerTick()
 {

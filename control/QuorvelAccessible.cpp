@@ -29,12 +29,13 @@ TDigitRow SegmentsOf(char c)
     return row;
 }
 
-// The character written last wins where it still matches the segments, so
-// that text keeps its letters ("O", not "0").
-QChar ReadDigit(const TQuorvelDigit &digit)
+// A character whose write still sets the segments is read as written, so
+// that text keeps its letters ("O", not "0"); a later write of the digit's
+// figure or segments makes it a figure again.
+QChar ReadDigit(const TQuorvelDigit &digit, bool charShown)
 {
     const TDigitRow row = SegmentsOf(digit);
-    if (digit.AsChar() != 0 && SegmentsOf(digit.AsChar()) == row)
+    if (charShown && SegmentsOf(digit.AsChar()) == row)
         return QLatin1Char(digit.AsChar());
     for (const char c : ReadingOrder)
         if (c != 0 && SegmentsOf(c) == row)
@@ -43,6 +44,8 @@ QChar ReadDigit(const TQuorvelDigit &digit)
 }
 
 } // namespace
+
+TAccessibleEventSink AccessibleEventSink = QAccessible::updateAccessibility;
 
 QString ShownText(const TQuorvel &display)
 {
@@ -56,7 +59,7 @@ QString ShownText(const TQuorvel &display)
     for (int i = first; i < digits.Count(); ++i) {
         const TQuorvelDigit &digit = *digits.Items(i);
         if (SegmentsOf(digit) != TDigitRow {})
-            text += ReadDigit(digit);
+            text += ReadDigit(digit, digit.m_charShown);
         if (display.ShowDecimal() && digit.Decimal())
             text += QLatin1Char('.');
         if (display.ShowColon() && digit.Colon())

@@ -29,6 +29,12 @@ public:
 
 QAccessibleInterface *QuorvelAccessibleFactory(const QString &className, QObject *object);
 
+// Where the display's name changes go: Qt's accessibility, which passes them
+// to the platform's bridge while assistive technology listens. Tests on a
+// platform without a bridge put a recorder here.
+using TAccessibleEventSink = void (*)(QAccessibleEvent *event);
+extern TAccessibleEventSink AccessibleEventSink;
+
 } // namespace Quorvel
 
 #endif // QUORVELACCESSIBLE_H

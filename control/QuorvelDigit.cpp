@@ -29,12 +29,15 @@ void TQuorvelDigit::SetFlag(int index, bool value)
     if (SegmentFlags[size_t(index)] == value)
         return;
     SegmentFlags[size_t(index)] = value;
+    if (index < SegmentCount)
+        m_charShown = false;
     Changed();
 }
 
 void TQuorvelDigit::SetPlus(bool value)
 {
     SegmentFlags[segA] = value;
+    m_charShown = false;
     TQuorvelPrivate::Get(*m_collection->GetOwner()).negative = !value;
     Changed();
 }
@@ -42,6 +45,7 @@ void TQuorvelDigit::SetPlus(bool value)
 void TQuorvelDigit::SetMinus(bool value)
 {
     SegmentFlags[segG] = value;
+    m_charShown = false;
     TQuorvelPrivate::Get(*m_collection->GetOwner()).negative = value;
     Changed();
 }
@@ -54,7 +58,11 @@ bool TQuorvelDigit::Blank() const
     return true;
 }
 
-void TQuorvelDigit::SetBlank(bool) { SegmentFlags.fill(false); }
+void TQuorvelDigit::SetBlank(bool)
+{
+    SegmentFlags.fill(false);
+    m_charShown = false;
+}
 
 void TQuorvelDigit::SetAsInteger(quint8 value)
 {
@@ -62,6 +70,7 @@ void TQuorvelDigit::SetAsInteger(quint8 value)
     const TDigitRow &row = TQuorvelPrivate::Get(*m_collection->GetOwner()).digitMap[m_asInteger];
     for (int s = 0; s < SegmentCount; ++s)
         SegmentFlags[size_t(s)] = row[size_t(s)];
+    m_charShown = false;
     Changed();
 }
 
@@ -71,6 +80,7 @@ void TQuorvelDigit::SetAsChar(char value)
         return;
     m_asChar = value;
     SegmentFlags = TQuorvelPrivate::Get(*m_collection->GetOwner()).charMap[static_cast<unsigned char>(value)];
+    m_charShown = true;
     Changed();
 }
 
@@ -86,6 +96,7 @@ void TQuorvelDigit::Assign(const TQuorvelDigit &source)
     SegmentFlags = source.SegmentFlags;
     m_asInteger = source.m_asInteger;
     m_asChar = source.m_asChar;
+    m_charShown = source.m_charShown;
 }
 
 } // namespace Quorvel

@@ -60,6 +60,11 @@ struct TLimit
 
 constexpr TLimit Limits[] = {
     { "DigitCount", 1, TQuorvel::MaxDigitCount },
+    { "Spacing", 0, UCHAR_MAX },
+    { "Gap", 0, UCHAR_MAX },
+    { "SegWidth", 0, UCHAR_MAX },
+    { "DecimalAt", SCHAR_MIN, SCHAR_MAX },
+    { "BlinkDigit", 0, UCHAR_MAX },
     { "AALevel", 0, TQuorvel::MaxAALevel },
     { "Width", 1, QWIDGETSIZE_MAX },
     { "Height", 1, QWIDGETSIZE_MAX },

@@ -80,7 +80,10 @@ public:
     void EmitChanges(const std::vector<QVariant> &before);
     // What the size hints are computed from.
     TGeometryInput HintInput() const;
+    // Tells screen readers of a new text once control is back in the event
+    // loop.
     void UpdateAccessibleText();
+    void AnnounceAccessibleText();
     template <typename T> void StoreAndRepaint(T &field, T value);
     template <typename T> void StoreAndLayout(T &field, T value);
     template <typename T> void StoreAndPlace(T &field, T value);
@@ -154,6 +157,7 @@ public:
     // Whether a screen reader (or a test) asked for the display's accessible
     // interface, and the text it was last told of.
     bool accessibleQueried = false;
+    bool accessibleUpdatePending = false;
     QString accessibleText;
     bool inLayout = false;
     bool pressed = false;
@@ -165,9 +169,6 @@ public:
     // last of them redrew.
     int partialPasses = 0;
     QRegion lastDamage;
-    // Name changes announced to screen readers; Qt drops them while no
-    // assistive technology is active, so tests count them here.
-    int accessibleNameChanges = 0;
     // Exceptions from the host's handlers in the current paint or click.
     THandlerErrors handlerErrors;
     // Whether BoundWindowSize lowered the maximum size.

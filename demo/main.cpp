@@ -217,6 +217,8 @@ struct TButtonRow
     const char *Name;
     const char *Caption;
     QRect Place;
+    // What a screen reader calls a button whose caption says too little.
+    const char *AccessibleName = nullptr;
 };
 
 struct TCheckBoxRow
@@ -258,14 +260,27 @@ template <typename Widget> Widget *CreateChild(QWidget *parent, const char *name
     return widget;
 }
 
-void CreateLabel(QWidget *parent, const TLabelRow &row)
+QLabel *CreateLabel(QWidget *parent, const TLabelRow &row)
 {
     if (!row.Name)
-        return;
+        return nullptr;
     auto *label = new QLabel(QLatin1String(row.Caption), parent);
     label->setObjectName(QLatin1String(row.Name));
     label->move(row.Left, row.Top);
     label->adjustSize();
+    return label;
+}
+
+// The label names its box for screen readers, as a label beside a box does
+// for the eye.
+template <typename Widget>
+Widget *CreateLabelledChild(QWidget *parent, const char *name, const QRect &place, const TLabelRow &labelRow)
+{
+    QLabel *label = CreateLabel(parent, labelRow);
+    auto *widget = CreateChild<Widget>(parent, name, place);
+    if (label)
+        label->setBuddy(widget);
+    return widget;
 }
 
 QLabel *CreatePanelLabel(
@@ -488,17 +503,18 @@ void TForm1::CreatePageControls()
             { "Label45", "Caption", 16, 68 } },
     };
     const TButtonRow buttons[] = {
-        { controlPage, &TForm1::btBevelLightColor, "btBevelLightColor", "...", Swatch(136, 112) },
-        { controlPage, &TForm1::btBevelShadowColor, "btBevelShadowColor", "...", Swatch(136, 136) },
-        { controlPage, &TForm1::btBevelColor, "btBevelColor", "...", Swatch(136, 160) },
-        { controlPage, &TForm1::btBorderColor, "btBorderColor", "...", Swatch(304, 40) },
-        { ledPage, &TForm1::btSegmentBrightColor, "btSegmentBrightColor", "...", Swatch(332, 4) },
-        { ledPage, &TForm1::btSegmentDim, "btSegmentDim", "...", Swatch(332, 28) },
-        { ledPage, &TForm1::btSegmentBack, "btSegmentBack", "...", Swatch(332, 52) },
-        { ledPage, &TForm1::btApplyAsInteger, "btApplyAsInteger", "Apply", Apply(624, 76) },
-        { ledPage, &TForm1::btApplyAsFloat, "btApplyAsFloat", "Apply", Apply(624, 100) },
-        { ledPage, &TForm1::Button1, "Button1", "Apply", Apply(624, 124) },
-        { ledPage, &TForm1::btApplyAsString, "btApplyAsString", "Apply", Apply(624, 148) },
+        { controlPage, &TForm1::btBevelLightColor, "btBevelLightColor", "...", Swatch(136, 112), "Bevel Light Color" },
+        { controlPage, &TForm1::btBevelShadowColor, "btBevelShadowColor", "...", Swatch(136, 136),
+            "Bevel Shadow Color" },
+        { controlPage, &TForm1::btBevelColor, "btBevelColor", "...", Swatch(136, 160), "Bevel Color" },
+        { controlPage, &TForm1::btBorderColor, "btBorderColor", "...", Swatch(304, 40), "Border Color" },
+        { ledPage, &TForm1::btSegmentBrightColor, "btSegmentBrightColor", "...", Swatch(332, 4), "Bright Color" },
+        { ledPage, &TForm1::btSegmentDim, "btSegmentDim", "...", Swatch(332, 28), "Dim Color" },
+        { ledPage, &TForm1::btSegmentBack, "btSegmentBack", "...", Swatch(332, 52), "Back Color" },
+        { ledPage, &TForm1::btApplyAsInteger, "btApplyAsInteger", "Apply", Apply(624, 76), "Apply AsInteger" },
+        { ledPage, &TForm1::btApplyAsFloat, "btApplyAsFloat", "Apply", Apply(624, 100), "Apply AsFloat" },
+        { ledPage, &TForm1::Button1, "Button1", "Apply", Apply(624, 124), "Apply AsFixed" },
+        { ledPage, &TForm1::btApplyAsString, "btApplyAsString", "Apply", Apply(624, 148), "Apply AsString" },
         { indicatorPage, &TForm1::btAddIndicator, "btAddIndicator", "Add", { 16, 8, 53, 25 } },
         { indicatorPage, &TForm1::btChangeIndicator, "btChangeIndicator", "Change", { 80, 8, 53, 25 } },
         { indicatorPage, &TForm1::btIndicatorDelete, "btIndicatorDelete", "Delete", { 148, 8, 53, 25 } },
@@ -528,8 +544,7 @@ void TForm1::CreatePageControls()
     };
 
     for (const TSpinBoxRow &row : spinBoxes) {
-        CreateLabel(this->*row.Page, row.Label);
-        auto *box = CreateChild<QSpinBox>(this->*row.Page, row.Name, row.Place);
+        auto *box = CreateLabelledChild<QSpinBox>(this->*row.Page, row.Name, row.Place, row.Label);
         box->setRange(row.Minimum, row.Maximum);
         // Plain decimal integers whatever the desktop's language, so that
         // the pages read back exactly what the boxes show.
@@ -537,8 +552,7 @@ void TForm1::CreatePageControls()
         this->*row.Box = box;
     }
     for (const TListRow &row : lists) {
-        CreateLabel(this->*row.Page, row.Label);
-        auto *list = CreateChild<QComboBox>(this->*row.Page, row.Name, row.Place);
+        auto *list = CreateLabelledChild<QComboBox>(this->*row.Page, row.Name, row.Place, row.Label);
         list->addItems(row.Items);
         list->setCurrentIndex(-1);
         this->*row.List = list;
@@ -548,14 +562,15 @@ void TForm1::CreatePageControls()
         this->*row.Swatch = CreateChild<TColorSwatch>(this->*row.Page, row.Name, row.Place);
     }
     for (const TEditRow &row : edits) {
-        CreateLabel(this->*row.Page, row.Label);
-        auto *edit = CreateChild<QLineEdit>(this->*row.Page, row.Name, row.Place);
+        auto *edit = CreateLabelledChild<QLineEdit>(this->*row.Page, row.Name, row.Place, row.Label);
         edit->setMaxLength(row.MaxLength);
         this->*row.Edit = edit;
     }
     for (const TButtonRow &row : buttons) {
         auto *button = CreateChild<QPushButton>(this->*row.Page, row.Name, row.Place);
         button->setText(QLatin1String(row.Caption));
+        if (row.AccessibleName)
+            button->setAccessibleName(QLatin1String(row.AccessibleName));
         this->*row.Button = button;
     }
     for (const TCheckBoxRow &row : checkBoxes) {

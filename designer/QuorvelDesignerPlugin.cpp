@@ -1,6 +1,11 @@
 #include "QuorvelDesignerPlugin.h"
 
-#include "QuorvelDesignerWidget.h"
+#include "QuorvelPropertySheet.h"
+
+#include <Quorvel/Quorvel.h>
+
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QExtensionManager>
 
 #include <QIcon>
 #include <QPixmap>
@@ -29,7 +34,8 @@ QString TQuorvelDesignerPlugin::whatsThis() const
     return QStringLiteral("A row of seven-segment digits with decimal points, colons, a sign and text indicators.");
 }
 
-QString TQuorvelDesignerPlugin::includeFile() const { return QStringLiteral("Quorvel/Quorvel.h"); }
+// In angle brackets: forms then include it as an installed header.
+QString TQuorvelDesignerPlugin::includeFile() const { return QStringLiteral("<Quorvel/Quorvel.h>"); }
 
 QIcon TQuorvelDesignerPlugin::icon() const
 {
@@ -46,11 +52,20 @@ QIcon TQuorvelDesignerPlugin::icon() const
 
 bool TQuorvelDesignerPlugin::isContainer() const { return false; }
 
-QWidget *TQuorvelDesignerPlugin::createWidget(QWidget *parent) { return new TQuorvelDesignerWidget(parent); }
+QWidget *TQuorvelDesignerPlugin::createWidget(QWidget *parent) { return new Quorvel::TQuorvel(parent); }
 
 bool TQuorvelDesignerPlugin::isInitialized() const { return m_initialized; }
 
-void TQuorvelDesignerPlugin::initialize(QDesignerFormEditorInterface *) { m_initialized = true; }
+void TQuorvelDesignerPlugin::initialize(QDesignerFormEditorInterface *core)
+{
+    if (m_initialized)
+        return;
+    // QUiLoader initializes plugins without a form editor.
+    if (core)
+        QDesignerPropertySheetFactory<Quorvel::TQuorvel, TQuorvelPropertySheet>::registerExtension(
+            core->extensionManager());
+    m_initialized = true;
+}
 
 QString TQuorvelDesignerPlugin::domXml() const
 {

@@ -123,6 +123,13 @@ QString PickText(FuzzedDataProvider &in)
     }
 }
 
+// A setting stored in a byte: mostly a byte's value, else any int, which
+// the writer refuses.
+template <typename Stored> int PickStored(FuzzedDataProvider &in)
+{
+    return in.ConsumeBool() ? int(PickInteger<Stored>(in)) : PickInteger<int>(in);
+}
+
 TColor PickColor(FuzzedDataProvider &in)
 {
     static constexpr TColor Colors[]
@@ -179,16 +186,16 @@ constexpr TWriter Writers[] = {
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBrightColor(PickColor(in)); },
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetDimColor(PickColor(in)); },
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBackColor(PickColor(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetSpacing(PickInteger<quint8>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetGap(PickInteger<quint8>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetSegWidth(PickInteger<quint8>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetSpacing(PickStored<quint8>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetGap(PickStored<quint8>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetSegWidth(PickStored<quint8>(in)); },
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetVertSegLength(PickInteger<int>(in)); },
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetHorzSegLength(PickInteger<int>(in)); },
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetSegShape(PickEnum<TSegmentShape>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetDigitCount(PickInteger<quint8>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetDigitCount(PickStored<quint8>(in)); },
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetShowDecimal(in.ConsumeBool()); },
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetShowColon(in.ConsumeBool()); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetDecimalAt(PickInteger<qint8>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetDecimalAt(PickStored<qint8>(in)); },
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetDecimalShape(PickEnum<TDotShape>(in)); },
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetColonShape(PickEnum<TDotShape>(in)); },
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetAutoLayout(in.ConsumeBool()); },
@@ -212,9 +219,9 @@ constexpr TWriter Writers[] = {
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBorderWidth(PickInteger<int>(in)); },
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBorderColor(PickColor(in)); },
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetSlant(PickInteger<int>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetAALevel(PickInteger<quint8>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetAALevel(PickStored<quint8>(in)); },
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBlinkSingle(in.ConsumeBool()); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBlinkDigit(PickInteger<quint8>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBlinkDigit(PickStored<quint8>(in)); },
     [](TQuorvel &d, FuzzedDataProvider &in) { d.setEnabled(in.ConsumeBool()); },
 };
 
@@ -455,9 +462,10 @@ struct TDisplayState
 
 TDisplayState StateOf(const TQuorvel &d)
 {
-    TDisplayState state { {}, d.size(), d.isEnabled(), d.Negative(), Internals(d).blinkPhase, d.BlinkTimer()->isActive(),
-        d.BlinkTimer()->interval(), Internals(d).geometry.SlantOffset, Internals(d).geometry.HorzLength, Internals(d).geometry.VertLength, Internals(d).geometry.Store, Internals(d).layoutCount,
-        Internals(d).invalidateCount, {}, {}, {} };
+    TDisplayState state { {}, d.size(), d.isEnabled(), d.Negative(), Internals(d).blinkPhase,
+        d.BlinkTimer()->isActive(), d.BlinkTimer()->interval(), Internals(d).geometry.SlantOffset,
+        Internals(d).geometry.HorzLength, Internals(d).geometry.VertLength, Internals(d).geometry.Store,
+        Internals(d).layoutCount, Internals(d).invalidateCount, {}, {}, {} };
     const QMetaObject &meta = TQuorvel::staticMetaObject;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
         state.Properties.push_back(meta.property(i).read(&d));
@@ -504,6 +512,7 @@ void RunAction(TFuzzer &f, TAction action)
     } catch (const EIntOverflow &) {
     } catch (const EInvalidOp &) {
     } catch (const EListError &) {
+    } catch (const ERangeError &) {
     } catch (...) {
         Fail("an undocumented exception");
     }

@@ -1,4 +1,5 @@
 #include "QuorvelTestSupport.h"
+#include <Quorvel/QuorvelErrors.h>
 
 #include <QImage>
 #include <QMetaProperty>
@@ -283,10 +284,10 @@ TEST(QuorvelDigitCount, OutOfRangeValuesAreIgnored)
 {
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
-    for (int value : { 0, 25, 255 }) {
+    for (int value : { 0, 25, 255, 300, -4 }) {
         SCOPED_TRACE(value);
         const int repaints = Internals(display).invalidateCount;
-        display.SetDigitCount(quint8(value));
+        display.SetDigitCount(value);
         EXPECT_EQ(display.DigitCount(), 4);
         EXPECT_EQ(display.Digits()->Count(), 4);
         EXPECT_EQ(Internals(display).invalidateCount, repaints);
@@ -294,6 +295,47 @@ TEST(QuorvelDigitCount, OutOfRangeValuesAreIgnored)
     display.SetDigitCount(24);
     EXPECT_EQ(display.Digits()->Count(), 24);
 }
+
+struct TRangeCase
+{
+    const char *Property;
+    int Refused; // just beyond the range the setting takes
+    int Edge; // the nearest value it takes
+};
+
+class QuorvelRanges : public ::testing::TestWithParam<TRangeCase>
+{
+};
+
+// Settings stored in a byte or a signed byte take ints, as forms and
+// property editors give them, and refuse what does not fit, leaving the
+// display as it was.
+TEST_P(QuorvelRanges, ValueBeyondTheRangeThrowsAndChangesNothing)
+{
+    const TRangeCase &range = GetParam();
+    TLaidOutDisplay laidOut;
+    TQuorvel &display = laidOut.display;
+    const QVariant before = display.property(range.Property);
+    const int repaints = Internals(display).invalidateCount;
+    try {
+        display.setProperty(range.Property, range.Refused);
+        FAIL() << "no error";
+    } catch (const ERangeError &error) {
+        EXPECT_EQ(
+            std::string(error.what()).rfind(std::string(range.Property) + ": " + std::to_string(range.Refused), 0), 0u)
+            << error.what();
+    }
+    EXPECT_EQ(display.property(range.Property), before);
+    EXPECT_EQ(Internals(display).invalidateCount, repaints);
+    EXPECT_TRUE(display.setProperty(range.Property, range.Edge));
+    EXPECT_EQ(display.property(range.Property).metaType(), QMetaType::fromType<int>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, QuorvelRanges,
+    ::testing::Values(TRangeCase { "Spacing", 256, 255 }, TRangeCase { "Gap", -1, 0 },
+        TRangeCase { "SegWidth", 300, 255 }, TRangeCase { "BlinkDigit", -1, 0 }, TRangeCase { "DecimalAt", 128, 127 },
+        TRangeCase { "DecimalAt", -129, -128 }, TRangeCase { "AALevel", -1, 0 }),
+    [](const auto &info) { return std::string(info.param.Property) + (info.param.Refused < 0 ? "Below" : "Above"); });
 
 TEST(QuorvelDigitCount, GrowsAndShrinksAtTheRightEnd)
 {

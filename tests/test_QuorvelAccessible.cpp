@@ -1,4 +1,6 @@
+#include "DemoWidgets.h"
 #include "FormTestSupport.h"
+#include "QuorvelAccessible.h"
 #include "QuorvelTestSupport.h"
 
 #include <QAccessible>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 using namespace Quorvel;
@@ -51,8 +54,7 @@ void ShowTime(TQuorvel &d)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, QuorvelAccessibleText,
-    ::testing::Values(
-        TShownTextCase { "NewDisplayShowsThePlusSign", [](TQuorvel &) {}, "+000" },
+    ::testing::Values(TShownTextCase { "NewDisplayShowsThePlusSign", [](TQuorvel &) {}, "+000" },
         TShownTextCase { "NegativeFixedPoint",
             [](TQuorvel &d) {
                 d.SetDigitCount(6);
@@ -108,36 +110,101 @@ TEST(QuorvelAccessibleName, AddsTheLitIndicatorsUnlessTheHostNamedIt)
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Voltage"));
 }
 
+// Records the name changes the display sends to Qt's accessibility, which on
+// this platform has no bridge to pass them to.
+class QuorvelAccessibleEvents : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Recorded().clear();
+        AccessibleEventSink = [](QAccessibleEvent *event) {
+            if (event->type() == QAccessible::NameChanged)
+                Recorded().push_back(event->object());
+        };
+    }
+    void TearDown() override { AccessibleEventSink = QAccessible::updateAccessibility; }
+
+    // The name changes sent for object once control is back in the event
+    // loop.
+    static int NameChanges(const QObject *object)
+    {
+        QCoreApplication::processEvents();
+        return int(std::count(Recorded().begin(), Recorded().end(), object));
+    }
+
+private:
+    static std::vector<const QObject *> &Recorded()
+    {
+        static std::vector<const QObject *> events;
+        return events;
+    }
+};
+
 // Screen readers are told when the shown text changes, and only then.
-TEST(QuorvelAccessibleEvents, OneNameChangePerNewText)
+TEST_F(QuorvelAccessibleEvents, OneNameChangePerNewText)
 {
     TQuorvel display;
-    AccessibleOf(&display); // a screen reader looks at it
-    const int &changes = Internals(display).accessibleNameChanges;
+    AccessibleOf(&display);
     display.SetAsInteger(12);
-    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(NameChanges(&display), 1);
     display.SetAsFloat(12.5); // point, digits and value in one write
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(NameChanges(&display), 2);
     display.SetAsInteger(125);
     display.SetBrightColor(clYellow);
-    EXPECT_EQ(changes, 2) << "the text did not change";
+    EXPECT_EQ(NameChanges(&display), 2) << "the text did not change";
     display.Digits()->Items(3)->SetD(false);
-    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(NameChanges(&display), 3);
     TLEDIndicator *indicator = display.Indicators()->Add();
     indicator->SetCaption(QStringLiteral("PM"));
     indicator->SetValue(true);
-    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(NameChanges(&display), 4);
 }
 
-TEST(QuorvelAccessibleEvents, NoneUntilAskedNorWhileTheHostNamesTheDisplay)
+// A value written digit by digit, with its colon and sign, is announced once,
+// with the text it ends at.
+TEST_F(QuorvelAccessibleEvents, BurstOfWritesAnnouncesOnce)
 {
     TQuorvel display;
-    display.SetAsInteger(12);
-    EXPECT_EQ(Internals(display).accessibleNameChanges, 0) << "nobody asked";
+    display.SetDigitCount(6);
+    display.SetShowColon(true);
+    display.SetAsInteger(0); // from here on the digits report their writes
+    QAccessibleInterface *accessible = AccessibleOf(&display);
+    TQuorvelDigits &digits = *display.Digits();
+    for (int i = 0; i < digits.Count(); ++i) {
+        digits.Items(i)->SetAsInteger(quint8(9 - i));
+        digits.Items(i)->SetColon(i % 2 == 1);
+        digits.Items(i)->SetDecimal(true);
+    }
+    digits.Items(0)->SetMinus(true);
+    EXPECT_EQ(NameChanges(&display), 1);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("-8:76:54:"));
+}
+
+TEST_F(QuorvelAccessibleEvents, NoneWhileTheHostNamesTheDisplay)
+{
+    TQuorvel display;
     AccessibleOf(&display);
     display.setAccessibleName(QStringLiteral("Voltage"));
     display.SetAsInteger(13);
-    EXPECT_EQ(Internals(display).accessibleNameChanges, 0);
+    EXPECT_EQ(NameChanges(&display), 0);
+}
+
+// A letter written as text is read as a letter only while its write still
+// sets the digit: a figure written later with the same segments is a figure.
+TEST(QuorvelAccessibleText, LaterDigitWritesForgetTheLetter)
+{
+    TQuorvel display;
+    display.SetPolarityDisplay(pdNone);
+    display.SetAsString(QStringLiteral("OIIS"));
+    QAccessibleInterface *accessible = AccessibleOf(&display);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("OIIS"));
+    display.SetAsInteger(115);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("0115"));
+    display.Digits()->Items(0)->SetAsChar('L');
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("L115"));
+    display.Digits()->Items(0)->SetA(true);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("C115"));
 }
 
 // What a screen reader walks: the window's tree of accessible objects, one
@@ -153,7 +220,70 @@ void DumpTree(QAccessibleInterface *node, int depth, QStringList &lines)
 
 class QuorvelAccessibleDemo : public TFormTest
 {
+protected:
+    void Run(int mode, int ticks)
+    {
+        form.rgDemo->SetItemIndex(mode);
+        form.rgDemoClick();
+        for (int i = 0; i < ticks; ++i)
+            form.TimerTimer();
+    }
 };
+
+// Every box, list, edit and button of the demo tells a screen reader what it
+// is for; the colour buttons are named after their colours.
+TEST_F(QuorvelAccessibleDemo, EveryInputHasAName)
+{
+    const QAccessible::Role inputs[] = { QAccessible::SpinBox, QAccessible::ComboBox, QAccessible::EditableText,
+        QAccessible::PushButton, QAccessible::CheckBox, QAccessible::RadioButton };
+    QStringList unnamed;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        const bool input = std::find(std::begin(inputs), std::end(inputs), node->role()) != std::end(inputs);
+        const QString name = node->text(QAccessible::Name);
+        if (input && (name.isEmpty() || name == QLatin1String("...")))
+            unnamed += node->object() ? node->object()->objectName() : QString::number(node->role());
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface *child = node->child(i))
+                walk(child);
+    };
+    walk(AccessibleOf(&form));
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1String(", ")).toStdString();
+
+    const std::pair<const char *, const char *> colourButtons[] = { { "btBevelLightColor", "Bevel Light Color" },
+        { "btBevelShadowColor", "Bevel Shadow Color" }, { "btBevelColor", "Bevel Color" },
+        { "btBorderColor", "Border Color" }, { "btSegmentBrightColor", "Bright Color" },
+        { "btSegmentDim", "Dim Color" }, { "btSegmentBack", "Back Color" } };
+    for (const auto &[objectName, name] : colourButtons) {
+        auto *button = form.findChild<QWidget *>(QLatin1String(objectName));
+        ASSERT_NE(button, nullptr) << objectName;
+        EXPECT_EQ(AccessibleOf(button)->text(QAccessible::Name), QLatin1String(name));
+    }
+    auto *digitCount = form.findChild<QWidget *>(QStringLiteral("edDigitCount"));
+    ASSERT_NE(digitCount, nullptr);
+    EXPECT_EQ(AccessibleOf(digitCount)->text(QAccessible::Name), QStringLiteral("Digit Count"));
+}
+
+// The demo's clock, text and floating-point modes leave letters remembered
+// in the digits; the fixed-point mode that follows shows only figures, and
+// the name reads them as figures at every tick.
+TEST_F(QuorvelAccessibleDemo, NameFollowsTheDigitsAcrossModes)
+{
+    enum { String = 1, Float = 2, Fixed = 3, Clock = 5 };
+    Run(Clock, 6);
+    Run(String, 13); // leaves "IS COOL " in the digits: I, S and O look like 1, 5 and 0
+    Run(Float, 6);
+    Run(Fixed, 0);
+    for (int tick = 0; tick < 40; ++tick) {
+        form.TimerTimer();
+        const QString name = AccessibleOf(led)->text(QAccessible::Name);
+        QString digits = name.section(QLatin1Char(','), 0, 0);
+        ASSERT_TRUE(digits.startsWith(QLatin1Char('+')) || digits.startsWith(QLatin1Char('-'))) << name.toStdString();
+        digits.remove(0, 1);
+        std::string shown = ShownDigits(*led).substr(1);
+        shown.erase(std::remove(shown.begin(), shown.end(), '_'), shown.end());
+        ASSERT_EQ(digits.toStdString(), shown) << "tick " << tick;
+    }
+}
 
 TEST_F(QuorvelAccessibleDemo, WindowTreeListsTheDisplayWithItsText)
 {

@@ -1,10 +1,14 @@
+#include "DesignerSession.h"
+#include "ui_DesignerPanel.h"
 #include <Quorvel/Quorvel.h>
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QMetaProperty>
 #include <QPluginLoader>
 #include <QUiLoader>
+#include <QtDesigner/QDesignerPropertySheetExtension>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <gtest/gtest.h>
@@ -28,7 +32,7 @@ TEST(QuorvelDesignerPlugin, DescribesTheDisplay)
     ASSERT_NE(plugin, nullptr) << loader.errorString().toStdString();
     EXPECT_EQ(plugin->name(), QStringLiteral("Quorvel::TQuorvel"));
     EXPECT_EQ(plugin->group(), QStringLiteral("Display Widgets"));
-    EXPECT_EQ(plugin->includeFile(), QStringLiteral("Quorvel/Quorvel.h"));
+    EXPECT_EQ(plugin->includeFile(), QStringLiteral("<Quorvel/Quorvel.h>"));
     EXPECT_FALSE(plugin->toolTip().isEmpty());
     EXPECT_FALSE(plugin->icon().isNull());
     EXPECT_FALSE(plugin->isContainer());
@@ -39,30 +43,55 @@ TEST(QuorvelDesignerPlugin, DescribesTheDisplay)
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->parent(), &parent);
     // The plugin carries its own copy of the library, so the class is known
-    // here by name.
-    EXPECT_TRUE(widget->inherits("Quorvel::TQuorvel"));
+    // here by name. Forms name the class of the widget Designer holds.
+    EXPECT_STREQ(widget->metaObject()->className(), "Quorvel::TQuorvel");
     EXPECT_EQ(widget->property("DigitCount").toInt(), 4);
 }
 
-// Designer's property editor offers a colour picker only for QColor.
-TEST(QuorvelDesignerPlugin, ColoursAreEditedAsColours)
+// The form editor of Qt Designer, with the display's plugin loaded.
+TDesignerSession &Designer()
 {
-    QPluginLoader loader;
-    QDesignerCustomWidgetInterface *plugin = LoadPlugin(loader);
-    ASSERT_NE(plugin, nullptr);
-    std::unique_ptr<QWidget> widget(plugin->createWidget(nullptr));
-    for (const char *name : { "BrightColor", "DimColor", "BackColor", "BevelLightColor", "BevelShadowColor",
-             "BevelColor", "BorderColor" }) {
-        const QMetaObject *meta = widget->metaObject();
-        const QMetaProperty property = meta->property(meta->indexOfProperty(name));
-        EXPECT_EQ(property.metaType(), QMetaType::fromType<QColor>()) << name;
-        EXPECT_TRUE(property.isDesignable()) << name;
-        // Without a setX setter Designer saves it with stdset="0", and uic
-        // then sets it through setProperty on the display itself.
-        EXPECT_FALSE(property.hasStdCppSet()) << name;
+    static TDesignerSession session(QStringLiteral(QUORVEL_DESIGNER_PLUGIN_ROOT));
+    return session;
+}
+
+// What Designer's property editor shows: every designable property of the
+// display in an editor of its type, colours with the colour picker.
+TEST(QuorvelDesignerEditor, EditsEveryDesignablePropertyAndColoursAsColours)
+{
+    QWidget *display
+        = Designer().Place(QStringLiteral("Quorvel::TQuorvel"), QStringLiteral("edited"), QRect(0, 0, 120, 50));
+    ASSERT_NE(display, nullptr);
+    const QStringList warnings = Designer().EditorWarnings(display);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+
+    QDesignerPropertySheetExtension *sheet = Designer().PropertySheet(display);
+    const QMetaObject &meta = TQuorvel::staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        const int index = sheet->indexOf(QLatin1String(property.name()));
+        ASSERT_GE(index, 0) << property.name();
+        const bool colour = property.metaType() == QMetaType::fromType<TColor>();
+        EXPECT_EQ(sheet->isVisible(index), (property.isDesignable() && property.isWritable()) || colour)
+            << property.name();
+        if (colour) {
+            EXPECT_EQ(sheet->property(index).metaType(), QMetaType::fromType<QColor>()) << property.name();
+        }
     }
-    ASSERT_TRUE(widget->setProperty("BrightColor", QColor(Qt::yellow)));
-    EXPECT_EQ(widget->property("BrightColor").value<QColor>(), QColor(Qt::yellow));
+
+    ASSERT_TRUE(Designer().Set(display, QStringLiteral("DimColor"), QColor(0, 64, 0)));
+    EXPECT_EQ(display->property("DimColor").toUInt(), TColor(0x00004000));
+    EXPECT_EQ(sheet->property(sheet->indexOf(QStringLiteral("DimColor"))).value<QColor>(), QColor(0, 64, 0));
+}
+
+// A value the display refuses leaves it as it was, and Designer runs on.
+TEST(QuorvelDesignerEditor, RefusedValueLeavesTheDisplay)
+{
+    QWidget *display
+        = Designer().Place(QStringLiteral("Quorvel::TQuorvel"), QStringLiteral("refused"), QRect(0, 0, 120, 50));
+    ASSERT_NE(display, nullptr);
+    ASSERT_TRUE(Designer().Set(display, QStringLiteral("Spacing"), 300));
+    EXPECT_EQ(display->property("Spacing").toInt(), 2);
 }
 
 constexpr char Form[] = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -104,12 +133,69 @@ TEST(QuorvelDesignerForms, LoaderBuildsTheDisplayWithItsProperties)
     EXPECT_EQ(display->property("DigitCount").toInt(), 6);
     EXPECT_EQ(display->property("SegShape").toInt(), int(ssEdge));
     EXPECT_TRUE(display->property("ShowColon").toBool());
-    EXPECT_EQ(display->property("BrightColor").value<QColor>(), QColor(Qt::yellow));
+    EXPECT_EQ(display->property("BrightColor").toUInt(), clYellow);
     EXPECT_EQ(display->property("AsString").toString(), QStringLiteral(" 12.34"));
 }
 
-// Code that uic writes from the same form sets the properties by name on the
-// display itself; a colour arrives as QColor.
+// What the form holds after the edits SaveDesignerForm makes in Designer.
+// Read by name: QUiLoader builds the display from the plugin's own copy of
+// the library, a class this test's copy cannot cast to.
+void ExpectDesignerEdits(const QWidget *display)
+{
+    ASSERT_NE(display, nullptr);
+    EXPECT_STREQ(display->metaObject()->className(), "Quorvel::TQuorvel");
+    EXPECT_EQ(display->geometry(), QRect(10, 10, 300, 80));
+    EXPECT_EQ(display->property("DigitCount").toInt(), 6);
+    EXPECT_EQ(display->property("SegShape").toInt(), int(ssEdge));
+    EXPECT_TRUE(display->property("ShowColon").toBool());
+    EXPECT_EQ(display->property("AALevel").toInt(), 3);
+    EXPECT_EQ(display->property("BrightColor").toUInt(), clYellow);
+    EXPECT_EQ(display->property("BackColor").toUInt(), TColor(0x00400000));
+    EXPECT_EQ(display->property("AsString").toString(), QStringLiteral(" 12.34"));
+}
+
+QByteArray ReadAll(const char *path)
+{
+    QFile file(QString::fromLocal8Bit(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Designer saves the display under its own class and installed header.
+TEST(QuorvelDesignerForms, DesignerSavesTheDisplaysClassAndHeader)
+{
+    const QByteArray form = ReadAll(QUORVEL_DESIGNER_FORM);
+    ASSERT_FALSE(form.isEmpty()) << QUORVEL_DESIGNER_FORM;
+    EXPECT_TRUE(form.contains(R"(<widget class="Quorvel::TQuorvel" name="display">)")) << form.toStdString();
+    EXPECT_TRUE(form.contains(R"(<header location="global">Quorvel/Quorvel.h</header>)")) << form.toStdString();
+    EXPECT_TRUE(form.contains("<color>")) << form.toStdString();
+
+    const QByteArray code = ReadAll(QUORVEL_DESIGNER_FORM_CODE);
+    EXPECT_TRUE(code.contains("#include <Quorvel/Quorvel.h>")) << code.toStdString();
+    EXPECT_TRUE(code.contains("new Quorvel::TQuorvel(")) << code.toStdString();
+}
+
+// The code uic wrote from Designer's form is compiled into this test.
+TEST(QuorvelDesignerForms, UicCodeBuildsTheDisplayAsEdited)
+{
+    QWidget panel;
+    Ui::Panel form;
+    form.setupUi(&panel);
+    ExpectDesignerEdits(form.display);
+}
+
+TEST(QuorvelDesignerForms, LoaderBuildsTheDisplayAsEdited)
+{
+    QUiLoader loader;
+    loader.addPluginPath(QFileInfo(QStringLiteral(QUORVEL_DESIGNER_PLUGIN)).absolutePath());
+    QFile file(QStringLiteral(QUORVEL_DESIGNER_FORM));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::unique_ptr<QWidget> panel(loader.load(&file));
+    ASSERT_NE(panel, nullptr) << loader.errorString().toStdString();
+    ExpectDesignerEdits(panel->findChild<QWidget *>(QStringLiteral("display")));
+}
+
+// Code that uic writes sets the properties by name on the display itself; a
+// colour arrives as QColor.
 TEST(QuorvelDesignerForms, DisplayTakesFormColours)
 {
     TQuorvel display;

@@ -51,6 +51,10 @@ every setting: --set AsFloat=-1234.5 --set SegShape=ssDoubleEdge.
 a whole pixel, not an enlargement; the picture's resolution is 96 dpi times
 the ratio, so that viewers that honour it show it at the control's size.
 
+A display larger than a picture holds (4096 x 4096 device pixels) is drawn
+from its top-left corner, with a note on standard error naming the part
+drawn.
+
 Exit status: 0 when the picture is written; 2 for an unreadable or invalid
 document, an unknown key, a bad value, a bad --set or an unwritable output,
 with a one-line message on standard error.)";
@@ -149,15 +153,20 @@ void ApplySettings(TQuorvel &display, const QStringList &settings)
 
 QImage Render(TQuorvel &display, qreal scale)
 {
+    const QSize asked = display.size();
     // Showing runs the first resize, which lays the display out; the
     // attribute keeps any window off the screen whatever the platform.
     display.setAttribute(Qt::WA_DontShowOnScreen);
     display.show();
     QImage picture = display.PaintPicture(scale);
-    if (display.PictureSize(scale) != display.size())
-        throw TInputError(QStringLiteral("a display of %1 x %2 pixels is too large to draw")
-                              .arg(display.width())
-                              .arg(display.height()));
+    // A display as large as a picture may hold is drawn from its top-left
+    // corner, as a window shows it; the rest is left out, and said so.
+    const QSize drawn = display.PictureSize(scale);
+    if (drawn != asked)
+        std::fprintf(stderr,
+            "quorvel-render: the display of %d x %d pixels is larger than a picture holds; drew its top-left %d x %d "
+            "pixels\n",
+            asked.width(), asked.height(), drawn.width(), drawn.height());
     const int dotsPerMeter = qRound(DotsPerMeterAtRatio1 * scale);
     picture.setDotsPerMeterX(dotsPerMeter);
     picture.setDotsPerMeterY(dotsPerMeter);

@@ -253,6 +253,22 @@ TEST_P(QuorvelRenderBadRun, ExitsWithTwoAndOneLineOfExplanation)
 INSTANTIATE_TEST_SUITE_P(BadRuns, QuorvelRenderBadRun, ::testing::ValuesIn(BadRuns),
     [](const auto &info) { return std::string(info.param.Name); });
 
+// A display larger than a picture holds is drawn in part, and the program
+// says which part.
+TEST_F(QuorvelRender, SaysWhenItDrawsOnlyPartOfTheDisplay)
+{
+    const TRun run = RunRender({ "-", "-o", Path("out.png") }, R"({"Width": 5000, "Height": 100})");
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Errors,
+        "quorvel-render: the display of 5000 x 100 pixels is larger than a picture holds; drew its top-left 4096 x "
+        "100 pixels\n");
+    EXPECT_EQ(ReadPicture(Path("out.png")).size(), QSize(4096, 100));
+
+    const TRun whole = RunRender({ Path("probe.json"), "-o", Path("whole.png") });
+    EXPECT_EQ(whole.ExitCode, 0);
+    EXPECT_TRUE(whole.Errors.isEmpty()) << whole.Errors.toStdString();
+}
+
 TEST_F(QuorvelRender, ExamplePictureIsCurrent)
 {
     const QString tools = QStringLiteral(QUORVEL_TOOLS_DIR);

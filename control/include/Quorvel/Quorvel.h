@@ -32,7 +32,8 @@ class TQuorvelPrivate;
     Writers return at once when given the current value, except those said
     to "always act", and an enumeration's writer ignores a value that names
     none of its members. The value writers throw EIntOverflow or EInvalidOp
-    for a value that cannot be shown and then leave the display as it was.
+    for a value that cannot be shown, and the settings kept in a byte throw
+    ERangeError for a value beyond it; either leaves the display as it was.
 
     The colour properties also take a QColor through the property system,
     as forms give them; Qt Designer's plugin edits them as colours.
@@ -48,16 +49,16 @@ class QUORVEL_EXPORT TQuorvel : public QWidget
     Q_PROPERTY(Quorvel::TColor BrightColor READ BrightColor WRITE SetBrightColor NOTIFY BrightColorChanged DESIGNABLE false)
     Q_PROPERTY(Quorvel::TColor DimColor READ DimColor WRITE SetDimColor NOTIFY DimColorChanged DESIGNABLE false)
     Q_PROPERTY(Quorvel::TColor BackColor READ BackColor WRITE SetBackColor NOTIFY BackColorChanged DESIGNABLE false)
-    Q_PROPERTY(quint8 Spacing READ Spacing WRITE SetSpacing NOTIFY SpacingChanged)
-    Q_PROPERTY(quint8 Gap READ Gap WRITE SetGap NOTIFY GapChanged)
-    Q_PROPERTY(quint8 SegWidth READ SegWidth WRITE SetSegWidth NOTIFY SegWidthChanged)
+    Q_PROPERTY(int Spacing READ Spacing WRITE SetSpacing NOTIFY SpacingChanged)
+    Q_PROPERTY(int Gap READ Gap WRITE SetGap NOTIFY GapChanged)
+    Q_PROPERTY(int SegWidth READ SegWidth WRITE SetSegWidth NOTIFY SegWidthChanged)
     Q_PROPERTY(int VertSegLength READ VertSegLength WRITE SetVertSegLength NOTIFY VertSegLengthChanged)
     Q_PROPERTY(int HorzSegLength READ HorzSegLength WRITE SetHorzSegLength NOTIFY HorzSegLengthChanged)
     Q_PROPERTY(Quorvel::TSegmentShape SegShape READ SegShape WRITE SetSegShape NOTIFY SegShapeChanged)
-    Q_PROPERTY(quint8 DigitCount READ DigitCount WRITE SetDigitCount NOTIFY DigitCountChanged)
+    Q_PROPERTY(int DigitCount READ DigitCount WRITE SetDigitCount NOTIFY DigitCountChanged)
     Q_PROPERTY(bool ShowDecimal READ ShowDecimal WRITE SetShowDecimal NOTIFY ShowDecimalChanged)
     Q_PROPERTY(bool ShowColon READ ShowColon WRITE SetShowColon NOTIFY ShowColonChanged)
-    Q_PROPERTY(qint8 DecimalAt READ DecimalAt WRITE SetDecimalAt NOTIFY DecimalAtChanged)
+    Q_PROPERTY(int DecimalAt READ DecimalAt WRITE SetDecimalAt NOTIFY DecimalAtChanged)
     Q_PROPERTY(Quorvel::TDotShape DecimalShape READ DecimalShape WRITE SetDecimalShape NOTIFY DecimalShapeChanged)
     Q_PROPERTY(Quorvel::TDotShape ColonShape READ ColonShape WRITE SetColonShape NOTIFY ColonShapeChanged)
     Q_PROPERTY(bool AutoLayout READ AutoLayout WRITE SetAutoLayout NOTIFY AutoLayoutChanged)
@@ -83,10 +84,10 @@ class QUORVEL_EXPORT TQuorvel : public QWidget
     Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth NOTIFY BorderWidthChanged)
     Q_PROPERTY(Quorvel::TColor BorderColor READ BorderColor WRITE SetBorderColor NOTIFY BorderColorChanged DESIGNABLE false)
     Q_PROPERTY(int Slant READ Slant WRITE SetSlant NOTIFY SlantChanged)
-    Q_PROPERTY(quint8 AALevel READ AALevel WRITE SetAALevel NOTIFY AALevelChanged)
+    Q_PROPERTY(int AALevel READ AALevel WRITE SetAALevel NOTIFY AALevelChanged)
     Q_PROPERTY(QTimer *BlinkTimer READ BlinkTimer DESIGNABLE false)
     Q_PROPERTY(bool BlinkSingle READ BlinkSingle WRITE SetBlinkSingle NOTIFY BlinkSingleChanged)
-    Q_PROPERTY(quint8 BlinkDigit READ BlinkDigit WRITE SetBlinkDigit NOTIFY BlinkDigitChanged)
+    Q_PROPERTY(int BlinkDigit READ BlinkDigit WRITE SetBlinkDigit NOTIFY BlinkDigitChanged)
     Q_PROPERTY(Quorvel::TLEDIndicators *Indicators READ Indicators DESIGNABLE false)
     Q_PROPERTY(Quorvel::TLEDIndicatorCell *LeftIndicatorCell READ LeftIndicatorCell DESIGNABLE false)
     Q_PROPERTY(Quorvel::TLEDIndicatorCell *TopIndicatorCell READ TopIndicatorCell DESIGNABLE false)
@@ -139,18 +140,18 @@ public:
     /*! \copydoc BackColor() */
     void SetBackColor(TColor value);
 
-    /*! \brief Pixels between digit cells, 2 by default. Lays out. */
+    /*! \brief Pixels between digit cells, 0 to 255, 2 by default; others throw ERangeError. Lays out. */
     quint8 Spacing() const;
     /*! \copydoc Spacing() */
-    void SetSpacing(quint8 value);
-    /*! \brief Pixels between neighbouring segments, 2 by default. Lays out. */
+    void SetSpacing(int value);
+    /*! \brief Pixels between neighbouring segments, 0 to 255, 2 by default; as Spacing(). */
     quint8 Gap() const;
     /*! \copydoc Gap() */
-    void SetGap(quint8 value);
-    /*! \brief Segment thickness in pixels, 4 by default. Lays out. */
+    void SetGap(int value);
+    /*! \brief Segment thickness in pixels, 0 to 255, 4 by default; as Spacing(). */
     quint8 SegWidth() const;
     /*! \copydoc SegWidth() */
-    void SetSegWidth(quint8 value);
+    void SetSegWidth(int value);
     /*!
         \brief The length of the vertical segments B, C, E and F in pixels.
 
@@ -185,7 +186,7 @@ public:
     */
     quint8 DigitCount() const;
     /*! \copydoc DigitCount() */
-    void SetDigitCount(quint8 value);
+    void SetDigitCount(int value);
 
     /*!
         \brief Draws and makes room for the decimal points, false by default.
@@ -204,12 +205,13 @@ public:
         \brief The number of digits right of the decimal point, counted from
         the right end; -1 by default.
 
-        A negative value, or DigitCount and above, shows no point. Always
-        acts: moves the point and repaints.
+        A negative value, or DigitCount and above, shows no point; values
+        outside -128 to 127 throw ERangeError. Always acts: moves the point
+        and repaints.
     */
     qint8 DecimalAt() const;
     /*! \copydoc DecimalAt() */
-    void SetDecimalAt(qint8 value);
+    void SetDecimalAt(int value);
     /*! \brief The shape of the decimal point, dsCircle by default. Repaints. */
     TDotShape DecimalShape() const;
     /*! \copydoc DecimalShape() */
@@ -367,12 +369,13 @@ public:
     /*!
         \brief The supersampling factor 1 to 5, 1 by default. Repaints.
 
-        Values above 5 store 5; 0 is stored and draws like 1.
+        Values above 5 store 5; 0 is stored and draws like 1; a negative
+        value throws ERangeError.
         \sa DrawScale()
     */
     quint8 AALevel() const;
     /*! \copydoc AALevel() */
-    void SetAALevel(quint8 value);
+    void SetAALevel(int value);
     /*!
         \brief The factor the drawing uses at the screen's device pixel
         ratio: AALevel, at least 1, lowered as far as needed for the
@@ -412,10 +415,13 @@ public:
     bool BlinkSingle() const;
     /*! \copydoc BlinkSingle() */
     void SetBlinkSingle(bool value);
-    /*! \brief The digit that blinks, 0 (the leftmost) by default. Repaints. */
+    /*!
+        \brief The digit that blinks, 0 (the leftmost) by default; 0 to 255,
+        others throw ERangeError. Repaints.
+    */
     quint8 BlinkDigit() const;
     /*! \copydoc BlinkDigit() */
-    void SetBlinkDigit(quint8 value);
+    void SetBlinkDigit(int value);
 
     /*! \brief The indicators, in drawing and click order; empty by default. */
     TLEDIndicators *Indicators() const;
@@ -548,11 +554,11 @@ Q_SIGNALS:
     /*! \brief Emitted once whenever BackColor() changes, with its new \a value. */
     void BackColorChanged(Quorvel::TColor value);
     /*! \brief Emitted once whenever Spacing() changes, with its new \a value. */
-    void SpacingChanged(quint8 value);
+    void SpacingChanged(int value);
     /*! \brief Emitted once whenever Gap() changes, with its new \a value. */
-    void GapChanged(quint8 value);
+    void GapChanged(int value);
     /*! \brief Emitted once whenever SegWidth() changes, with its new \a value. */
-    void SegWidthChanged(quint8 value);
+    void SegWidthChanged(int value);
     /*! \brief Emitted once whenever VertSegLength() changes, with its new \a value. */
     void VertSegLengthChanged(int value);
     /*! \brief Emitted once whenever HorzSegLength() changes, with its new \a value. */
@@ -560,13 +566,13 @@ Q_SIGNALS:
     /*! \brief Emitted once whenever SegShape() changes, with its new \a value. */
     void SegShapeChanged(Quorvel::TSegmentShape value);
     /*! \brief Emitted once whenever DigitCount() changes, with its new \a value. */
-    void DigitCountChanged(quint8 value);
+    void DigitCountChanged(int value);
     /*! \brief Emitted once whenever ShowDecimal() changes, with its new \a value. */
     void ShowDecimalChanged(bool value);
     /*! \brief Emitted once whenever ShowColon() changes, with its new \a value. */
     void ShowColonChanged(bool value);
     /*! \brief Emitted once whenever DecimalAt() changes, with its new \a value. */
-    void DecimalAtChanged(qint8 value);
+    void DecimalAtChanged(int value);
     /*! \brief Emitted once whenever DecimalShape() changes, with its new \a value. */
     void DecimalShapeChanged(Quorvel::TDotShape value);
     /*! \brief Emitted once whenever ColonShape() changes, with its new \a value. */
@@ -614,11 +620,11 @@ Q_SIGNALS:
     /*! \brief Emitted once whenever Slant() changes, with its new \a value. */
     void SlantChanged(int value);
     /*! \brief Emitted once whenever AALevel() changes, with its new \a value. */
-    void AALevelChanged(quint8 value);
+    void AALevelChanged(int value);
     /*! \brief Emitted once whenever BlinkSingle() changes, with its new \a value. */
     void BlinkSingleChanged(bool value);
     /*! \brief Emitted once whenever BlinkDigit() changes, with its new \a value. */
-    void BlinkDigitChanged(quint8 value);
+    void BlinkDigitChanged(int value);
 
     /*! \brief Emitted for each digit a click hits, after OnDigitClick. */
     void digitClicked(int digitIndex);

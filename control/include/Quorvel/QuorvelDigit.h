@@ -3,10 +3,13 @@
 
 #include <Quorvel/QuorvelTypes.h>
 
+#include <QString>
+
 #include <array>
 
 namespace Quorvel {
 
+class TQuorvel;
 class TQuorvelDigits;
 
 /*!
@@ -100,7 +103,13 @@ public:
     */
     void SetAsInteger(quint8 value);
 
-    /*! \brief The character written last. */
+    /*!
+        \brief The character written last.
+
+        It keeps its value after other writes; screen readers read it only
+        while no later digit, segment or blank write has changed the segments
+        it set.
+    */
     char AsChar() const { return m_asChar; }
     /*!
         \brief Sets all nine flags from the display's character table.
@@ -125,6 +134,8 @@ public:
     TRect DigitRect;
 
 private:
+    friend QString ShownText(const TQuorvel &display);
+
     void SetFlag(int index, bool value);
     void Changed();
 
@@ -132,6 +143,8 @@ private:
     std::array<bool, FlagCount> SegmentFlags {};
     quint8 m_asInteger = 0;
     char m_asChar = 0;
+    // Whether segments A to G are still those the AsChar write set.
+    bool m_charShown = false;
 };
 
 } // namespace Quorvel

@@ -20,6 +20,20 @@ public:
 };
 
 /*!
+    \class Quorvel::ERangeError
+    \brief A setting written with a value outside the range it takes, such as
+    a Spacing of 300 or a negative AALevel.
+
+    The message starts with the property ("Spacing: 300 is out of range 0 to
+    255").
+*/
+class QUORVEL_EXPORT ERangeError : public std::out_of_range
+{
+public:
+    using std::out_of_range::out_of_range;
+};
+
+/*!
     \class Quorvel::EIntOverflow
     \brief An integer result that does not fit its type, such as the
     magnitude of the most negative 64-bit integer.

@@ -1,6 +1,0 @@
-#include "QuorvelDesignerWidget.h"
-
-TQuorvelDesignerWidget::TQuorvelDesignerWidget(QWidget *parent)
-    : TQuorvel(parent)
-{
-}
