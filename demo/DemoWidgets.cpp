@@ -18,7 +18,12 @@ TRadioGroup::TRadioGroup(const QString &caption, const QStringList &items, QWidg
         m_group->addButton(button, int(m_buttons.size()));
         m_buttons.push_back(button);
     }
-    connect(m_group, &QButtonGroup::idClicked, this, &TRadioGroup::ButtonClicked);
+    // Toggled rather than clicked: a screen reader chooses an item with the
+    // button's toggle action, which checks it without a click.
+    connect(m_group, &QButtonGroup::idToggled, this, [this](int index, bool checked) {
+        if (checked)
+            ButtonChosen(index);
+    });
     ArrangeButtons();
 }
 
@@ -26,18 +31,19 @@ void TRadioGroup::SetItemIndex(int index)
 {
     if (index < 0 || index >= Count()) {
         // An exclusive group cannot uncheck its last checked button.
+        m_itemIndex = -1;
         m_group->setExclusive(false);
         for (QRadioButton *button : m_buttons)
             button->setChecked(false);
         m_group->setExclusive(true);
-        m_itemIndex = -1;
         return;
     }
-    m_buttons[index]->setChecked(true);
+    // Known before the button reports it, so that it is not taken as a choice.
     m_itemIndex = index;
+    m_buttons[index]->setChecked(true);
 }
 
-void TRadioGroup::ButtonClicked(int index)
+void TRadioGroup::ButtonChosen(int index)
 {
     if (index == m_itemIndex)
         return;

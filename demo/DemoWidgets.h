@@ -36,7 +36,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void ButtonClicked(int index);
+    void ButtonChosen(int index);
     void ArrangeButtons();
 
     QButtonGroup *m_group;
