@@ -174,6 +174,15 @@ TEST(QuorvelDesignerForms, DesignerSavesTheDisplaysClassAndHeader)
     EXPECT_TRUE(code.contains("new Quorvel::TQuorvel(")) << code.toStdString();
 }
 
+// The form example is the form Designer saves today.
+TEST(QuorvelDesignerForms, FormExampleIsWhatDesignerSaves)
+{
+    const QByteArray saved = ReadAll(QUORVEL_DESIGNER_FORM);
+    ASSERT_FALSE(saved.isEmpty());
+    EXPECT_EQ(ReadAll(QUORVEL_EXAMPLE_FORM), saved)
+        << "after a deliberate change: cp " QUORVEL_DESIGNER_FORM " " QUORVEL_EXAMPLE_FORM;
+}
+
 // The code uic wrote from Designer's form is compiled into this test.
 TEST(QuorvelDesignerForms, UicCodeBuildsTheDisplayAsEdited)
 {
