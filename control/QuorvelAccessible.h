@@ -7,15 +7,6 @@
 
 namespace Quorvel {
 
-// The text a sighted reader takes from the digits: each digit's figure or
-// letter, blanks left out, "." and ":" where shown and lit, and the polarity
-// sign ("-12.50", "12:34:56", "HELLO").
-QString ShownText(const TQuorvel &display);
-
-// The shown text followed by the captions of the lit indicators, as
-// "-12.50, Up, PM".
-QString AccessibleName(const TQuorvel &display);
-
 // The display as screen readers see it: read-only static text named by what
 // it shows, unless the host set an accessible name.
 class TQuorvelAccessible : public QAccessibleWidget

@@ -34,7 +34,7 @@ using namespace Quorvel;
 
 namespace {
 
-const TQuorvelPrivate &Internals(const TQuorvel &display) { return TQuorvelPrivate::Get(display); }
+const TQuorvelEngine &Internals(const TQuorvel &display) { return TQuorvelPrivate::Get(display).engine; }
 
 } // namespace
 
@@ -378,7 +378,7 @@ void Click(TFuzzer &f)
 void Tick(TFuzzer &f)
 {
     if (f.In.ConsumeBool())
-        f.Display.BlinkTimerTick();
+        TQuorvelPrivate::Get(f.Display).engine.BlinkTimerTick();
     else
         f.Display.BlinkTimer()->setInterval(PickInteger<int>(f.In));
 }

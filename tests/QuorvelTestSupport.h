@@ -50,10 +50,13 @@ inline std::string ShownDigits(const Quorvel::TQuorvel &display)
 }
 
 // The state behind the picture: counters, geometry and off-screen pictures.
-inline const Quorvel::TQuorvelPrivate &Internals(const Quorvel::TQuorvel &display)
+inline const Quorvel::TQuorvelEngine &Internals(const Quorvel::TQuorvel &display)
 {
-    return Quorvel::TQuorvelPrivate::Get(display);
+    return Quorvel::TQuorvelPrivate::Get(display).engine;
 }
+
+// One tick of the display's blink timer.
+inline void BlinkTick(Quorvel::TQuorvel &display) { Quorvel::TQuorvelPrivate::Get(display).engine.BlinkTimerTick(); }
 
 // A display that has been laid out once, as after its first resize.
 class TLaidOutDisplay

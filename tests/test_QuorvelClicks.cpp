@@ -213,11 +213,11 @@ TEST(QuorvelBlink, PhasesFollowTheTicks)
     display.SetBlinkSingle(true);
     EXPECT_TRUE(display.BlinkTimer()->isActive());
     EXPECT_TRUE(Internals(display).blinkPhase);
-    display.BlinkTimerTick();
+    BlinkTick(display);
     EXPECT_FALSE(Internals(display).blinkPhase);
-    display.BlinkTimerTick();
+    BlinkTick(display);
     EXPECT_TRUE(Internals(display).blinkPhase);
-    display.BlinkTimerTick();
+    BlinkTick(display);
     display.SetBlinkSingle(true);
     EXPECT_FALSE(Internals(display).blinkPhase) << "writing True again does not reset the phase";
     display.SetBlinkSingle(false);
@@ -230,7 +230,7 @@ TEST(QuorvelBlink, TickWhileNotBlinkingOnlyStopsTheTimer)
     TQuorvel display;
     display.BlinkTimer()->start();
     const int repaints = Internals(display).invalidateCount;
-    display.BlinkTimerTick();
+    BlinkTick(display);
     EXPECT_FALSE(display.BlinkTimer()->isActive());
     EXPECT_FALSE(Internals(display).blinkPhase);
     EXPECT_EQ(Internals(display).invalidateCount, repaints);
@@ -242,8 +242,8 @@ TEST(QuorvelBlink, DigitWithoutACellKeepsTheTimerRepainting)
     display.SetBlinkDigit(200);
     display.SetBlinkSingle(true);
     const int repaints = Internals(display).invalidateCount;
-    display.BlinkTimerTick();
-    display.BlinkTimerTick();
+    BlinkTick(display);
+    BlinkTick(display);
     EXPECT_TRUE(display.BlinkTimer()->isActive());
     EXPECT_EQ(Internals(display).invalidateCount, repaints + 2);
 }
@@ -252,7 +252,7 @@ TEST(QuorvelBlink, MovingTheDigitKeepsThePhase)
 {
     TQuorvel display;
     display.SetBlinkSingle(true);
-    display.BlinkTimerTick();
+    BlinkTick(display);
     display.SetBlinkDigit(3);
     EXPECT_FALSE(Internals(display).blinkPhase);
     EXPECT_TRUE(display.BlinkTimer()->isActive());

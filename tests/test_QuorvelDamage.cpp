@@ -118,9 +118,8 @@ void WriteSetting(TQuorvel &display, quint32 pick)
 using TDigitSetter = void (TQuorvelDigit::*)(bool);
 
 constexpr TDigitSetter DigitSetters[] = { &TQuorvelDigit::SetA, &TQuorvelDigit::SetB, &TQuorvelDigit::SetC,
-    &TQuorvelDigit::SetD, &TQuorvelDigit::SetE, &TQuorvelDigit::SetF, &TQuorvelDigit::SetG,
-    &TQuorvelDigit::SetDecimal, &TQuorvelDigit::SetColon, &TQuorvelDigit::SetPlus, &TQuorvelDigit::SetMinus,
-    &TQuorvelDigit::SetBlank };
+    &TQuorvelDigit::SetD, &TQuorvelDigit::SetE, &TQuorvelDigit::SetF, &TQuorvelDigit::SetG, &TQuorvelDigit::SetDecimal,
+    &TQuorvelDigit::SetColon, &TQuorvelDigit::SetPlus, &TQuorvelDigit::SetMinus, &TQuorvelDigit::SetBlank };
 
 void EditDigit(TQuorvel &display, quint32 pick)
 {
@@ -171,8 +170,7 @@ const std::vector<TStep> &Steps()
         { "setting", WriteSetting, 6 },
         // Values that differ in their last digits only, and any values.
         { "last digits", [](TQuorvel &d, quint32 pick) { d.SetAsInteger(123450 + pick % 100); }, 6 },
-        { "value",
-            [](TQuorvel &d, quint32 pick) { d.SetAsInteger(qint64(pick % 2000000) - 1000000); }, 3 },
+        { "value", [](TQuorvel &d, quint32 pick) { d.SetAsInteger(qint64(pick % 2000000) - 1000000); }, 3 },
         { "digit", EditDigit, 4 },
         { "digit assign",
             [](TQuorvel &d, quint32 pick) {
@@ -181,7 +179,7 @@ const std::vector<TStep> &Steps()
             },
             1 },
         { "indicator", EditIndicator, 5 },
-        { "blink", [](TQuorvel &d, quint32) { d.BlinkTimerTick(); }, 2 },
+        { "blink", [](TQuorvel &d, quint32) { BlinkTick(d); }, 2 },
         // A strip's plain fields, written without a repaint.
         { "strip",
             [](TQuorvel &d, quint32 pick) {
@@ -190,8 +188,7 @@ const std::vector<TStep> &Steps()
                 (pick / 32 % 2 ? strip.Count : strip.LeftMargin) = value;
             },
             1 },
-        { "resize", [](TQuorvel &d, quint32 pick) { d.resize(90 + int(pick % 150), 40 + int(pick / 150 % 60)); },
-            1 },
+        { "resize", [](TQuorvel &d, quint32 pick) { d.resize(90 + int(pick % 150), 40 + int(pick / 150 % 60)); }, 1 },
         { "palette",
             [](TQuorvel &d, quint32 pick) {
                 QPalette palette = d.palette();

@@ -262,7 +262,7 @@ TEST_F(PainterTest, BlinkOffPhaseDimsTheWholeBlinkingDigit)
         display.Digits()->Items(digit)->SetColon(true);
     display.SetBlinkDigit(2);
     display.SetBlinkSingle(true);
-    display.BlinkTimerTick();
+    BlinkTick(display);
     ASSERT_FALSE(Internals(display).blinkPhase);
 
     const TGeometryStore &store = Internals(display).geometry.Store;
@@ -283,7 +283,7 @@ TEST_F(PainterTest, BlinkOffPhaseDimsTheWholeBlinkingDigit)
     for (int digit : { 0, 1, 3 })
         EXPECT_EQ(colourOf(picture, digit), allBright) << "digit " << digit;
 
-    display.BlinkTimerTick();
+    BlinkTick(display);
     picture = display.PaintPicture().copy();
     EXPECT_EQ(colourOf(picture, 2), allBright);
     EXPECT_EQ(Hex(picture.pixel(Centre(display, 2, store.DecimalDot))), Hex(Rgb(Bright)));
@@ -295,7 +295,7 @@ TEST_F(PainterTest, BlinkDigitBeyondTheLastDigitChangesNothing)
     const QImage steady = display.PaintPicture().copy();
     display.SetBlinkDigit(4);
     display.SetBlinkSingle(true);
-    display.BlinkTimerTick();
+    BlinkTick(display);
     EXPECT_TRUE(display.PaintPicture() == steady);
 }
 
@@ -408,7 +408,7 @@ TEST_P(PainterSign, PlusAndMinusFollowTheSign)
     display.SetBlinkDigit(0);
     if (c.BlinkOff) {
         display.SetBlinkSingle(true);
-        display.BlinkTimerTick();
+        BlinkTick(display);
     }
     const QImage picture = display.PaintPicture().copy();
     const TGeometryStore &store = Internals(display).geometry.Store;
@@ -477,7 +477,7 @@ TEST_F(PainterTest, SegmentHandlerSeesEveryElementInOrder)
     display.Digits()->Items(3)->SetColon(true);
     display.SetBlinkDigit(3);
     display.SetBlinkSingle(true);
-    display.BlinkTimerTick();
+    BlinkTick(display);
 
     std::vector<SegmentCall> calls;
     display.SetOnPaintSegment([&](TQuorvel *sender, int digit, int segment, QPainter *canvas, bool on) {

@@ -115,7 +115,7 @@ TEST(QuorvelChangeSignals, OnceForANewValueNeverForTheCurrentOne)
     const QMetaObject &meta = TQuorvel::staticMetaObject;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
         const QMetaProperty property = meta.property(i);
-        if (!property.hasNotifySignal())
+        if (!property.isWritable())
             continue;
         SCOPED_TRACE(property.name());
         TLaidOutDisplay shown;
@@ -179,12 +179,13 @@ INSTANTIATE_TEST_SUITE_P(Writes, QuorvelSideEffectSignals,
             { "PolarityDisplay", "LeadingZeroBlank" } },
         // Room for the points narrows the digits.
         TSideEffectCase { "AsFloatPlacesThePoint", [](TQuorvel &d) { d.SetAsFloat(12.5); },
-            { "AsFloat", "AsFixed", "DecimalAt", "ShowDecimal", "HorzSegLength" } },
+            { "AsFloat", "AsFixed", "DecimalAt", "ShowDecimal", "HorzSegLength", "DigitWidth" } },
         TSideEffectCase { "AsFixedSharesItsValue", [](TQuorvel &d) { d.SetAsFixed(3.0); },
-            { "AsFloat", "AsFixed", "DecimalAt", "ShowDecimal", "HorzSegLength" } },
+            { "AsFloat", "AsFixed", "DecimalAt", "ShowDecimal", "HorzSegLength", "DigitWidth" } },
         TSideEffectCase { "AsIntegerOfTheSameValue", [](TQuorvel &d) { d.SetAsInteger(0); }, {} },
         TSideEffectCase { "GrowingTheControlLengthensTheSegments",
-            [](TQuorvel &d) { d.resize(d.width() * 2, d.height() * 2); }, { "VertSegLength", "HorzSegLength" } }),
+            [](TQuorvel &d) { d.resize(d.width() * 2, d.height() * 2); },
+            { "VertSegLength", "HorzSegLength", "DigitWidth", "DigitHeight" } }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 // A layout caches its items' size hints until told that they changed.

@@ -45,7 +45,8 @@ class TQuorvelPrivate;
 class QUORVEL_EXPORT TQuorvel : public QWidget
 {
     Q_OBJECT
-    Q_PROPERTY(Quorvel::TQuorvelDigits *Digits READ Digits DESIGNABLE false)
+    // clang-format off
+    Q_PROPERTY(Quorvel::TQuorvelDigits *Digits READ Digits CONSTANT DESIGNABLE false)
     Q_PROPERTY(Quorvel::TColor BrightColor READ BrightColor WRITE SetBrightColor NOTIFY BrightColorChanged DESIGNABLE false)
     Q_PROPERTY(Quorvel::TColor DimColor READ DimColor WRITE SetDimColor NOTIFY DimColorChanged DESIGNABLE false)
     Q_PROPERTY(Quorvel::TColor BackColor READ BackColor WRITE SetBackColor NOTIFY BackColorChanged DESIGNABLE false)
@@ -66,8 +67,8 @@ class QUORVEL_EXPORT TQuorvel : public QWidget
     Q_PROPERTY(int LeftMargin READ LeftMargin WRITE SetLeftMargin NOTIFY LeftMarginChanged)
     Q_PROPERTY(int BottomMargin READ BottomMargin WRITE SetBottomMargin NOTIFY BottomMarginChanged)
     Q_PROPERTY(int RightMargin READ RightMargin WRITE SetRightMargin NOTIFY RightMarginChanged)
-    Q_PROPERTY(int DigitWidth READ DigitWidth)
-    Q_PROPERTY(int DigitHeight READ DigitHeight)
+    Q_PROPERTY(int DigitWidth READ DigitWidth NOTIFY DigitWidthChanged)
+    Q_PROPERTY(int DigitHeight READ DigitHeight NOTIFY DigitHeightChanged)
     Q_PROPERTY(qint64 AsInteger READ AsInteger WRITE SetAsInteger NOTIFY AsIntegerChanged)
     Q_PROPERTY(double AsFloat READ AsFloat WRITE SetAsFloat NOTIFY AsFloatChanged)
     Q_PROPERTY(double AsFixed READ AsFixed WRITE SetAsFixed NOTIFY AsFixedChanged)
@@ -85,33 +86,34 @@ class QUORVEL_EXPORT TQuorvel : public QWidget
     Q_PROPERTY(Quorvel::TColor BorderColor READ BorderColor WRITE SetBorderColor NOTIFY BorderColorChanged DESIGNABLE false)
     Q_PROPERTY(int Slant READ Slant WRITE SetSlant NOTIFY SlantChanged)
     Q_PROPERTY(int AALevel READ AALevel WRITE SetAALevel NOTIFY AALevelChanged)
-    Q_PROPERTY(QTimer *BlinkTimer READ BlinkTimer DESIGNABLE false)
+    Q_PROPERTY(QTimer *BlinkTimer READ BlinkTimer CONSTANT DESIGNABLE false)
     Q_PROPERTY(bool BlinkSingle READ BlinkSingle WRITE SetBlinkSingle NOTIFY BlinkSingleChanged)
     Q_PROPERTY(int BlinkDigit READ BlinkDigit WRITE SetBlinkDigit NOTIFY BlinkDigitChanged)
-    Q_PROPERTY(Quorvel::TLEDIndicators *Indicators READ Indicators DESIGNABLE false)
-    Q_PROPERTY(Quorvel::TLEDIndicatorCell *LeftIndicatorCell READ LeftIndicatorCell DESIGNABLE false)
-    Q_PROPERTY(Quorvel::TLEDIndicatorCell *TopIndicatorCell READ TopIndicatorCell DESIGNABLE false)
-    Q_PROPERTY(Quorvel::TLEDIndicatorCell *RightIndicatorCell READ RightIndicatorCell DESIGNABLE false)
-    Q_PROPERTY(Quorvel::TLEDIndicatorCell *BottomIndicatorCell READ BottomIndicatorCell DESIGNABLE false)
+    Q_PROPERTY(Quorvel::TLEDIndicators *Indicators READ Indicators CONSTANT DESIGNABLE false)
+    Q_PROPERTY(Quorvel::TLEDIndicatorCell *LeftIndicatorCell READ LeftIndicatorCell CONSTANT DESIGNABLE false)
+    Q_PROPERTY(Quorvel::TLEDIndicatorCell *TopIndicatorCell READ TopIndicatorCell CONSTANT DESIGNABLE false)
+    Q_PROPERTY(Quorvel::TLEDIndicatorCell *RightIndicatorCell READ RightIndicatorCell CONSTANT DESIGNABLE false)
+    Q_PROPERTY(Quorvel::TLEDIndicatorCell *BottomIndicatorCell READ BottomIndicatorCell CONSTANT DESIGNABLE false)
+    // clang-format on
 
 public:
     /*! \brief The most digits a display holds. */
-    static constexpr int MaxDigitCount = 24;
+    static constexpr int MaxDigitCount = Quorvel::MaxDigitCount;
     /*! \brief The highest supersampling factor; AALevel stores larger values as this. */
-    static constexpr int MaxAALevel = 5;
+    static constexpr int MaxAALevel = Quorvel::MaxAALevel;
     /*!
         \brief The most pixels the off-screen picture holds (64 MiB), in
         device pixels, at whatever size, pixel ratio and AALevel the control
         asks for.
         \sa DrawScale(), PictureSize()
     */
-    static constexpr qint64 MaxPicturePixels = 4096 * 4096;
+    static constexpr qint64 MaxPicturePixels = Quorvel::MaxPicturePixels;
     /*!
         \brief The highest device pixel ratio the display draws at; higher
         ratios draw at this one.
         \sa PaintPicture(qreal)
     */
-    static constexpr qreal MaxPixelRatio = 8.0;
+    static constexpr qreal MaxPixelRatio = Quorvel::MaxPixelRatio;
 
     /*!
         \brief Creates a display of 120 x 50 pixels with four digits showing
@@ -129,29 +131,17 @@ public:
 
     /*! \brief The colour of lit segments and indicators, clRed by default. Repaints. */
     TColor BrightColor() const;
-    /*! \copydoc BrightColor() */
-    void SetBrightColor(TColor value);
     /*! \brief The colour of unlit segments and indicators, $00000020 by default. Repaints. */
     TColor DimColor() const;
-    /*! \copydoc DimColor() */
-    void SetDimColor(TColor value);
     /*! \brief The background inside and behind the frame, clBlack by default. Repaints. */
     TColor BackColor() const;
-    /*! \copydoc BackColor() */
-    void SetBackColor(TColor value);
 
     /*! \brief Pixels between digit cells, 0 to 255, 2 by default; others throw ERangeError. Lays out. */
     quint8 Spacing() const;
-    /*! \copydoc Spacing() */
-    void SetSpacing(int value);
     /*! \brief Pixels between neighbouring segments, 0 to 255, 2 by default; as Spacing(). */
     quint8 Gap() const;
-    /*! \copydoc Gap() */
-    void SetGap(int value);
     /*! \brief Segment thickness in pixels, 0 to 255, 4 by default; as Spacing(). */
     quint8 SegWidth() const;
-    /*! \copydoc SegWidth() */
-    void SetSegWidth(int value);
     /*!
         \brief The length of the vertical segments B, C, E and F in pixels.
 
@@ -160,12 +150,8 @@ public:
         shape's form and lays out.
     */
     int VertSegLength() const;
-    /*! \copydoc VertSegLength() */
-    void SetVertSegLength(int value);
     /*! \brief The length of the horizontal segments A, D and G; as VertSegLength(). */
     int HorzSegLength() const;
-    /*! \copydoc HorzSegLength() */
-    void SetHorzSegLength(int value);
     /*!
         \brief The segments' shape, ssRectangle by default. Lays out.
 
@@ -174,8 +160,6 @@ public:
         the same.
     */
     TSegmentShape SegShape() const;
-    /*! \copydoc SegShape() */
-    void SetSegShape(TSegmentShape value);
 
     /*!
         \brief The number of digits, 1 to 24, 4 by default; other values are
@@ -185,8 +169,6 @@ public:
         keep what they show.
     */
     quint8 DigitCount() const;
-    /*! \copydoc DigitCount() */
-    void SetDigitCount(int value);
 
     /*!
         \brief Draws and makes room for the decimal points, false by default.
@@ -195,12 +177,8 @@ public:
         Always acts: true places the point again for DecimalAt.
     */
     bool ShowDecimal() const;
-    /*! \copydoc ShowDecimal() */
-    void SetShowDecimal(bool value);
     /*! \brief Draws and makes room for the colons, false by default. Lays out. */
     bool ShowColon() const;
-    /*! \copydoc ShowColon() */
-    void SetShowColon(bool value);
     /*!
         \brief The number of digits right of the decimal point, counted from
         the right end; -1 by default.
@@ -210,16 +188,10 @@ public:
         and repaints.
     */
     qint8 DecimalAt() const;
-    /*! \copydoc DecimalAt() */
-    void SetDecimalAt(int value);
     /*! \brief The shape of the decimal point, dsCircle by default. Repaints. */
     TDotShape DecimalShape() const;
-    /*! \copydoc DecimalShape() */
-    void SetDecimalShape(TDotShape value);
     /*! \brief The shape of the colon's dots, dsCircle by default. Repaints. */
     TDotShape ColonShape() const;
-    /*! \copydoc ColonShape() */
-    void SetColonShape(TDotShape value);
 
     /*!
         \brief True (the default) sizes the digits from the control's size;
@@ -229,28 +201,18 @@ public:
         for its digits grows.
     */
     bool AutoLayout() const;
-    /*! \copydoc AutoLayout() */
-    void SetAutoLayout(bool value);
 
     /*!
         \brief The margin above the digits, where the top indicator strip
         lies; 2 by default. Places the strips and lays out.
     */
     int TopMargin() const;
-    /*! \copydoc TopMargin() */
-    void SetTopMargin(int value);
     /*! \brief The margin left of the digits; as TopMargin(). */
     int LeftMargin() const;
-    /*! \copydoc LeftMargin() */
-    void SetLeftMargin(int value);
     /*! \brief The margin below the digits; as TopMargin(). */
     int BottomMargin() const;
-    /*! \copydoc BottomMargin() */
-    void SetBottomMargin(int value);
     /*! \brief The margin right of the digits; as TopMargin(). */
     int RightMargin() const;
-    /*! \copydoc RightMargin() */
-    void SetRightMargin(int value);
 
     /*! \brief One digit cell's width from the last layout; 0 before it. */
     int DigitWidth() const;
@@ -265,8 +227,6 @@ public:
         64-bit value throws EIntOverflow and leaves the display as it was.
     */
     qint64 AsInteger() const;
-    /*! \copydoc AsInteger() */
-    void SetAsInteger(qint64 value);
     /*!
         \brief A number shown with the decimal point where it keeps the most
         digits, 0.0 by default.
@@ -276,8 +236,6 @@ public:
         EInvalidOp and leaves the display as it was.
     */
     double AsFloat() const;
-    /*! \copydoc AsFloat() */
-    void SetAsFloat(double value);
     /*!
         \brief A number shown with DecimalAt digits after the point (0 when
         DecimalAt is negative).
@@ -285,8 +243,6 @@ public:
         Shares its value with AsFloat. Always acts; throws as AsFloat.
     */
     double AsFixed() const;
-    /*! \copydoc AsFixed() */
-    void SetAsFixed(double value);
     /*!
         \brief A text shown one character a digit from the left, padded with
         blanks on the left to DigitCount characters.
@@ -294,8 +250,6 @@ public:
         Characters outside Latin-1 show as '?'. Always acts.
     */
     QString AsString() const;
-    /*! \copydoc AsString() */
-    void SetAsString(const QString &value);
 
     /*!
         \brief Where the sign goes, pdPolarity by default. Lays out.
@@ -304,15 +258,11 @@ public:
         rewritten: the change shows with the next value write.
     */
     TPolarityDisplay PolarityDisplay() const;
-    /*! \copydoc PolarityDisplay() */
-    void SetPolarityDisplay(TPolarityDisplay value);
     /*!
         \brief Blanks leading zeros from the next value write on; false by
         default. Stores only.
     */
     bool LeadingZeroBlank() const;
-    /*! \copydoc LeadingZeroBlank() */
-    void SetLeadingZeroBlank(bool value);
 
     /*!
         \brief The style of the inner bevel, bvLowered by default. Repaints.
@@ -321,40 +271,22 @@ public:
         at the next layout.
     */
     TBevelCut BevelInnerStyle() const;
-    /*! \copydoc BevelInnerStyle() */
-    void SetBevelInnerStyle(TBevelCut value);
     /*! \brief The inner bevel's width in pixels, 2 by default. Places the strips and lays out. */
     int BevelInnerWidth() const;
-    /*! \copydoc BevelInnerWidth() */
-    void SetBevelInnerWidth(int value);
     /*! \brief The style of the outer bevel, bvRaised by default; as BevelInnerStyle(). */
     TBevelCut BevelOuterStyle() const;
-    /*! \copydoc BevelOuterStyle() */
-    void SetBevelOuterStyle(TBevelCut value);
     /*! \brief The outer bevel's width in pixels, 2 by default; as BevelInnerWidth(). */
     int BevelOuterWidth() const;
-    /*! \copydoc BevelOuterWidth() */
-    void SetBevelOuterWidth(int value);
     /*! \brief The lit side of the bevels, clBtnHighlight by default. Repaints. */
     TColor BevelLightColor() const;
-    /*! \copydoc BevelLightColor() */
-    void SetBevelLightColor(TColor value);
     /*! \brief The shaded side of the bevels, clBtnShadow by default. Repaints. */
     TColor BevelShadowColor() const;
-    /*! \copydoc BevelShadowColor() */
-    void SetBevelShadowColor(TColor value);
     /*! \brief The colour of a bvSpace bevel, clBtnFace by default. Repaints. */
     TColor BevelColor() const;
-    /*! \copydoc BevelColor() */
-    void SetBevelColor(TColor value);
     /*! \brief The border's width in pixels, 2 by default. Places the strips and lays out. */
     int BorderWidth() const;
-    /*! \copydoc BorderWidth() */
-    void SetBorderWidth(int value);
     /*! \brief The border's colour, clBtnFace by default. Repaints. */
     TColor BorderColor() const;
-    /*! \copydoc BorderColor() */
-    void SetBorderColor(TColor value);
 
     /*!
         \brief The lean of the digits in degrees, 0 by default. Lays out.
@@ -363,8 +295,6 @@ public:
         values shift the bottoms right, negative ones the tops.
     */
     int Slant() const;
-    /*! \copydoc Slant() */
-    void SetSlant(int value);
 
     /*!
         \brief The supersampling factor 1 to 5, 1 by default. Repaints.
@@ -374,8 +304,6 @@ public:
         \sa DrawScale()
     */
     quint8 AALevel() const;
-    /*! \copydoc AALevel() */
-    void SetAALevel(int value);
     /*!
         \brief The factor the drawing uses at the screen's device pixel
         ratio: AALevel, at least 1, lowered as far as needed for the
@@ -413,15 +341,11 @@ public:
         Starts or stops BlinkTimer and repaints.
     */
     bool BlinkSingle() const;
-    /*! \copydoc BlinkSingle() */
-    void SetBlinkSingle(bool value);
     /*!
         \brief The digit that blinks, 0 (the leftmost) by default; 0 to 255,
         others throw ERangeError. Repaints.
     */
     quint8 BlinkDigit() const;
-    /*! \copydoc BlinkDigit() */
-    void SetBlinkDigit(int value);
 
     /*! \brief The indicators, in drawing and click order; empty by default. */
     TLEDIndicators *Indicators() const;
@@ -532,11 +456,6 @@ public:
         reference stays valid until the next drawing or resize.
     */
     const QImage &PaintPicture(qreal ratio);
-    /*!
-        \brief Flips the blink phase while BlinkSingle is true; stops the
-        timer otherwise. BlinkTimer calls it.
-    */
-    void BlinkTimerTick();
 
     /*! \brief The default size, 120 x 50, or the least size the digits fit in. */
     QSize sizeHint() const override;
@@ -545,6 +464,86 @@ public:
         1 x 1 under manual layout.
     */
     QSize minimumSizeHint() const override;
+
+public Q_SLOTS:
+    /*! \copydoc BrightColor() */
+    void SetBrightColor(TColor value);
+    /*! \copydoc DimColor() */
+    void SetDimColor(TColor value);
+    /*! \copydoc BackColor() */
+    void SetBackColor(TColor value);
+    /*! \copydoc Spacing() */
+    void SetSpacing(int value);
+    /*! \copydoc Gap() */
+    void SetGap(int value);
+    /*! \copydoc SegWidth() */
+    void SetSegWidth(int value);
+    /*! \copydoc VertSegLength() */
+    void SetVertSegLength(int value);
+    /*! \copydoc HorzSegLength() */
+    void SetHorzSegLength(int value);
+    /*! \copydoc SegShape() */
+    void SetSegShape(TSegmentShape value);
+    /*! \copydoc DigitCount() */
+    void SetDigitCount(int value);
+    /*! \copydoc ShowDecimal() */
+    void SetShowDecimal(bool value);
+    /*! \copydoc ShowColon() */
+    void SetShowColon(bool value);
+    /*! \copydoc DecimalAt() */
+    void SetDecimalAt(int value);
+    /*! \copydoc DecimalShape() */
+    void SetDecimalShape(TDotShape value);
+    /*! \copydoc ColonShape() */
+    void SetColonShape(TDotShape value);
+    /*! \copydoc AutoLayout() */
+    void SetAutoLayout(bool value);
+    /*! \copydoc TopMargin() */
+    void SetTopMargin(int value);
+    /*! \copydoc LeftMargin() */
+    void SetLeftMargin(int value);
+    /*! \copydoc BottomMargin() */
+    void SetBottomMargin(int value);
+    /*! \copydoc RightMargin() */
+    void SetRightMargin(int value);
+    /*! \copydoc AsInteger() */
+    void SetAsInteger(qint64 value);
+    /*! \copydoc AsFloat() */
+    void SetAsFloat(double value);
+    /*! \copydoc AsFixed() */
+    void SetAsFixed(double value);
+    /*! \copydoc AsString() */
+    void SetAsString(const QString &value);
+    /*! \copydoc PolarityDisplay() */
+    void SetPolarityDisplay(TPolarityDisplay value);
+    /*! \copydoc LeadingZeroBlank() */
+    void SetLeadingZeroBlank(bool value);
+    /*! \copydoc BevelInnerStyle() */
+    void SetBevelInnerStyle(TBevelCut value);
+    /*! \copydoc BevelInnerWidth() */
+    void SetBevelInnerWidth(int value);
+    /*! \copydoc BevelOuterStyle() */
+    void SetBevelOuterStyle(TBevelCut value);
+    /*! \copydoc BevelOuterWidth() */
+    void SetBevelOuterWidth(int value);
+    /*! \copydoc BevelLightColor() */
+    void SetBevelLightColor(TColor value);
+    /*! \copydoc BevelShadowColor() */
+    void SetBevelShadowColor(TColor value);
+    /*! \copydoc BevelColor() */
+    void SetBevelColor(TColor value);
+    /*! \copydoc BorderWidth() */
+    void SetBorderWidth(int value);
+    /*! \copydoc BorderColor() */
+    void SetBorderColor(TColor value);
+    /*! \copydoc Slant() */
+    void SetSlant(int value);
+    /*! \copydoc AALevel() */
+    void SetAALevel(int value);
+    /*! \copydoc BlinkSingle() */
+    void SetBlinkSingle(bool value);
+    /*! \copydoc BlinkDigit() */
+    void SetBlinkDigit(int value);
 
 Q_SIGNALS:
     /*! \brief Emitted once whenever BrightColor() changes, with its new \a value. */
@@ -587,6 +586,10 @@ Q_SIGNALS:
     void BottomMarginChanged(int value);
     /*! \brief Emitted once whenever RightMargin() changes, with its new \a value. */
     void RightMarginChanged(int value);
+    /*! \brief Emitted once whenever DigitWidth() changes, with its new \a value. */
+    void DigitWidthChanged(int value);
+    /*! \brief Emitted once whenever DigitHeight() changes, with its new \a value. */
+    void DigitHeightChanged(int value);
     /*! \brief Emitted once whenever AsInteger() changes, with its new \a value. */
     void AsIntegerChanged(qint64 value);
     /*! \brief Emitted once whenever AsFloat() changes, with its new \a value. */

@@ -1,7 +1,7 @@
 #include <Quorvel/QuorvelTypes.h>
 
-#include <QApplication>
 #include <QColor>
+#include <QGuiApplication>
 #include <QPalette>
 
 namespace Quorvel {
@@ -22,7 +22,7 @@ QPalette::ColorRole SystemColorRole(TColor color)
 
 } // namespace
 
-QColor ColorToQColor(TColor color) { return ColorToQColor(color, QApplication::palette()); }
+QColor ColorToQColor(TColor color) { return ColorToQColor(color, QGuiApplication::palette()); }
 
 QColor ColorToQColor(TColor color, const QPalette &palette)
 {

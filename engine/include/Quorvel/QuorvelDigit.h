@@ -9,8 +9,8 @@
 
 namespace Quorvel {
 
-class TQuorvel;
 class TQuorvelDigits;
+class TQuorvelEngine;
 
 /*!
     \class Quorvel::TQuorvelDigit
@@ -134,7 +134,7 @@ public:
     TRect DigitRect;
 
 private:
-    friend QString ShownText(const TQuorvel &display);
+    friend QString ShownText(const TQuorvelEngine &display);
 
     void SetFlag(int index, bool value);
     void Changed();

@@ -1,14 +1,15 @@
 #include <Quorvel/LEDIndicators.h>
 
-#include <Quorvel/Quorvel.h>
 #include <Quorvel/QuorvelErrors.h>
+
+#include "QuorvelEngine.h"
 
 #include <string>
 
 namespace Quorvel {
 
-TLEDIndicators::TLEDIndicators(TQuorvel *owner)
-    : m_owner(owner)
+TLEDIndicators::TLEDIndicators(TQuorvelEngine *engine)
+    : m_engine(engine)
 {
 }
 
@@ -39,7 +40,7 @@ void TLEDIndicators::Clear() { m_items.clear(); }
 void TLEDIndicators::Update(TLEDIndicator *item)
 {
     if (item)
-        m_owner->Invalidate();
+        m_engine->Invalidate();
 }
 
 } // namespace Quorvel

@@ -169,6 +169,18 @@ enum TSegmentIndex {
     segColon //!< The colon.
 };
 
+/*! \brief The most digits a display holds. */
+constexpr int MaxDigitCount = 24;
+/*! \brief The highest supersampling factor; AALevel stores larger values as this. */
+constexpr int MaxAALevel = 5;
+/*!
+    \brief The most pixels a display's off-screen picture holds (64 MiB), in
+    device pixels, at whatever size, pixel ratio and AALevel.
+*/
+constexpr qint64 MaxPicturePixels = 4096 * 4096;
+/*! \brief The highest device pixel ratio a display draws at; higher ratios draw at this one. */
+constexpr qreal MaxPixelRatio = 8.0;
+
 /*! \brief The number of segments, A to G. */
 constexpr int SegmentCount = 7;
 /*! \brief The number of flags of a digit: the segments, the point and the colon. */

@@ -9,6 +9,7 @@
 namespace Quorvel {
 
 class TQuorvel;
+class TQuorvelEngine;
 
 /*!
     \class Quorvel::TQuorvelDigits
@@ -21,8 +22,8 @@ class TQuorvel;
 class QUORVEL_EXPORT TQuorvelDigits
 {
 public:
-    /*! \brief Creates an empty row owned by \a owner. */
-    explicit TQuorvelDigits(TQuorvel *owner);
+    /*! \brief Creates an empty row of the display \a engine; the display makes its own. */
+    explicit TQuorvelDigits(TQuorvelEngine *engine);
     /*! \brief Frees the digits. */
     ~TQuorvelDigits();
     TQuorvelDigits(const TQuorvelDigits &) = delete;
@@ -37,7 +38,7 @@ public:
     /*! \brief Deletes and frees the digit at \a index; throws EListError outside the list. */
     void Delete(int index);
 
-    /*! \brief The display the digits belong to. */
+    /*! \brief The widget the digits belong to; null for a display in Qt Quick. */
     TQuorvel *GetOwner() const { return m_owner; }
 
     /*! \brief From here to the matching EndUpdate() single-digit changes are not passed on. */
@@ -54,9 +55,11 @@ public:
     void EnableNotify();
 
 private:
+    friend class TQuorvel;
     friend class TQuorvelDigit;
 
-    TQuorvel *m_owner;
+    TQuorvelEngine *m_engine;
+    TQuorvel *m_owner = nullptr;
     std::vector<std::unique_ptr<TQuorvelDigit>> m_items;
     int m_updateCount = 0;
 };

@@ -8,12 +8,13 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace Quorvel {
 
-class TQuorvel;
+class TQuorvelEngine;
 
 // The bits of a digit's state: one for each flag, then whether it is blinked
 // off and, for digit 0, whether the value is negative. An indicator's state
@@ -74,12 +75,20 @@ struct TShownContent
 
 // The display's digits and indicators as a pass would draw them now, with
 // empty areas.
-TShownContent CurrentContent(const TQuorvel &control);
+TShownContent CurrentContent(const TQuorvelEngine &control);
 
 // The device-pixel areas of the state bits that differ between shown and
 // now; nothing when digits or indicators were added or removed, since then
 // the shown areas say nothing of the new ones, or when the layouts differ.
 std::optional<QRegion> ChangedAreas(const TShownContent &shown, const TShownContent &now);
+
+using TAreaSink = std::function<void(const QRect &area)>;
+// Hands sink, for each digit and indicator whose state differs from shown,
+// the device-pixel bounds of its changed figures, and returns true; returns
+// false, handing nothing, when the layout, strips, captions or counts differ,
+// so that only a whole repaint shows the display. Unlike ChangedAreas it
+// allocates nothing, for the value writers.
+bool EachChangedArea(const TShownContent &shown, const TQuorvelEngine &control, const TAreaSink &sink);
 
 // Copies the states of now into shown, keeping shown's areas.
 void TakeStates(TShownContent &shown, const TShownContent &now);

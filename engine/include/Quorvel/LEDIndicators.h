@@ -9,6 +9,7 @@
 namespace Quorvel {
 
 class TQuorvel;
+class TQuorvelEngine;
 
 /*!
     \class Quorvel::TLEDIndicators
@@ -20,8 +21,8 @@ class TQuorvel;
 class QUORVEL_EXPORT TLEDIndicators
 {
 public:
-    /*! \brief Creates an empty collection owned by \a owner. */
-    explicit TLEDIndicators(TQuorvel *owner);
+    /*! \brief Creates an empty collection of the display \a engine; the display makes its own. */
+    explicit TLEDIndicators(TQuorvelEngine *engine);
     /*! \brief Frees the indicators. */
     ~TLEDIndicators();
     TLEDIndicators(const TLEDIndicators &) = delete;
@@ -38,14 +39,17 @@ public:
     /*! \brief Deletes and frees every indicator. */
     void Clear();
 
-    /*! \brief The display the indicators belong to. */
+    /*! \brief The widget the indicators belong to; null for a display in Qt Quick. */
     TQuorvel *GetOwner() const { return m_owner; }
 
     /*! \brief Called with the indicator \a item that changed: repaints the owning display. */
     void Update(TLEDIndicator *item);
 
 private:
-    TQuorvel *m_owner;
+    friend class TQuorvel;
+    friend class TLEDIndicator;
+    TQuorvelEngine *m_engine;
+    TQuorvel *m_owner = nullptr;
     std::vector<std::unique_ptr<TLEDIndicator>> m_items;
 };
 

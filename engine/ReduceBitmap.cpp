@@ -169,7 +169,10 @@ void checkImages(const QImage &source, const QImage &target, int factor)
 
 } // namespace
 
-void ReduceBitmap(const QImage &source, QImage &target, int factor) { ReduceBitmap(source, target, factor, target.rect()); }
+void ReduceBitmap(const QImage &source, QImage &target, int factor)
+{
+    ReduceBitmap(source, target, factor, target.rect());
+}
 
 void ReduceBitmap(const QImage &source, QImage &target, int factor, const QRect &area)
 {

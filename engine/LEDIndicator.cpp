@@ -2,8 +2,8 @@
 
 #include <Quorvel/LEDIndicators.h>
 
+#include "QuorvelEngine.h"
 #include "QuorvelHelpers.h"
-#include "Quorvel_p.h"
 
 namespace Quorvel {
 
@@ -34,7 +34,7 @@ void TLEDIndicator::SetValue(bool value)
     if (value == m_value)
         return;
     m_value = value;
-    TQuorvelPrivate::Get(*m_collection->GetOwner()).InvalidateContent();
+    m_collection->m_engine->InvalidateContent();
 }
 
 void TLEDIndicator::Assign(const TLEDIndicator &source) { m_caption = source.m_caption; }

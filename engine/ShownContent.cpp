@@ -1,6 +1,6 @@
 #include "ShownContent.h"
 
-#include "Quorvel_p.h"
+#include "QuorvelEngine.h"
 
 namespace Quorvel {
 
@@ -18,10 +18,10 @@ TShownCaption ShownCaption(const TLEDIndicator &indicator)
         indicator.FontSize(), indicator.FontPitch(), indicator.FontCharset(), int(indicator.FontStyle()) };
 }
 
-TShownLayout ShownLayout(const TQuorvel &control)
+TShownLayout ShownLayout(const TQuorvelEngine &control)
 {
     TShownLayout layout;
-    layout.LayoutCount = TQuorvelPrivate::Get(control).layoutCount;
+    layout.LayoutCount = control.layoutCount;
     const TIndicatorPlacement placements[] = { ipTop, ipLeft, ipRight, ipBottom };
     for (size_t k = 0; k < layout.Strips.size(); ++k)
         layout.Strips[k] = StripFields(*control.IndicatorCell(placements[k]));
@@ -30,16 +30,15 @@ TShownLayout ShownLayout(const TQuorvel &control)
     return layout;
 }
 
-quint32 DigitState(const TQuorvel &control, int index)
+quint32 DigitState(const TQuorvelEngine &control, int index)
 {
     const TQuorvelDigit &digit = *control.Digits()->Items(index);
     quint32 state = 0;
     for (int flag = 0; flag < FlagCount; ++flag)
         state |= quint32(digit.SegmentOn(flag)) << flag;
-    const TQuorvelPrivate &d = TQuorvelPrivate::Get(control);
-    if (d.blinkSingle && d.blinkDigit == index && !d.blinkPhase)
+    if (control.BlinkSingle() && control.BlinkDigit() == index && !control.blinkPhase)
         state |= 1u << BlinkedOffBit;
-    if (index == 0 && d.negative)
+    if (index == 0 && control.Negative())
         state |= 1u << NegativeBit;
     return state;
 }
@@ -61,7 +60,7 @@ bool AddChanged(const std::vector<TShownElement> &shown, const std::vector<TShow
 
 } // namespace
 
-TShownContent CurrentContent(const TQuorvel &control)
+TShownContent CurrentContent(const TQuorvelEngine &control)
 {
     TShownContent content;
     const int digitCount = control.Digits()->Count();
@@ -84,6 +83,36 @@ std::optional<QRegion> ChangedAreas(const TShownContent &shown, const TShownCont
     if (!AddChanged(shown.Digits, now.Digits, areas) || !AddChanged(shown.Indicators, now.Indicators, areas))
         return std::nullopt;
     return areas;
+}
+
+bool EachChangedArea(const TShownContent &shown, const TQuorvelEngine &control, const TAreaSink &sink)
+{
+    const int digitCount = control.Digits()->Count();
+    const int indicatorCount = control.Indicators()->Count();
+    if (size_t(digitCount) != shown.Digits.size() || size_t(indicatorCount) != shown.Indicators.size()
+        || shown.Layout.LayoutCount != control.layoutCount)
+        return false;
+    const TIndicatorPlacement placements[] = { ipTop, ipLeft, ipRight, ipBottom };
+    for (size_t k = 0; k < shown.Layout.Strips.size(); ++k)
+        if (shown.Layout.Strips[k] != StripFields(*control.IndicatorCell(placements[k])))
+            return false;
+    for (int index = 0; index < indicatorCount; ++index)
+        if (!(shown.Layout.Captions[size_t(index)] == ShownCaption(*control.Indicators()->Items(index))))
+            return false;
+    const auto report = [&sink](const TShownElement &element, quint32 state) {
+        const quint32 changed = element.State ^ state;
+        QRect area;
+        for (int bit = 0; bit < StateBits; ++bit)
+            if (changed & (1u << bit))
+                area |= element.BitAreas[size_t(bit)];
+        if (!area.isEmpty())
+            sink(area);
+    };
+    for (int index = 0; index < digitCount; ++index)
+        report(shown.Digits[size_t(index)], DigitState(control, index));
+    for (int index = 0; index < indicatorCount; ++index)
+        report(shown.Indicators[size_t(index)], control.Indicators()->Items(index)->Value());
+    return true;
 }
 
 void TakeStates(TShownContent &shown, const TShownContent &now)

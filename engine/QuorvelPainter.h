@@ -10,7 +10,7 @@ QT_END_NAMESPACE
 
 namespace Quorvel {
 
-class TQuorvel;
+class TQuorvelEngine;
 
 // The drawing pass: paints every pixel of the display onto canvas at ratio
 // device pixels per control pixel and scale buffer pixels per device pixel
@@ -18,18 +18,18 @@ class TQuorvel;
 // display's paint events on the way. With damage, a region of device pixels,
 // the pass redraws that region alone; without, it redraws everything and
 // records where each digit and indicator lies.
-void DrawControl(TQuorvel &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage);
+void DrawControl(TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage);
 
 // The background and frame alone, at device resolution. Without paint
 // handlers or their styles these are flat colours, the same as a
 // supersampled pass reduced everywhere but in FigureRegion, so that only
 // that region needs reducing. Returns false when the frame leaves no room
 // inside: its rings then meet, and that no longer holds.
-bool DrawPlainFrame(TQuorvel &control, QPainter &canvas, qreal ratio);
+bool DrawPlainFrame(TQuorvelEngine &control, QPainter &canvas, qreal ratio);
 
 // The device pixels where a supersampled pass is more than flat colour: the
 // figures and captions the last whole pass recorded, and the frame's corners.
-QRegion FigureRegion(const TQuorvel &control, qreal ratio);
+QRegion FigureRegion(const TQuorvelEngine &control, qreal ratio);
 
 } // namespace Quorvel
 

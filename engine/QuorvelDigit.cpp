@@ -3,7 +3,7 @@
 #include <Quorvel/QuorvelDigits.h>
 #include <Quorvel/QuorvelErrors.h>
 
-#include "Quorvel_p.h"
+#include "QuorvelEngine.h"
 
 #include <string>
 
@@ -38,7 +38,7 @@ void TQuorvelDigit::SetPlus(bool value)
 {
     SegmentFlags[segA] = value;
     m_charShown = false;
-    TQuorvelPrivate::Get(*m_collection->GetOwner()).negative = !value;
+    m_collection->m_engine->SetNegative(!value);
     Changed();
 }
 
@@ -46,7 +46,7 @@ void TQuorvelDigit::SetMinus(bool value)
 {
     SegmentFlags[segG] = value;
     m_charShown = false;
-    TQuorvelPrivate::Get(*m_collection->GetOwner()).negative = value;
+    m_collection->m_engine->SetNegative(value);
     Changed();
 }
 
@@ -67,7 +67,7 @@ void TQuorvelDigit::SetBlank(bool)
 void TQuorvelDigit::SetAsInteger(quint8 value)
 {
     m_asInteger = value > 9 ? 9 : value;
-    const TDigitRow &row = TQuorvelPrivate::Get(*m_collection->GetOwner()).digitMap[m_asInteger];
+    const TDigitRow &row = m_collection->m_engine->digitMap[m_asInteger];
     for (int s = 0; s < SegmentCount; ++s)
         SegmentFlags[size_t(s)] = row[size_t(s)];
     m_charShown = false;
@@ -79,7 +79,7 @@ void TQuorvelDigit::SetAsChar(char value)
     if (value == m_asChar)
         return;
     m_asChar = value;
-    SegmentFlags = TQuorvelPrivate::Get(*m_collection->GetOwner()).charMap[static_cast<unsigned char>(value)];
+    SegmentFlags = m_collection->m_engine->charMap[static_cast<unsigned char>(value)];
     m_charShown = true;
     Changed();
 }

@@ -1,16 +1,15 @@
 #include <Quorvel/QuorvelDigits.h>
 
-#include <Quorvel/Quorvel.h>
 #include <Quorvel/QuorvelErrors.h>
 
-#include "Quorvel_p.h"
+#include "QuorvelEngine.h"
 
 #include <string>
 
 namespace Quorvel {
 
-TQuorvelDigits::TQuorvelDigits(TQuorvel *owner)
-    : m_owner(owner)
+TQuorvelDigits::TQuorvelDigits(TQuorvelEngine *engine)
+    : m_engine(engine)
 {
 }
 
@@ -40,7 +39,7 @@ void TQuorvelDigits::Update(TQuorvelDigit *item)
 {
     // A digit holds nothing but what it shows.
     if (item)
-        TQuorvelPrivate::Get(*m_owner).InvalidateContent();
+        m_engine->InvalidateContent();
 }
 
 void TQuorvelDigits::DisableNotify()

@@ -1,12 +1,13 @@
 #include "QuorvelPainter.h"
 
-#include "Quorvel_p.h"
+#include "QuorvelEngine.h"
 
 #include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPalette>
 #include <QPen>
 #include <QRegion>
 #include <QStaticText>
@@ -55,7 +56,7 @@ struct TFills
 
 struct TPass
 {
-    TQuorvel &Control;
+    TQuorvelEngine &Control;
     QPainter &Canvas;
     const TGeometryStore &Store;
     // Buffer pixels per device pixel, the supersampling factor.
@@ -115,8 +116,8 @@ TFill MakeFill(const QPainter &canvas, const QColor &color)
 // Takes the canvas's styles afresh after whatever may have changed them.
 void RemakeFills(const TPass &pass)
 {
-    pass.Fills = { MakeFill(pass.Canvas, pass.Bright), MakeFill(pass.Canvas, pass.Dim),
-        MakeFill(pass.Canvas, pass.Back) };
+    pass.Fills
+        = { MakeFill(pass.Canvas, pass.Bright), MakeFill(pass.Canvas, pass.Dim), MakeFill(pass.Canvas, pass.Back) };
 }
 
 // Sets the colour alone: the brush's and pen's style, the pen's width and the
@@ -127,9 +128,9 @@ void SetFill(const TPass &pass, const TFill &fill)
     pass.Canvas.setPen(fill.Pen);
 }
 
-bool BlinkedOff(const TQuorvel &control, int digit)
+bool BlinkedOff(const TQuorvelEngine &control, int digit)
 {
-    return control.BlinkSingle() && control.BlinkDigit() == digit && !TQuorvelPrivate::Get(control).blinkPhase;
+    return control.BlinkSingle() && control.BlinkDigit() == digit && !control.blinkPhase;
 }
 
 const TFill &ElementFill(const TPass &pass, bool lit, int digit)
@@ -137,20 +138,19 @@ const TFill &ElementFill(const TPass &pass, bool lit, int digit)
     return lit && !BlinkedOff(pass.Control, digit) ? pass.Fills.Bright : pass.Fills.Dim;
 }
 
-THandlerErrors &HandlerErrors(const TPass &pass) { return TQuorvelPrivate::Get(pass.Control).handlerErrors; }
+THandlerErrors &HandlerErrors(const TPass &pass) { return pass.Control.handlerErrors; }
 
 // Called after the colours are set, so that the handler's brush and pen are
 // the ones the figure is drawn with. A handler that throws has no say: the
 // figure gets the control's colours.
 void RaisePaintSegment(const TPass &pass, int digit, int segment, bool on)
 {
-    const TPaintSegmentEvent &handler = pass.Control.OnPaintSegment();
+    const TSegmentPainter &handler = pass.Control.SegmentPainter();
     if (!handler)
         return;
     const QBrush brush = pass.Canvas.brush();
     const QPen pen = pass.Canvas.pen();
-    if (!HandlerErrors(pass).Call(
-            "OnPaintSegment", [&] { handler(&pass.Control, digit, segment, &pass.Canvas, on); })) {
+    if (!HandlerErrors(pass).Call("OnPaintSegment", [&] { handler(digit, segment, &pass.Canvas, on); })) {
         pass.Canvas.setBrush(brush);
         pass.Canvas.setPen(pen);
     }
@@ -172,8 +172,8 @@ template <typename Paint> void FillArea(QPainter &canvas, int left, int top, int
 // inside is filled, one pixel less to the right and bottom, as there.
 void DrawBackground(const TPass &pass)
 {
-    const int width = ToBuffer(pass.Control.width(), pass);
-    const int height = ToBuffer(pass.Control.height(), pass);
+    const int width = ToBuffer(pass.Control.Width(), pass);
+    const int height = ToBuffer(pass.Control.Height(), pass);
     if (width <= 0 || height <= 0)
         return;
     SetFill(pass, pass.Fills.Back);
@@ -214,11 +214,11 @@ TRect Frame3D(QPainter &canvas, const TRect &rect, const QColor &topColor, const
         Saturate(qint64(rect.Right) - width), Saturate(qint64(rect.Bottom) - width) };
 }
 
-TBevelColors BevelColors(const TQuorvel &control, TBevelCut style)
+TBevelColors BevelColors(const TQuorvelEngine &control, TBevelCut style)
 {
-    const QColor light = ColorToQColor(control.BevelLightColor(), control.palette());
-    const QColor shadow = ColorToQColor(control.BevelShadowColor(), control.palette());
-    const QColor plain = ColorToQColor(control.BevelColor(), control.palette());
+    const QColor light = ColorToQColor(control.BevelLightColor(), control.Palette());
+    const QColor shadow = ColorToQColor(control.BevelShadowColor(), control.Palette());
+    const QColor plain = ColorToQColor(control.BevelColor(), control.Palette());
     switch (style) {
     case bvLowered:
         return { shadow, light };
@@ -243,16 +243,16 @@ TRect DrawBevel(const TPass &pass, const TRect &rect, TBevelCut style, int width
 // inside them.
 TRect DrawFrame(const TPass &pass)
 {
-    const TQuorvel &control = pass.Control;
+    const TQuorvelEngine &control = pass.Control;
     // The frame sets the pen back to one pixel, ending the width a paint
     // handler gave it in the last pass.
     QPen pen = pass.Canvas.pen();
     pen.setWidth(1);
     pass.Canvas.setPen(pen);
     RemakeFills(pass);
-    TRect rect { 0, 0, ToBuffer(control.width(), pass), ToBuffer(control.height(), pass) };
+    TRect rect { 0, 0, ToBuffer(control.Width(), pass), ToBuffer(control.Height(), pass) };
     rect = DrawBevel(pass, rect, control.BevelOuterStyle(), control.BevelOuterWidth());
-    const QColor border = ColorToQColor(control.BorderColor(), control.palette());
+    const QColor border = ColorToQColor(control.BorderColor(), control.Palette());
     rect = Frame3D(pass.Canvas, rect, border, border, ToBuffer(control.BorderWidth(), pass));
     return DrawBevel(pass, rect, control.BevelInnerStyle(), control.BevelInnerWidth());
 }
@@ -269,7 +269,7 @@ void ClipTo(QPainter &canvas, const TRect &rect)
     canvas.setClipRect(QRect(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top), Qt::IntersectClip);
 }
 
-TOffset DigitOrigin(const TQuorvel &control, int digit)
+TOffset DigitOrigin(const TQuorvelEngine &control, int digit)
 {
     const qint64 pitch = qint64(control.DigitWidth()) + control.Spacing();
     return { qint64(control.LeftInset()) + digit * pitch, control.TopInset() };
@@ -383,7 +383,7 @@ void DrawDot(const TPass &pass, const TDotBox &box, TOffset origin, TDotShape sh
 void DrawSegments(const TPass &pass, const TQuorvelDigit &digit, int index, TOffset origin)
 {
     // Only the segments go dim with the control; dots and sign keep their flags.
-    const bool enabled = pass.Control.isEnabled();
+    const bool enabled = pass.Control.Enabled();
     for (int segment = 0; segment < SegmentCount; ++segment) {
         const bool on = digit.SegmentOn(segment);
         SetFill(pass, ElementFill(pass, enabled && on, index));
@@ -510,7 +510,7 @@ void SetTextColors(const TPass &pass, const QColor &text)
 
 void DrawIndicator(const TPass &pass, int index)
 {
-    TQuorvel &control = pass.Control;
+    TQuorvelEngine &control = pass.Control;
     const TLEDIndicator &indicator = *control.Indicators()->Items(index);
     const TLEDIndicatorCell &strip = *control.IndicatorCell(indicator.Placement());
     if (!strip.HasSlots() || !Damaged(pass, pass.Shown.Indicators, index))
@@ -523,11 +523,10 @@ void DrawIndicator(const TPass &pass, int index)
     pass.Canvas.setFont(IndicatorFont(indicator, pass));
     const TRect bounds = strip.IndicatorBounds(indicator.Position());
     bool handled = false;
-    if (const TPaintIndicatorEvent &handler = control.OnPaintIndicator()) {
+    if (const TIndicatorPainter &handler = control.IndicatorPainter()) {
         // A handler that throws has no say: the control draws the caption.
         const QFont font = pass.Canvas.font();
-        if (!HandlerErrors(pass).Call(
-                "OnPaintIndicator", [&] { handler(&control, index, &pass.Canvas, on, bounds, handled); })) {
+        if (!HandlerErrors(pass).Call("OnPaintIndicator", [&] { handler(index, &pass.Canvas, on, bounds, handled); })) {
             SetTextColors(pass, on ? pass.Bright : pass.Dim);
             pass.Canvas.setFont(font);
             handled = false;
@@ -565,10 +564,10 @@ void PrepareCanvas(QPainter &canvas, const TCanvasState &state)
 
 TCanvasState CanvasState(const QPainter &canvas) { return { canvas.brush(), canvas.pen(), canvas.compositionMode() }; }
 
-TPass MakePass(TQuorvel &control, QPainter &canvas, int scale, qreal ratio, TFills &fills, const QRegion *damage)
+TPass MakePass(TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, TFills &fills, const QRegion *damage)
 {
-    TQuorvelPrivate &d = TQuorvelPrivate::Get(control);
-    const QPalette &palette = control.palette();
+    TQuorvelEngine &d = control;
+    const QPalette palette = control.Palette();
     return { control, canvas, d.geometry.Store, std::max(1, scale), ratio,
         ColorToQColor(control.BrightColor(), palette), ColorToQColor(control.DimColor(), palette),
         ColorToQColor(control.BackColor(), palette), fills, damage, d.shown };
@@ -580,14 +579,13 @@ int DevicePixels(int length, qreal ratio) { return Saturate(std::max<qint64>(0, 
 // whose top and bottom colours differ splits its top-right and bottom-left
 // corner pixels diagonally once supersampled: only there does a plain frame
 // differ from a reduced one.
-QRegion FrameCorners(const TQuorvel &control, qreal ratio)
+QRegion FrameCorners(const TQuorvelEngine &control, qreal ratio)
 {
-    const int depth = 1
-        + (control.BevelOuterStyle() != bvNone ? DevicePixels(control.BevelOuterWidth(), ratio) : 0)
+    const int depth = 1 + (control.BevelOuterStyle() != bvNone ? DevicePixels(control.BevelOuterWidth(), ratio) : 0)
         + DevicePixels(control.BorderWidth(), ratio)
         + (control.BevelInnerStyle() != bvNone ? DevicePixels(control.BevelInnerWidth(), ratio) : 0);
-    const int width = DevicePixels(control.width(), ratio);
-    const int height = DevicePixels(control.height(), ratio);
+    const int width = DevicePixels(control.Width(), ratio);
+    const int height = DevicePixels(control.Height(), ratio);
     QRegion corners;
     for (const QPoint corner :
         { QPoint(0, 0), QPoint(width - depth, 0), QPoint(0, height - depth), QPoint(width - depth, height - depth) })
@@ -597,9 +595,9 @@ QRegion FrameCorners(const TQuorvel &control, qreal ratio)
 
 } // namespace
 
-void DrawControl(TQuorvel &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage)
+void DrawControl(TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage)
 {
-    TQuorvelPrivate &d = TQuorvelPrivate::Get(control);
+    TQuorvelEngine &d = control;
     TFills fills;
     const TPass pass = MakePass(control, canvas, scale, ratio, fills, damage);
     PrepareCanvas(canvas, d.canvasState);
@@ -616,20 +614,20 @@ void DrawControl(TQuorvel &control, QPainter &canvas, int scale, qreal ratio, co
     d.canvasState = CanvasState(canvas);
 }
 
-bool DrawPlainFrame(TQuorvel &control, QPainter &canvas, qreal ratio)
+bool DrawPlainFrame(TQuorvelEngine &control, QPainter &canvas, qreal ratio)
 {
     TFills fills;
     const TPass pass = MakePass(control, canvas, 1, ratio, fills, nullptr);
-    PrepareCanvas(canvas, TQuorvelPrivate::Get(control).canvasState);
+    PrepareCanvas(canvas, control.canvasState);
     RemakeFills(pass);
     DrawBackground(pass);
     const TRect inside = DrawFrame(pass);
     return inside.Right > inside.Left && inside.Bottom > inside.Top;
 }
 
-QRegion FigureRegion(const TQuorvel &control, qreal ratio)
+QRegion FigureRegion(const TQuorvelEngine &control, qreal ratio)
 {
-    const TShownContent &shown = TQuorvelPrivate::Get(control).shown;
+    const TShownContent &shown = control.shown;
     QRegion region = FrameCorners(control, ratio);
     for (const TShownElement &digit : shown.Digits)
         for (const QRect &figure : digit.BitAreas)

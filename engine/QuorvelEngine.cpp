@@ -1,0 +1,1002 @@
+#include "QuorvelEngine.h"
+
+#include "QuorvelHelpers.h"
+#include "QuorvelPainter.h"
+#include "QuorvelText.h"
+#include "ReduceBitmap.h"
+
+#include <Quorvel/QuorvelErrors.h>
+
+#include <QLocale>
+#include <QPalette>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace Quorvel {
+
+namespace {
+
+constexpr int BlinkIntervalMs = 1000;
+// A double at or above 2^63 has no 64-bit integer truncation.
+constexpr double TwoPow63 = 9223372036854775808.0;
+// A control too large for MaxPicturePixels even at factor 1 is drawn in a
+// top-left square of this side, or in a strip as long as fits where the
+// control is thinner than the square.
+constexpr qint64 ClippedPictureSide = 4096;
+// Builds that grow the control converge long before this; the bound only
+// guards against a geometry that could never be satisfied.
+constexpr int MaxGrowthSteps = 100000;
+
+// The shortest text that reads back as value, with an exponent where that is
+// shorter ("1e+300", not its 301 digits), so that a message stays readable.
+std::string ReadableNumber(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest).toStdString();
+}
+
+// The truncation of value toward zero as a 64-bit integer; throws EInvalidOp
+// for an infinity, a NaN or a magnitude of 2^63 or more. The message names
+// written, the value the host gave, rather than the step that failed.
+qint64 TruncToInt64(double value, double written)
+{
+    if (!(std::fabs(value) < TwoPow63))
+        throw EInvalidOp("Invalid floating point operation: " + ReadableNumber(written)
+            + " cannot be truncated to a 64-bit integer");
+    return qint64(std::trunc(value));
+}
+
+double PowerOfTen(int exponent) { return std::pow(10.0, exponent); }
+
+// value as the byte or signed byte a setting is stored in; throws ERangeError
+// when it does not fit, before anything changes.
+template <typename Stored> Stored InRange(const char *property, int value)
+{
+    constexpr int least = std::numeric_limits<Stored>::min();
+    constexpr int most = std::numeric_limits<Stored>::max();
+    if (value < least || value > most)
+        throw ERangeError(std::string(property) + ": " + std::to_string(value) + " is out of range "
+            + std::to_string(least) + " to " + std::to_string(most));
+    return Stored(value);
+}
+
+// Whether a paint handler may have left styles on the canvas that a pass
+// would draw with; the control's own elements set colours only.
+bool HasOwnStyles(const TCanvasState &state)
+{
+    static const TCanvasState own;
+    return state.Brush.style() == own.Brush.style() && state.Pen.style() == own.Pen.style()
+        && state.Pen.widthF() == own.Pen.widthF() && state.Mode == own.Mode;
+}
+
+// A length in control pixels as whole device pixels, as the drawing rounds it.
+qint64 DevicePixels(qint64 length, qreal ratio) { return std::llround(double(length) * ratio); }
+
+// Device to control pixels, outwards, and a pixel more for the face's own
+// rounding at fractional ratios.
+QRect ControlArea(const QRect &device, qreal ratio)
+{
+    const QRectF control(device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio);
+    return control.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+} // namespace
+
+TQuorvelEngine::TQuorvelEngine(TQuorvelFace &face, QObject *owner)
+    : face(face)
+    , owner(owner)
+{
+    digits = std::make_unique<TQuorvelDigits>(this);
+    for (int i = 0; i < digitCount; ++i)
+        digits->Add();
+    blinkTimer = new QTimer(owner);
+    blinkTimer->setInterval(BlinkIntervalMs);
+    QObject::connect(blinkTimer, &QTimer::timeout, owner, [this] { BlinkTimerTick(); });
+    leftCell = std::make_unique<TLEDIndicatorCell>();
+    topCell = std::make_unique<TLEDIndicatorCell>();
+    rightCell = std::make_unique<TLEDIndicatorCell>();
+    bottomCell = std::make_unique<TLEDIndicatorCell>();
+    indicators = std::make_unique<TLEDIndicators>(this);
+    toldHints = HintInput();
+}
+
+TQuorvelEngine::~TQuorvelEngine() = default;
+
+// ---- Writes and their reports ----------------------------------------------
+
+template <typename Write> void TQuorvelEngine::Notifying(Write &&write)
+{
+    if (writeDepth == 0)
+        computedBefore = ComputedSizes();
+    ++writeDepth;
+    try {
+        write();
+    } catch (...) {
+        if (--writeDepth == 0) {
+            changed.reset();
+            layoutTouched = false;
+        }
+        throw;
+    }
+    if (--writeDepth == 0)
+        Finish();
+}
+
+std::array<int, 4> TQuorvelEngine::ComputedSizes() const
+{
+    return { VertSegLength(), HorzSegLength(), geometry.DigitWidth, geometry.DigitHeight };
+}
+
+void TQuorvelEngine::Finish()
+{
+    // The lengths follow the layout, the shape and the segment width, and
+    // the digit sizes the layout; whatever moved them reports them.
+    const std::array<int, 4> computed = ComputedSizes();
+    const TProperty computedProperties[]
+        = { TProperty::VertSegLength, TProperty::HorzSegLength, TProperty::DigitWidth, TProperty::DigitHeight };
+    for (size_t k = 0; k < computed.size(); ++k)
+        if (computed[k] != computedBefore[k])
+            Changed(computedProperties[k]);
+    if (layoutTouched) {
+        layoutTouched = false;
+        const TGeometryInput hints = HintInput();
+        if (hints != toldHints) {
+            toldHints = hints;
+            face.HintsChanged();
+        }
+    }
+    if (changed.any()) {
+        // Taken first: a slot may write the display again.
+        const std::bitset<PropertyCount> properties = changed;
+        changed.reset();
+        for (int property = 0; property < PropertyCount; ++property)
+            if (properties.test(size_t(property)))
+                face.PropertyChanged(TProperty(property));
+    }
+    UpdateText();
+}
+
+template <typename T> void TQuorvelEngine::StoreAndRepaint(T &field, T value, TProperty property)
+{
+    Notifying([&] {
+        if (IsIgnoredWrite(field, value))
+            return;
+        field = value;
+        Changed(property);
+        Invalidate();
+    });
+}
+
+template <typename T> void TQuorvelEngine::StoreAndLayout(T &field, T value, TProperty property)
+{
+    Notifying([&] {
+        if (IsIgnoredWrite(field, value))
+            return;
+        field = value;
+        Changed(property);
+        UpdateLayout();
+        Invalidate();
+    });
+}
+
+template <typename T> void TQuorvelEngine::StoreAndPlace(T &field, T value, TProperty property)
+{
+    Notifying([&] {
+        if (IsIgnoredWrite(field, value))
+            return;
+        field = value;
+        Changed(property);
+        PlaceIndicatorCells();
+        UpdateLayout();
+        Invalidate();
+    });
+}
+
+void TQuorvelEngine::StoreColor(TColor &field, TColor value, TProperty property)
+{
+    StoreAndRepaint(field, value, property);
+}
+
+void TQuorvelEngine::Invalidate()
+{
+    ++invalidateCount;
+    pictureCurrent = false;
+    face.Repaint();
+    // Digit and indicator edits repaint without passing a property writer.
+    if (writeDepth == 0)
+        UpdateText();
+}
+
+void TQuorvelEngine::InvalidateContent()
+{
+    ++invalidateCount;
+    // A pass that will redraw everything shows everything.
+    const bool partial = pictureCurrent && DrawsOwnWay()
+        && EachChangedArea(shown, *this, [this](const QRect &area) { face.Repaint(ControlArea(area, shown.Ratio)); });
+    if (!partial)
+        face.Repaint();
+    if (writeDepth == 0)
+        UpdateText();
+}
+
+bool TQuorvelEngine::DrawsOwnWay() const
+{
+    // A paint handler may draw anything anywhere and expects every call.
+    return !segmentPainter && !indicatorPainter && HasOwnStyles(canvasState);
+}
+
+std::optional<QRegion> TQuorvelEngine::Damage(qreal ratio, int scale, const TShownContent &now) const
+{
+    if (!pictureCurrent || !DrawsOwnWay() || shown.Ratio != ratio || shown.Scale != scale)
+        return std::nullopt;
+    return ChangedAreas(shown, now);
+}
+
+// ---- Text --------------------------------------------------------------------
+
+QString TQuorvelEngine::ShownText() const { return Quorvel::ShownText(*this); }
+QString TQuorvelEngine::AccessibleName() const { return Quorvel::AccessibleName(*this); }
+
+void TQuorvelEngine::FollowText()
+{
+    textFollowed = true;
+    toldText = AccessibleName();
+}
+
+void TQuorvelEngine::UpdateText()
+{
+    // Nobody follows the text yet, so nobody hears of its changes.
+    if (textUpdatePending || !(textFollowed || face.ReadsText()))
+        return;
+    // A value written digit by digit, or by several writes in one handler, is
+    // told once, when control returns to the event loop.
+    textUpdatePending = true;
+    QMetaObject::invokeMethod(
+        owner, [this] { AnnounceText(); }, Qt::QueuedConnection);
+}
+
+void TQuorvelEngine::AnnounceText()
+{
+    textUpdatePending = false;
+    const QString text = AccessibleName();
+    if (text == toldText)
+        return;
+    toldText = text;
+    face.TextChanged(text);
+}
+
+// ---- Simple writers ----------------------------------------------------------
+
+void TQuorvelEngine::SetBrightColor(TColor value) { StoreColor(brightColor, value, TProperty::BrightColor); }
+void TQuorvelEngine::SetDimColor(TColor value) { StoreColor(dimColor, value, TProperty::DimColor); }
+void TQuorvelEngine::SetBackColor(TColor value) { StoreColor(backColor, value, TProperty::BackColor); }
+void TQuorvelEngine::SetBevelLightColor(TColor value)
+{
+    StoreColor(bevelLightColor, value, TProperty::BevelLightColor);
+}
+void TQuorvelEngine::SetBevelShadowColor(TColor value)
+{
+    StoreColor(bevelShadowColor, value, TProperty::BevelShadowColor);
+}
+void TQuorvelEngine::SetBevelColor(TColor value) { StoreColor(bevelColor, value, TProperty::BevelColor); }
+void TQuorvelEngine::SetBorderColor(TColor value) { StoreColor(borderColor, value, TProperty::BorderColor); }
+
+void TQuorvelEngine::SetSpacing(int value)
+{
+    StoreAndLayout(spacing, InRange<quint8>("Spacing", value), TProperty::Spacing);
+}
+void TQuorvelEngine::SetGap(int value) { StoreAndLayout(gap, InRange<quint8>("Gap", value), TProperty::Gap); }
+void TQuorvelEngine::SetSegWidth(int value)
+{
+    StoreAndLayout(segWidth, InRange<quint8>("SegWidth", value), TProperty::SegWidth);
+}
+void TQuorvelEngine::SetShowColon(bool value) { StoreAndLayout(showColon, value, TProperty::ShowColon); }
+void TQuorvelEngine::SetDecimalShape(TDotShape value) { StoreAndRepaint(decimalShape, value, TProperty::DecimalShape); }
+void TQuorvelEngine::SetColonShape(TDotShape value) { StoreAndRepaint(colonShape, value, TProperty::ColonShape); }
+void TQuorvelEngine::SetTopMargin(int value) { StoreAndPlace(topMargin, value, TProperty::TopMargin); }
+void TQuorvelEngine::SetLeftMargin(int value) { StoreAndPlace(leftMargin, value, TProperty::LeftMargin); }
+void TQuorvelEngine::SetBottomMargin(int value) { StoreAndPlace(bottomMargin, value, TProperty::BottomMargin); }
+void TQuorvelEngine::SetRightMargin(int value) { StoreAndPlace(rightMargin, value, TProperty::RightMargin); }
+// A style change moves the digits at the next paint through the insets; sizes
+// and click rectangles follow at the next layout.
+void TQuorvelEngine::SetBevelInnerStyle(TBevelCut value)
+{
+    StoreAndRepaint(bevelInnerStyle, value, TProperty::BevelInnerStyle);
+}
+void TQuorvelEngine::SetBevelOuterStyle(TBevelCut value)
+{
+    StoreAndRepaint(bevelOuterStyle, value, TProperty::BevelOuterStyle);
+}
+void TQuorvelEngine::SetBevelInnerWidth(int value)
+{
+    StoreAndPlace(bevelInnerWidth, value, TProperty::BevelInnerWidth);
+}
+void TQuorvelEngine::SetBevelOuterWidth(int value)
+{
+    StoreAndPlace(bevelOuterWidth, value, TProperty::BevelOuterWidth);
+}
+void TQuorvelEngine::SetBorderWidth(int value) { StoreAndPlace(borderWidth, value, TProperty::BorderWidth); }
+void TQuorvelEngine::SetBlinkDigit(int value)
+{
+    StoreAndRepaint(blinkDigit, InRange<quint8>("BlinkDigit", value), TProperty::BlinkDigit);
+}
+
+void TQuorvelEngine::SetLeadingZeroBlank(bool value)
+{
+    // Stores only: the next value write blanks.
+    Notifying([&] {
+        if (value == leadingZeroBlank)
+            return;
+        leadingZeroBlank = value;
+        Changed(TProperty::LeadingZeroBlank);
+    });
+}
+
+// ---- Segment lengths and shape -----------------------------------------------
+
+int TQuorvelEngine::VertSegLength() const { return VertSegLengthFromStored(segShape, geometry.VertLength, segWidth); }
+
+int TQuorvelEngine::HorzSegLength() const { return HorzSegLengthFromStored(segShape, geometry.HorzLength, segWidth); }
+
+void TQuorvelEngine::SetVertSegLength(int value)
+{
+    Notifying([&] {
+        if (autoLayout)
+            return;
+        geometry.VertLength = StoredVertLength(segShape, value, segWidth);
+        UpdateLayout();
+        Invalidate();
+    });
+}
+
+void TQuorvelEngine::SetHorzSegLength(int value)
+{
+    Notifying([&] {
+        if (autoLayout)
+            return;
+        geometry.HorzLength = StoredHorzLength(segShape, value, segWidth);
+        UpdateLayout();
+        Invalidate();
+    });
+}
+
+void TQuorvelEngine::SetSegShape(TSegmentShape value)
+{
+    Notifying([&] {
+        if (IsIgnoredWrite(segShape, value))
+            return;
+        if (!autoLayout)
+            ConvertStoredLengths(segShape, value, segWidth, geometry.HorzLength, geometry.VertLength);
+        segShape = value;
+        Changed(TProperty::SegShape);
+        UpdateLayout();
+        Invalidate();
+    });
+}
+
+void TQuorvelEngine::SetSlant(int value)
+{
+    Notifying([&] {
+        // Compared unfolded: writing 100 while 80 is stored lays out again.
+        if (value == slant)
+            return;
+        const int folded = FoldSlant(value);
+        if (folded != slant)
+            Changed(TProperty::Slant);
+        slant = folded;
+        UpdateLayout();
+        Invalidate();
+    });
+}
+
+void TQuorvelEngine::SetDigitCount(int value)
+{
+    Notifying([&] {
+        if (value == digitCount || value < 1 || value > MaxDigitCount)
+            return;
+        while (digits->Count() < value)
+            digits->Add();
+        while (digits->Count() > value)
+            digits->Delete(digits->Count() - 1);
+        digitCount = quint8(value);
+        Changed(TProperty::DigitCount);
+        // DecimalAt counts from the right end, so the point keeps the same
+        // number of digits to its right.
+        if (showDecimal)
+            SetDecimalAt(decimalAt);
+        UpdateLayout();
+        Invalidate();
+    });
+}
+
+void TQuorvelEngine::SetAutoLayout(bool value)
+{
+    Notifying([&] {
+        if (value == autoLayout)
+            return;
+        autoLayout = value;
+        Changed(TProperty::AutoLayout);
+        if (!value)
+            return;
+        UpdateLayout();
+        Invalidate();
+    });
+}
+
+void TQuorvelEngine::SetPolarityDisplay(TPolarityDisplay value)
+{
+    Notifying([&] {
+        if (IsIgnoredWrite(polarityDisplay, value))
+            return;
+        polarityDisplay = value;
+        Changed(TProperty::PolarityDisplay);
+        if (value == pdJustified)
+            SetLeadingZeroBlank(true);
+        UpdateLayout();
+        Invalidate();
+    });
+}
+
+// ---- Values ------------------------------------------------------------------
+
+void TQuorvelEngine::SetDecimalAt(int value)
+{
+    const qint8 stored = InRange<qint8>("DecimalAt", value);
+    Notifying([&] {
+        if (stored != decimalAt)
+            Changed(TProperty::DecimalAt);
+        decimalAt = stored;
+        PlaceDecimalPoint();
+    });
+}
+
+void TQuorvelEngine::PlaceDecimalPoint()
+{
+    digits->DisableNotify();
+    for (int i = 0; i < digits->Count(); ++i)
+        digits->Items(i)->SetDecimal(false);
+    if (decimalAt >= 0) {
+        const int j = digitCount - decimalAt - 1;
+        if (j >= 0 && j < digits->Count())
+            digits->Items(j)->SetDecimal(true);
+    }
+    InvalidateContent();
+    digits->EnableNotify();
+}
+
+void TQuorvelEngine::SetShowDecimal(bool value)
+{
+    Notifying([&] {
+        if (value != showDecimal)
+            Changed(TProperty::ShowDecimal);
+        showDecimal = value;
+        if (value)
+            SetDecimalAt(decimalAt);
+        UpdateLayout();
+        Invalidate();
+    });
+}
+
+void TQuorvelEngine::SetAsInteger(qint64 value)
+{
+    Notifying([&] {
+        if (value == std::numeric_limits<qint64>::min())
+            throw EIntOverflow(
+                "Integer overflow: the magnitude of " + std::to_string(value) + " does not fit a 64-bit integer");
+        if (value != asInteger)
+            Changed(TProperty::AsInteger);
+        asInteger = value;
+        ShowInteger(value);
+    });
+}
+
+void TQuorvelEngine::ShowInteger(qint64 value)
+{
+    negative = value < 0;
+    quint64 magnitude = negative ? quint64(-value) : quint64(value);
+
+    digits->DisableNotify();
+    for (int i = digitCount - 1; i >= 0; --i) {
+        digits->Items(i)->SetAsInteger(quint8(magnitude % 10));
+        magnitude /= 10;
+    }
+    if (leadingZeroBlank) {
+        // The rightmost digit, and the digit with the point and everything
+        // right of it, are never blanked.
+        int blanked = 0;
+        for (int i = 0; i < digitCount - 1; ++i) {
+            if (showDecimal && i >= digitCount - 1 - decimalAt)
+                break;
+            TQuorvelDigit *digit = digits->Items(i);
+            if (digit->AsInteger() != 0)
+                break;
+            digit->SetBlank(true);
+            ++blanked;
+        }
+        if (polarityDisplay == pdJustified && negative) {
+            TQuorvelDigit *sign = digits->Items(blanked > 0 ? blanked - 1 : 0);
+            sign->SetBlank(true);
+            sign->SetMinus(true);
+        }
+    }
+    if (negative && polarityDisplay == pdNegative) {
+        TQuorvelDigit *sign = digits->Items(0);
+        sign->SetBlank(true);
+        sign->SetMinus(true);
+    }
+    InvalidateContent();
+    digits->EnableNotify();
+}
+
+void TQuorvelEngine::ShowScaledValue(double scaled, bool negativeValue)
+{
+    const qint64 truncated = TruncToInt64(scaled, scaled);
+    ShowInteger(negativeValue ? -truncated : truncated);
+}
+
+void TQuorvelEngine::StoreFloat(double value)
+{
+    // A NaN never equals itself, and is refused before it gets here.
+    if (value != asFloat || std::signbit(value) != std::signbit(asFloat)) {
+        Changed(TProperty::AsFloat);
+        Changed(TProperty::AsFixed);
+    }
+    asFloat = value;
+}
+
+void TQuorvelEngine::SetAsFloat(double value)
+{
+    Notifying([&] {
+        // Every check comes before the first change, so that a value that
+        // cannot be shown leaves the display exactly as it was.
+        int n = digitCount;
+        if (value < 0 && polarityDisplay != pdNone)
+            --n;
+        if (value >= 0 && polarityDisplay == pdPolarity)
+            --n;
+        double e = std::fabs(value);
+        if (!(e <= PowerOfTen(n) - 1)) {
+            // Keep the lowest n integer digits and the fraction.
+            const double quotient = e / PowerOfTen(n);
+            e = PowerOfTen(n) * (quotient - double(TruncToInt64(quotient, value)));
+        }
+        const int integerDigits = e > 1 ? int(std::trunc(std::log10(e))) + 1 : 1;
+        const int decimals = n - integerDigits;
+        const double scaled = PowerOfTen(decimals) * e;
+        TruncToInt64(scaled, value);
+
+        StoreFloat(value);
+        SetDecimalAt(decimals);
+        SetShowDecimal(true);
+        ShowScaledValue(scaled, value < 0);
+    });
+}
+
+void TQuorvelEngine::SetAsFixed(double value)
+{
+    Notifying([&] {
+        const int decimals = decimalAt < 0 ? 0 : decimalAt;
+        const double scaled = PowerOfTen(decimals) * std::fabs(value);
+        TruncToInt64(scaled, value);
+
+        StoreFloat(value);
+        if (decimalAt < 0)
+            SetDecimalAt(0);
+        SetShowDecimal(true);
+        ShowScaledValue(scaled, value < 0);
+    });
+}
+
+void TQuorvelEngine::SetAsString(const QString &value)
+{
+    Notifying([&] {
+        QString padded = value;
+        if (padded.size() < digitCount)
+            padded.prepend(QString(digitCount - padded.size(), QLatin1Char(' ')));
+        if (padded != asString)
+            Changed(TProperty::AsString);
+        asString = padded;
+        const QByteArray characters = asString.toLatin1();
+        // One repaint for the whole text, as the other value writers make;
+        // the digits' Notify flags stay as they are.
+        digits->BeginUpdate();
+        for (int i = 0; i < digitCount; ++i)
+            digits->Items(i)->SetAsChar(characters.at(i));
+        digits->EndUpdate();
+        InvalidateContent();
+    });
+}
+
+// ---- Frame and layout --------------------------------------------------------
+
+int TQuorvelEngine::Width() const { return face.Size().width(); }
+int TQuorvelEngine::Height() const { return face.Size().height(); }
+QPalette TQuorvelEngine::Palette() const { return face.Palette(); }
+bool TQuorvelEngine::Enabled() const { return face.Enabled(); }
+
+int TQuorvelEngine::FrameWidth() const
+{
+    const qint64 outer = bevelOuterStyle != bvNone ? bevelOuterWidth : 0;
+    const qint64 inner = bevelInnerStyle != bvNone ? bevelInnerWidth : 0;
+    return SaturateToInt(outer + borderWidth + inner);
+}
+
+int TQuorvelEngine::LeftInset() const { return SaturateToInt(qint64(FrameWidth()) + leftMargin); }
+int TQuorvelEngine::TopInset() const { return SaturateToInt(qint64(FrameWidth()) + topMargin); }
+int TQuorvelEngine::RightInset() const { return SaturateToInt(qint64(FrameWidth()) + rightMargin); }
+int TQuorvelEngine::BottomInset() const { return SaturateToInt(qint64(FrameWidth()) + bottomMargin); }
+
+TGeometryInput TQuorvelEngine::LayoutInput() const
+{
+    const QSize size = face.Size();
+    TGeometryInput input;
+    input.Width = size.width();
+    input.Height = size.height();
+    input.LeftInset = LeftInset();
+    input.TopInset = TopInset();
+    input.RightInset = RightInset();
+    input.BottomInset = BottomInset();
+    input.DigitCount = digitCount;
+    input.SegWidth = segWidth;
+    input.Gap = gap;
+    input.Spacing = spacing;
+    input.ShowDecimal = showDecimal;
+    input.ShowColon = showColon;
+    input.Shape = segShape;
+    input.Slant = slant;
+    input.AutoLayout = autoLayout;
+    return input;
+}
+
+TGeometryInput TQuorvelEngine::HintInput() const
+{
+    TGeometryInput input = LayoutInput();
+    input.Width = 0;
+    input.Height = 0;
+    return input;
+}
+
+void TQuorvelEngine::UpdateLayout()
+{
+    ++layoutCount;
+    layoutTouched = true;
+    {
+        // A build that finds the control too small asks it to grow; the
+        // builds are repeated here rather than from each resize, and stop
+        // when the face cannot take the size asked for.
+        const QScopedValueRollback<bool> laying(inLayout, true);
+        const QSize before = face.Size();
+        for (int step = 0; step < MaxGrowthSteps; ++step) {
+            const TBuildResult result = BuildGeometry(LayoutInput(), geometry);
+            if (result.Outcome != TBuildResult::GrowWidth && result.Outcome != TBuildResult::GrowHeight)
+                break;
+            const QSize previous = face.Size();
+            if (face.Grow(QSize(result.NewWidth, result.NewHeight)) == previous)
+                break;
+        }
+        if (face.Size() != before) {
+            PlaceIndicatorCells();
+            ResizeBitmaps(face.PixelRatio());
+        }
+    }
+    const int top = TopInset();
+    const qint64 left = LeftInset();
+    const qint64 pitch = qint64(spacing) + geometry.DigitWidth;
+    for (int i = 0; i < digits->Count(); ++i) {
+        TRect &cell = digits->Items(i)->DigitRect;
+        cell.Top = top;
+        cell.Left = SaturateToInt(left + i * pitch);
+        cell.Bottom = SaturateToInt(qint64(top) + geometry.DigitHeight);
+        cell.Right = SaturateToInt(qint64(cell.Left) + geometry.DigitWidth);
+    }
+}
+
+void TQuorvelEngine::Resize()
+{
+    // The layout that follows a resize moves the computed segment lengths.
+    Notifying([&] {
+        PlaceIndicatorCells();
+        if (autoLayout && !inLayout)
+            UpdateLayout();
+        ResizeBitmaps(face.PixelRatio());
+        Invalidate();
+    });
+}
+
+// ---- Pictures ----------------------------------------------------------------
+
+qreal TQuorvelEngine::PictureRatio(qreal ratio)
+{
+    if (!(ratio > 0))
+        return 1;
+    return qMin(ratio, MaxPixelRatio);
+}
+
+int TQuorvelEngine::DrawScale(qreal ratio) const
+{
+    ratio = PictureRatio(ratio);
+    // A written level of 0 draws at the control's own size.
+    int scale = qMax(1, int(aaLevel));
+    const qint64 pixels = DevicePixels(Width(), ratio) * DevicePixels(Height(), ratio);
+    while (scale > 1 && scale * scale * pixels > MaxPicturePixels)
+        --scale;
+    return scale;
+}
+
+QSize TQuorvelEngine::DevicePictureSize(qreal ratio) const
+{
+    const qint64 width = DevicePixels(Width(), ratio);
+    const qint64 height = DevicePixels(Height(), ratio);
+    if (width * height <= MaxPicturePixels)
+        return QSize(int(width), int(height));
+    // The top-left part is what a window shows first.
+    const qint64 pictureWidth = qMin<qint64>(width, qMax<qint64>(ClippedPictureSide, MaxPicturePixels / height));
+    return QSize(int(pictureWidth), int(qMin(height, MaxPicturePixels / pictureWidth)));
+}
+
+QSize TQuorvelEngine::PictureSize(qreal ratio) const
+{
+    ratio = PictureRatio(ratio);
+    const QSize size = face.Size();
+    const QSize device = DevicePictureSize(ratio);
+    if (device == QSize(int(DevicePixels(size.width(), ratio)), int(DevicePixels(size.height(), ratio))))
+        return size;
+    // Partly covered control pixels count as covered.
+    return QSize(int(std::ceil(device.width() / ratio)), int(std::ceil(device.height() / ratio))).boundedTo(size);
+}
+
+void TQuorvelEngine::ResizeBitmaps(qreal ratio)
+{
+    // A paint handler that resizes the control or writes AALevel must not
+    // pull the picture from under the pass drawing it; the next pass sizes it.
+    if (drawBitmap.paintingActive())
+        return;
+    ratio = PictureRatio(ratio);
+    const QSize area = DevicePictureSize(ratio);
+    const QSize drawSize = area * DrawScale(ratio);
+    if (drawBitmap.size() != drawSize) {
+        drawBitmap = QImage(drawSize, QImage::Format_RGB32);
+        pictureCurrent = false;
+    }
+    if (reducedBitmap.size() != area) {
+        reducedBitmap = QImage(area, QImage::Format_RGB32);
+        pictureCurrent = false;
+    }
+}
+
+void TQuorvelEngine::SetAALevel(int value)
+{
+    if (value < 0)
+        throw ERangeError("AALevel: " + std::to_string(value) + " is out of range 0 to " + std::to_string(MaxAALevel));
+    Notifying([&] {
+        // Compared before the cap: writing 9 while 5 is stored acts again.
+        if (value == aaLevel)
+            return;
+        const quint8 level = quint8(qMin(value, MaxAALevel));
+        if (level != aaLevel)
+            Changed(TProperty::AALevel);
+        aaLevel = level;
+        ResizeBitmaps(face.PixelRatio());
+        Invalidate();
+    });
+}
+
+const QImage &TQuorvelEngine::PaintPicture(qreal ratio)
+{
+    const THandlerPass pass(handlerErrors, "paint");
+    ratio = PictureRatio(ratio);
+    // Sized at every pass: the face may have moved to a screen of another
+    // ratio since the last one.
+    ResizeBitmaps(ratio);
+    const int scale = DrawScale(ratio);
+    QImage &drawn = drawBitmap;
+    if (drawn.isNull())
+        return drawn;
+    // The canvas draws in buffer pixels, whatever ratio the last picture had.
+    drawn.setDevicePixelRatio(1);
+    QImage &picture = scale == 1 ? drawn : reducedBitmap;
+    TShownContent now = CurrentContent(*this);
+    const std::optional<QRegion> damage = Damage(ratio, scale, now);
+    if (!damage) {
+        // Current from here: a handler's write during the pass marks it
+        // stale again.
+        pictureCurrent = true;
+        shown = std::move(now);
+        shown.Ratio = ratio;
+        shown.Scale = scale;
+        // Asked before the pass: a handler may take itself away during it.
+        const bool ownWay = DrawsOwnWay();
+        {
+            QPainter canvas(&drawn);
+            DrawControl(*this, canvas, scale, ratio, nullptr);
+        }
+        if (scale != 1)
+            ReducePicture(ownWay);
+    } else if (!damage->isEmpty()) {
+        TakeStates(shown, now);
+        {
+            QPainter canvas(&drawn);
+            DrawControl(*this, canvas, scale, ratio, &*damage);
+        }
+        if (scale != 1) {
+            for (const QRect &area : *damage)
+                ReduceBitmap(drawn, picture, scale, area);
+        }
+        ++partialPasses;
+        lastDamage = *damage;
+    }
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+void TQuorvelEngine::ReducePicture(bool ownWay)
+{
+    const qreal ratio = shown.Ratio;
+    bool plain = false;
+    if (ownWay) {
+        // The supersampled picture's flat areas, drawn directly; the
+        // picture's ratio tag must not scale this painter.
+        reducedBitmap.setDevicePixelRatio(1);
+        QPainter canvas(&reducedBitmap);
+        plain = DrawPlainFrame(*this, canvas, ratio);
+    }
+    if (!plain) {
+        ReduceBitmap(drawBitmap, reducedBitmap, shown.Scale);
+        return;
+    }
+    for (const QRect &area : FigureRegion(*this, ratio))
+        ReduceBitmap(drawBitmap, reducedBitmap, shown.Scale, area);
+}
+
+void TQuorvelEngine::SetSegmentPainter(TSegmentPainter painter)
+{
+    // A new handler repaints nothing by itself, but the next pass must
+    // redraw everything: the picture may hold the old handler's drawing.
+    segmentPainter = std::move(painter);
+    pictureCurrent = false;
+}
+
+void TQuorvelEngine::SetIndicatorPainter(TIndicatorPainter painter)
+{
+    indicatorPainter = std::move(painter);
+    pictureCurrent = false;
+}
+
+// ---- Indicator strips --------------------------------------------------------
+
+TLEDIndicatorCell *TQuorvelEngine::IndicatorCell(TIndicatorPlacement placement) const
+{
+    switch (placement) {
+    case ipLeft:
+        return leftCell.get();
+    case ipRight:
+        return rightCell.get();
+    case ipBottom:
+        return bottomCell.get();
+    case ipTop:
+        break;
+    }
+    return topCell.get();
+}
+
+void TQuorvelEngine::PlaceIndicatorCells()
+{
+    // Both bevels count here whatever their styles, unlike FrameWidth.
+    const qint64 frame = qint64(bevelOuterWidth) + bevelInnerWidth + borderWidth;
+    const QSize size = face.Size();
+    const qint64 w = size.width();
+    const qint64 h = size.height();
+    const qint64 sideHeight = h - topMargin - bottomMargin - 2 * frame;
+
+    auto place
+        = [](TLEDIndicatorCell &cell, bool vertical, qint64 left, qint64 top, qint64 cellWidth, qint64 cellHeight) {
+              cell.Vertical = vertical;
+              cell.CellLeft = SaturateToInt(left);
+              cell.CellTop = SaturateToInt(top);
+              cell.CellWidth = SaturateToInt(cellWidth);
+              cell.CellHeight = SaturateToInt(cellHeight);
+          };
+    place(*leftCell, true, frame, frame + topMargin, leftMargin, sideHeight);
+    place(*topCell, false, frame, frame, w - 2 * frame, topMargin);
+    place(*rightCell, true, w - frame - rightMargin, frame + topMargin, rightMargin, sideHeight);
+    place(*bottomCell, false, frame, h - frame - bottomMargin, w - 2 * frame, bottomMargin);
+}
+
+// ---- Clicks and blinking -----------------------------------------------------
+
+void TQuorvelEngine::Click(QPoint position)
+{
+    const THandlerPass pass(handlerErrors, "click");
+    ClickDigits(position);
+    ClickIndicators(position);
+    face.Clicked();
+}
+
+void TQuorvelEngine::ClickDigits(QPoint position)
+{
+    // A layout without height cannot be corrected for the slant.
+    if (geometry.DigitHeight == 0 || digits->Count() == 0)
+        return;
+    const TRect first = digits->Items(0)->DigitRect;
+    if (position.y() < first.Top || position.y() > first.Bottom)
+        return;
+    const qint64 shift = qint64(first.Bottom - position.y()) * geometry.SlantOffset / geometry.DigitHeight;
+    const qint64 x = position.x() + shift;
+    if (x < first.Left)
+        return;
+    for (int i = 0; i < digits->Count(); ++i) {
+        const TRect &cell = digits->Items(i)->DigitRect;
+        if (x >= cell.Left && x <= cell.Right)
+            face.DigitClicked(i);
+    }
+}
+
+void TQuorvelEngine::ClickIndicators(QPoint position)
+{
+    for (int j = 0; j < indicators->Count(); ++j) {
+        const TLEDIndicator *indicator = indicators->Items(j);
+        const TLEDIndicatorCell *cell = IndicatorCell(indicator->Placement());
+        if (!cell->HasSlots())
+            continue;
+        const TRect slot = cell->IndicatorBounds(indicator->Position());
+        // Slot edges are not part of the slot.
+        if (slot.Left < position.x() && position.x() < slot.Right && slot.Top < position.y()
+            && position.y() < slot.Bottom)
+            face.IndicatorClicked(j);
+    }
+}
+
+void TQuorvelEngine::SetBlinkSingle(bool value)
+{
+    Notifying([&] {
+        if (value == blinkSingle)
+            return;
+        blinkSingle = value;
+        Changed(TProperty::BlinkSingle);
+        blinkPhase = true;
+        if (value)
+            blinkTimer->start();
+        else
+            blinkTimer->stop();
+        Invalidate();
+    });
+}
+
+void TQuorvelEngine::BlinkTimerTick()
+{
+    if (!blinkSingle) {
+        blinkTimer->stop();
+        return;
+    }
+    blinkPhase = !blinkPhase;
+    InvalidateContent();
+}
+
+// ---- Size hints --------------------------------------------------------------
+
+QSize TQuorvelEngine::MinimumSizeHint() const
+{
+    if (!autoLayout)
+        return QSize(1, 1);
+    // Grow a one-pixel control the way the layout would until the digits
+    // reach their least segment lengths.
+    TGeometryInput input = LayoutInput();
+    input.Width = 1;
+    input.Height = 1;
+    TGeometryState state = geometry;
+    for (int step = 0; step < MaxGrowthSteps; ++step) {
+        const TBuildResult result = BuildGeometry(input, state);
+        if (result.Outcome != TBuildResult::GrowWidth && result.Outcome != TBuildResult::GrowHeight)
+            break;
+        input.Width = result.NewWidth;
+        input.Height = result.NewHeight;
+    }
+    return QSize(input.Width, input.Height);
+}
+
+QSize TQuorvelEngine::SizeHint() const { return QSize(DefaultWidth, DefaultHeight).expandedTo(MinimumSizeHint()); }
+
+} // namespace Quorvel

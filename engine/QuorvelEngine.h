@@ -1,0 +1,338 @@
+#ifndef QUORVELENGINE_H
+#define QUORVELENGINE_H
+
+#include <Quorvel/LEDIndicatorCell.h>
+#include <Quorvel/LEDIndicators.h>
+#include <Quorvel/QuorvelDigits.h>
+#include <Quorvel/QuorvelTypes.h>
+
+#include "HandlerErrors.h"
+#include "QuorvelFace.h"
+#include "SegmentGeometry.h"
+#include "SegmentTables.h"
+#include "ShownContent.h"
+
+#include <QBrush>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <QRegion>
+#include <QSize>
+
+#include <array>
+#include <bitset>
+#include <functional>
+#include <memory>
+#include <optional>
+
+QT_BEGIN_NAMESPACE
+class QTimer;
+QT_END_NAMESPACE
+
+namespace Quorvel {
+
+// What a paint handler may leave on the display's canvas for later passes:
+// the brush and pen, styles included, and the mode of drawing.
+struct TCanvasState
+{
+    QBrush Brush { Qt::SolidPattern };
+    QPen Pen { Qt::SolidLine };
+    QPainter::CompositionMode Mode = QPainter::CompositionMode_SourceOver;
+};
+
+// The paint handlers as the engine raises them; the face adds the sender.
+using TSegmentPainter = std::function<void(int DigitIndex, int SegmentIndex, QPainter *Canvas, bool SegmentOn)>;
+using TIndicatorPainter
+    = std::function<void(int IndicatorIndex, QPainter *Canvas, bool IndicatorOn, TRect Bounds, bool &Handled)>;
+
+// The display without a face: its state, the value formatting, layout, the
+// drawing pass and its anti-aliasing, damage tracking, hit tests and
+// blinking. A widget or a Qt Quick item shows it through TQuorvelFace and
+// adapts events, painting and names; everything the display does is here.
+//
+// The properties and their writers are those TQuorvel documents. A writer
+// stores, lays out where it must, asks the face for a repaint and marks the
+// properties it changed; the face hears of each once the outermost write has
+// finished.
+class QUORVEL_EXPORT TQuorvelEngine
+{
+public:
+    static constexpr int DefaultWidth = 120;
+    static constexpr int DefaultHeight = 50;
+
+    // owner parents the blink timer and carries queued work; it lives as
+    // long as the engine.
+    TQuorvelEngine(TQuorvelFace &face, QObject *owner);
+    ~TQuorvelEngine();
+    TQuorvelEngine(const TQuorvelEngine &) = delete;
+    TQuorvelEngine &operator=(const TQuorvelEngine &) = delete;
+
+    // ---- Properties ----
+    TQuorvelDigits *Digits() const { return digits.get(); }
+    TColor BrightColor() const { return brightColor; }
+    void SetBrightColor(TColor value);
+    TColor DimColor() const { return dimColor; }
+    void SetDimColor(TColor value);
+    TColor BackColor() const { return backColor; }
+    void SetBackColor(TColor value);
+    quint8 Spacing() const { return spacing; }
+    void SetSpacing(int value);
+    quint8 Gap() const { return gap; }
+    void SetGap(int value);
+    quint8 SegWidth() const { return segWidth; }
+    void SetSegWidth(int value);
+    int VertSegLength() const;
+    void SetVertSegLength(int value);
+    int HorzSegLength() const;
+    void SetHorzSegLength(int value);
+    TSegmentShape SegShape() const { return segShape; }
+    void SetSegShape(TSegmentShape value);
+    quint8 DigitCount() const { return digitCount; }
+    void SetDigitCount(int value);
+    bool ShowDecimal() const { return showDecimal; }
+    void SetShowDecimal(bool value);
+    bool ShowColon() const { return showColon; }
+    void SetShowColon(bool value);
+    qint8 DecimalAt() const { return decimalAt; }
+    void SetDecimalAt(int value);
+    TDotShape DecimalShape() const { return decimalShape; }
+    void SetDecimalShape(TDotShape value);
+    TDotShape ColonShape() const { return colonShape; }
+    void SetColonShape(TDotShape value);
+    bool AutoLayout() const { return autoLayout; }
+    void SetAutoLayout(bool value);
+    int TopMargin() const { return topMargin; }
+    void SetTopMargin(int value);
+    int LeftMargin() const { return leftMargin; }
+    void SetLeftMargin(int value);
+    int BottomMargin() const { return bottomMargin; }
+    void SetBottomMargin(int value);
+    int RightMargin() const { return rightMargin; }
+    void SetRightMargin(int value);
+    int DigitWidth() const { return geometry.DigitWidth; }
+    int DigitHeight() const { return geometry.DigitHeight; }
+    qint64 AsInteger() const { return asInteger; }
+    void SetAsInteger(qint64 value);
+    double AsFloat() const { return asFloat; }
+    void SetAsFloat(double value);
+    double AsFixed() const { return asFloat; }
+    void SetAsFixed(double value);
+    QString AsString() const { return asString; }
+    void SetAsString(const QString &value);
+    TPolarityDisplay PolarityDisplay() const { return polarityDisplay; }
+    void SetPolarityDisplay(TPolarityDisplay value);
+    bool LeadingZeroBlank() const { return leadingZeroBlank; }
+    void SetLeadingZeroBlank(bool value);
+    TBevelCut BevelInnerStyle() const { return bevelInnerStyle; }
+    void SetBevelInnerStyle(TBevelCut value);
+    int BevelInnerWidth() const { return bevelInnerWidth; }
+    void SetBevelInnerWidth(int value);
+    TBevelCut BevelOuterStyle() const { return bevelOuterStyle; }
+    void SetBevelOuterStyle(TBevelCut value);
+    int BevelOuterWidth() const { return bevelOuterWidth; }
+    void SetBevelOuterWidth(int value);
+    TColor BevelLightColor() const { return bevelLightColor; }
+    void SetBevelLightColor(TColor value);
+    TColor BevelShadowColor() const { return bevelShadowColor; }
+    void SetBevelShadowColor(TColor value);
+    TColor BevelColor() const { return bevelColor; }
+    void SetBevelColor(TColor value);
+    int BorderWidth() const { return borderWidth; }
+    void SetBorderWidth(int value);
+    TColor BorderColor() const { return borderColor; }
+    void SetBorderColor(TColor value);
+    int Slant() const { return slant; }
+    void SetSlant(int value);
+    quint8 AALevel() const { return aaLevel; }
+    void SetAALevel(int value);
+    QTimer *BlinkTimer() const { return blinkTimer; }
+    bool BlinkSingle() const { return blinkSingle; }
+    void SetBlinkSingle(bool value);
+    quint8 BlinkDigit() const { return blinkDigit; }
+    void SetBlinkDigit(int value);
+    TLEDIndicators *Indicators() const { return indicators.get(); }
+    TLEDIndicatorCell *IndicatorCell(TIndicatorPlacement placement) const;
+    bool Negative() const { return negative; }
+    void SetNegative(bool value) { negative = value; }
+
+    const TSegmentPainter &SegmentPainter() const { return segmentPainter; }
+    void SetSegmentPainter(TSegmentPainter painter);
+    const TIndicatorPainter &IndicatorPainter() const { return indicatorPainter; }
+    void SetIndicatorPainter(TIndicatorPainter painter);
+
+    // ---- The face's size and looks ----
+    int Width() const;
+    int Height() const;
+    QPalette Palette() const;
+    bool Enabled() const;
+
+    // ---- Frame ----
+    int FrameWidth() const;
+    int LeftInset() const;
+    int TopInset() const;
+    int RightInset() const;
+    int BottomInset() const;
+
+    // ---- Pictures ----
+    int DrawScale(qreal ratio) const;
+    QSize PictureSize(qreal ratio) const;
+    // The picture's size in device pixels at ratio, within
+    // TQuorvel::MaxPicturePixels.
+    QSize DevicePictureSize(qreal ratio) const;
+    const QImage &PaintPicture(qreal ratio);
+    // The ratio drawn at for a ratio asked for.
+    static qreal PictureRatio(qreal ratio);
+
+    // ---- What the face passes on ----
+    // The face took a new size: places the strips, lays out and repaints.
+    void Resize();
+    // A left click released at position.
+    void Click(QPoint position);
+    // Its palette, style, font or enabled state changed.
+    void Invalidate();
+    QSize SizeHint() const;
+    QSize MinimumSizeHint() const;
+    // The digits as a reader takes them, and with the lit captions.
+    QString ShownText() const;
+    QString AccessibleName() const;
+    // From now on the text is followed: changes are told to the face.
+    void FollowText();
+    THandlerErrors &HandlerErrors() { return handlerErrors; }
+
+    // ---- Steps the digits, the indicators and the drawing pass take ----
+    // For writes that change nothing but what digits, the polarity sign and
+    // indicators show: asks for a repaint of the elements that now differ
+    // from the picture, and leaves the rest of it as it is.
+    void InvalidateContent();
+    // Whether passes draw nothing but the display's own elements in their
+    // own styles: no paint handler is assigned, and none left styles on the
+    // canvas.
+    bool DrawsOwnWay() const;
+    void BlinkTimerTick();
+    void PlaceIndicatorCells();
+    void UpdateLayout();
+
+    TQuorvelFace &face;
+    TGeometryState geometry;
+    QImage drawBitmap;
+    QImage reducedBitmap;
+    // Whether the pictures show everything but the elements that differ
+    // from shown.
+    bool pictureCurrent = false;
+    TShownContent shown;
+    TCanvasState canvasState;
+    TDigitMap digitMap = DigitMap;
+    TCharMap charMap = CharMap;
+    bool blinkPhase = false;
+    // Exceptions from the host's handlers in the current paint or click.
+    THandlerErrors handlerErrors;
+    // Layouts since creation; a pass that finds a new one redraws all.
+    int layoutCount = 0;
+    // Repaint requests, and the passes that redrew part of the picture with
+    // the device pixels the last of them redrew: what tests look at.
+    int invalidateCount = 0;
+    int partialPasses = 0;
+    QRegion lastDamage;
+
+private:
+    // Runs write; when it is the outermost, then tells the face of every
+    // property it changed, side effects included, of new size hints and of
+    // new text. A write that throws tells nothing.
+    template <typename Write> void Notifying(Write &&write);
+    void Changed(TProperty property) { changed.set(size_t(property)); }
+    void Finish();
+    // VertSegLength, HorzSegLength, DigitWidth and DigitHeight, which no
+    // writer stores but several move.
+    std::array<int, 4> ComputedSizes() const;
+    template <typename T> void StoreAndRepaint(T &field, T value, TProperty property);
+    template <typename T> void StoreAndLayout(T &field, T value, TProperty property);
+    template <typename T> void StoreAndPlace(T &field, T value, TProperty property);
+    void StoreColor(TColor &field, TColor value, TProperty property);
+    void StoreFloat(double value);
+    void ResizeBitmaps(qreal ratio);
+    TGeometryInput LayoutInput() const;
+    // What the size hints are computed from.
+    TGeometryInput HintInput() const;
+    void PlaceDecimalPoint();
+    // Lights the digits for value as the AsInteger writer does, without
+    // storing it.
+    void ShowInteger(qint64 value);
+    // Shows trunc(scaled), negated for a negative value, keeping AsInteger.
+    void ShowScaledValue(double scaled, bool negativeValue);
+    void ClickDigits(QPoint position);
+    void ClickIndicators(QPoint position);
+    // The device pixels the next pass at ratio and scale must redraw, or
+    // nothing when it must redraw everything.
+    std::optional<QRegion> Damage(qreal ratio, int scale, const TShownContent &now) const;
+    // Reduces the whole supersampled picture; with ownWay, only where it is
+    // more than flat colour, the rest drawn at device resolution.
+    void ReducePicture(bool ownWay);
+    void UpdateText();
+    void AnnounceText();
+
+    QObject *const owner;
+    TColor brightColor = clRed;
+    TColor dimColor = 0x00000020;
+    TColor backColor = clBlack;
+    std::unique_ptr<TQuorvelDigits> digits;
+    quint8 spacing = 2;
+    quint8 gap = 2;
+    quint8 segWidth = 4;
+    TSegmentShape segShape = ssRectangle;
+    quint8 digitCount = 4;
+    bool showDecimal = false;
+    bool showColon = false;
+    qint8 decimalAt = -1;
+    bool autoLayout = true;
+    int topMargin = 2;
+    int leftMargin = 2;
+    int bottomMargin = 2;
+    int rightMargin = 2;
+    qint64 asInteger = 0;
+    double asFloat = 0.0;
+    QString asString;
+    TPolarityDisplay polarityDisplay = pdPolarity;
+    bool negative = false;
+    bool leadingZeroBlank = false;
+    int bevelInnerWidth = 2;
+    int bevelOuterWidth = 2;
+    TBevelCut bevelInnerStyle = bvLowered;
+    TBevelCut bevelOuterStyle = bvRaised;
+    TColor bevelLightColor = clBtnHighlight;
+    TColor bevelColor = clBtnFace;
+    TColor bevelShadowColor = clBtnShadow;
+    int borderWidth = 2;
+    TColor borderColor = clBtnFace;
+    int slant = 0;
+    TDotShape decimalShape = dsCircle;
+    TDotShape colonShape = dsCircle;
+    quint8 aaLevel = 1;
+    QTimer *blinkTimer = nullptr;
+    bool blinkSingle = false;
+    quint8 blinkDigit = 0;
+    std::unique_ptr<TLEDIndicatorCell> topCell;
+    std::unique_ptr<TLEDIndicatorCell> leftCell;
+    std::unique_ptr<TLEDIndicatorCell> rightCell;
+    std::unique_ptr<TLEDIndicatorCell> bottomCell;
+    std::unique_ptr<TLEDIndicators> indicators;
+    TSegmentPainter segmentPainter;
+    TIndicatorPainter indicatorPainter;
+
+    // Writes in progress, nested ones included, and what they changed.
+    int writeDepth = 0;
+    std::bitset<PropertyCount> changed;
+    bool layoutTouched = false;
+    std::array<int, 4> computedBefore {};
+    // The hints the face was last told of.
+    TGeometryInput toldHints;
+    bool inLayout = false;
+    // Whether the face follows the shown text, and the text it was last told.
+    bool textFollowed = false;
+    bool textUpdatePending = false;
+    QString toldText;
+};
+
+} // namespace Quorvel
+
+#endif // QUORVELENGINE_H

@@ -1,0 +1,21 @@
+#ifndef QUORVELTEXT_H
+#define QUORVELTEXT_H
+
+#include <QString>
+
+namespace Quorvel {
+
+class TQuorvelEngine;
+
+// The text a sighted reader takes from the digits: each digit's figure or
+// letter, blanks left out, "." and ":" where shown and lit, and the polarity
+// sign ("-12.50", "12:34:56", "HELLO").
+QString ShownText(const TQuorvelEngine &display);
+
+// The shown text followed by the captions of the lit indicators, as
+// "-12.50, Up, PM".
+QString AccessibleName(const TQuorvelEngine &display);
+
+} // namespace Quorvel
+
+#endif // QUORVELTEXT_H
