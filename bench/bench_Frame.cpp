@@ -2,7 +2,8 @@
 // number of heap allocations one frame makes; whole frames as a window gets
 // them, through QWidget::render, at device pixel ratios 1 and 2; and one
 // digit written and repainted on a shown window, at ratio 1 here and at ratio
-// 2 in a second run of this program under QT_SCALE_FACTOR=2.
+// 2 in a second run of this program under QT_SCALE_FACTOR=2; and a value
+// write alone against QLCDNumber::display(int).
 
 #include <Quorvel/Quorvel.h>
 
@@ -183,6 +184,32 @@ void BM_QLCDNumberWritten(benchmark::State &state)
 }
 BENCHMARK(BM_QLCDNumberWritten)->Unit(benchmark::kMicrosecond);
 
+// A value write alone, on a shown window whose repaint never comes: what a
+// program pays for each write it makes between two frames. The values run
+// through every digit.
+void BM_QuorvelSetAsInteger(benchmark::State &state)
+{
+    TQuorvel display;
+    ConfigureDemoDisplay(display, 1);
+    ShowSettled(display);
+    int value = 0;
+    for (auto _ : state)
+        display.SetAsInteger(++value);
+}
+BENCHMARK(BM_QuorvelSetAsInteger)->Unit(benchmark::kNanosecond);
+
+void BM_QLCDNumberDisplay(benchmark::State &state)
+{
+    QLCDNumber lcd(10);
+    lcd.setSegmentStyle(QLCDNumber::Filled);
+    lcd.resize(600, 120);
+    ShowSettled(lcd);
+    int value = 0;
+    for (auto _ : state)
+        lcd.display(++value);
+}
+BENCHMARK(BM_QLCDNumberDisplay)->Unit(benchmark::kNanosecond);
+
 // Keeps the mean time per iteration of every run, to print ratios after.
 class TRatioReporter : public benchmark::ConsoleReporter
 {
@@ -299,10 +326,11 @@ int main(int argc, char **argv)
         { "ratio 1, AALevel 5, full frame", "BM_QuorvelRender/5/10", "BM_QLCDNumberRender/10", 2.0 },
         { "ratio 2, AALevel 1, full frame", "BM_QuorvelRender/1/20", "BM_QLCDNumberRender/20", 1.0 },
         { "ratio 2, AALevel 5, full frame", "BM_QuorvelRender/5/20", "BM_QLCDNumberRender/20", 3.0 },
-        { "ratio 1, AALevel 5, one digit written and its repaint", "BM_QuorvelWritten/5", "BM_QLCDNumberWritten",
-            0.5 },
+        { "ratio 1, AALevel 5, one digit written and its repaint", "BM_QuorvelWritten/5", "BM_QLCDNumberWritten", 0.5 },
         { "ratio 2, AALevel 5, one digit written and its repaint", "scaled:BM_QuorvelWritten/5",
             "scaled:BM_QLCDNumberWritten", 1.0 },
+        { "SetAsInteger without a paint (against QLCDNumber::display(int))", "BM_QuorvelSetAsInteger",
+            "BM_QLCDNumberDisplay", 2.0 },
     };
     for (const TRenderRow &row : rows) {
         const double baseline = reporter.Time(row.Baseline);

@@ -200,11 +200,31 @@ void TQuorvelEngine::StoreColor(TColor &field, TColor value, TProperty property)
     StoreAndRepaint(field, value, property);
 }
 
+void TQuorvelEngine::RepaintAll()
+{
+    // Asked once until the next pass: the face merges requests anyway, and
+    // asking is dearer than knowing.
+    if (wholeRequested)
+        return;
+    wholeRequested = true;
+    face.Repaint();
+}
+
+void TQuorvelEngine::RepaintArea(const QRect &deviceArea)
+{
+    // In the device pixels of the last pass: every pass at another ratio is
+    // a whole one, which forgets the requests.
+    if (wholeRequested || requestedArea.contains(deviceArea))
+        return;
+    requestedArea |= deviceArea;
+    face.Repaint(ControlArea(deviceArea, shown.Ratio));
+}
+
 void TQuorvelEngine::Invalidate()
 {
     ++invalidateCount;
     pictureCurrent = false;
-    face.Repaint();
+    RepaintAll();
     // Digit and indicator edits repaint without passing a property writer.
     if (writeDepth == 0)
         UpdateText();
@@ -215,9 +235,9 @@ void TQuorvelEngine::InvalidateContent()
     ++invalidateCount;
     // A pass that will redraw everything shows everything.
     const bool partial = pictureCurrent && DrawsOwnWay()
-        && EachChangedArea(shown, *this, [this](const QRect &area) { face.Repaint(ControlArea(area, shown.Ratio)); });
+        && EachChangedArea(shown, *this, [this](const QRect &area) { RepaintArea(area); });
     if (!partial)
-        face.Repaint();
+        RepaintAll();
     if (writeDepth == 0)
         UpdateText();
 }
@@ -787,6 +807,10 @@ void TQuorvelEngine::SetAALevel(int value)
 const QImage &TQuorvelEngine::PaintPicture(qreal ratio)
 {
     const THandlerPass pass(handlerErrors, "paint");
+    // What was asked before this pass is drawn by it; what is asked during
+    // it, by a handler's write, is asked anew.
+    wholeRequested = false;
+    requestedArea = QRect();
     ratio = PictureRatio(ratio);
     // Sized at every pass: the face may have moved to a screen of another
     // ratio since the last one.

@@ -270,6 +270,9 @@ private:
     void ReducePicture(bool ownWay);
     void UpdateText();
     void AnnounceText();
+    // Ask the face for a repaint, unless one that covers it is pending.
+    void RepaintAll();
+    void RepaintArea(const QRect &deviceArea);
 
     QObject *const owner;
     TColor brightColor = clRed;
@@ -327,6 +330,10 @@ private:
     // The hints the face was last told of.
     TGeometryInput toldHints;
     bool inLayout = false;
+    // The repaints asked of the face since the last pass, the partial ones
+    // in the last pass's device pixels.
+    bool wholeRequested = false;
+    QRect requestedArea;
     // Whether the face follows the shown text, and the text it was last told.
     bool textFollowed = false;
     bool textUpdatePending = false;

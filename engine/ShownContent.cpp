@@ -18,6 +18,15 @@ TShownCaption ShownCaption(const TLEDIndicator &indicator)
         indicator.FontSize(), indicator.FontPitch(), indicator.FontCharset(), int(indicator.FontStyle()) };
 }
 
+// As comparing with ShownCaption(indicator), without copying its texts.
+bool SameCaption(const TShownCaption &shown, const TLEDIndicator &indicator)
+{
+    return shown.Caption == indicator.Caption() && shown.Placement == indicator.Placement()
+        && shown.Position == indicator.Position() && shown.FontName == indicator.FontName()
+        && shown.FontSize == indicator.FontSize() && shown.FontPitch == indicator.FontPitch()
+        && shown.FontCharset == indicator.FontCharset() && shown.FontStyle == int(indicator.FontStyle());
+}
+
 TShownLayout ShownLayout(const TQuorvelEngine &control)
 {
     TShownLayout layout;
@@ -33,9 +42,11 @@ TShownLayout ShownLayout(const TQuorvelEngine &control)
 quint32 DigitState(const TQuorvelEngine &control, int index)
 {
     const TQuorvelDigit &digit = *control.Digits()->Items(index);
+    const bool flags[FlagCount] = { digit.A(), digit.B(), digit.C(), digit.D(), digit.E(), digit.F(), digit.G(),
+        digit.Decimal(), digit.Colon() };
     quint32 state = 0;
     for (int flag = 0; flag < FlagCount; ++flag)
-        state |= quint32(digit.SegmentOn(flag)) << flag;
+        state |= quint32(flags[flag]) << flag;
     if (control.BlinkSingle() && control.BlinkDigit() == index && !control.blinkPhase)
         state |= 1u << BlinkedOffBit;
     if (index == 0 && control.Negative())
@@ -97,16 +108,12 @@ bool EachChangedArea(const TShownContent &shown, const TQuorvelEngine &control, 
         if (shown.Layout.Strips[k] != StripFields(*control.IndicatorCell(placements[k])))
             return false;
     for (int index = 0; index < indicatorCount; ++index)
-        if (!(shown.Layout.Captions[size_t(index)] == ShownCaption(*control.Indicators()->Items(index))))
+        if (!SameCaption(shown.Layout.Captions[size_t(index)], *control.Indicators()->Items(index)))
             return false;
     const auto report = [&sink](const TShownElement &element, quint32 state) {
-        const quint32 changed = element.State ^ state;
-        QRect area;
-        for (int bit = 0; bit < StateBits; ++bit)
-            if (changed & (1u << bit))
-                area |= element.BitAreas[size_t(bit)];
-        if (!area.isEmpty())
-            sink(area);
+        // The element's whole area: the next pass finds the figures.
+        if (element.State != state && !element.Area.isEmpty())
+            sink(element.Area);
     };
     for (int index = 0; index < digitCount; ++index)
         report(shown.Digits[size_t(index)], DigitState(control, index));

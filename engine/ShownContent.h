@@ -84,7 +84,7 @@ std::optional<QRegion> ChangedAreas(const TShownContent &shown, const TShownCont
 
 using TAreaSink = std::function<void(const QRect &area)>;
 // Hands sink, for each digit and indicator whose state differs from shown,
-// the device-pixel bounds of its changed figures, and returns true; returns
+// the device pixels it may touch, and returns true; returns
 // false, handing nothing, when the layout, strips, captions or counts differ,
 // so that only a whole repaint shows the display. Unlike ChangedAreas it
 // allocates nothing, for the value writers.
