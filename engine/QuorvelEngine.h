@@ -55,7 +55,7 @@ using TIndicatorPainter
 // stores, lays out where it must, asks the face for a repaint and marks the
 // properties it changed; the face hears of each once the outermost write has
 // finished.
-class QUORVEL_EXPORT TQuorvelEngine
+class TQuorvelEngine
 {
 public:
     static constexpr int DefaultWidth = 120;

@@ -1,0 +1,5 @@
+// Runs the Qt Quick tests tst_*.qml of this folder on a QGuiApplication: the
+// display's QML module needs no Qt Widgets.
+#include <QtQuickTest/quicktest.h>
+
+QUICK_TEST_MAIN(quorvel)

@@ -1,0 +1,127 @@
+#include "QuorvelTestSupport.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Quorvel;
+
+namespace {
+
+constexpr int Width = 320;
+constexpr int Height = 110;
+
+// One look of the display, written once in QML and once in C++.
+struct TLookCase
+{
+    const char *Name;
+    const char *Qml; // the QuorvelDisplay's settings
+    std::function<void(TQuorvel &)> Widget;
+};
+
+void PrintTo(const TLookCase &look, std::ostream *out) { *out << look.Name; }
+
+void Common(TQuorvel &d)
+{
+    d.SetDigitCount(6);
+    d.SetBrightColor(0x0000FFFF);
+}
+
+const TLookCase Looks[] = {
+    { "Rectangles", "aaLevel: 1", [](TQuorvel &d) { d.SetAALevel(1); } },
+    { "EdgesSlantedSupersampled", "segShape: QuorvelDisplay.SsEdge; slant: 12; aaLevel: 4",
+        [](TQuorvel &d) {
+            d.SetSegShape(ssEdge);
+            d.SetSlant(12);
+            d.SetAALevel(4);
+        } },
+    { "PointedBackwardsColonSquareDots",
+        "segShape: QuorvelDisplay.SsDoubleEdge; slant: -8; aaLevel: 3; showColon: true; "
+        "decimalShape: QuorvelDisplay.DsSquare",
+        [](TQuorvel &d) {
+            d.SetSegShape(ssDoubleEdge);
+            d.SetSlant(-8);
+            d.SetAALevel(3);
+            d.SetShowColon(true);
+            d.SetDecimalShape(dsSquare);
+        } },
+    { "FrameAndIndicators",
+        "borderWidth: 4; bevelOuterStyle: QuorvelDisplay.BvSpace; topMargin: 18; rightMargin: 30; aaLevel: 2; "
+        "topIndicatorCount: 2; rightIndicatorCount: 1; indicators: [ QuorvelIndicator { caption: \"Up\"; value: true "
+        "}, "
+        "QuorvelIndicator { caption: \"V\"; placement: QuorvelDisplay.IpRight } ]",
+        [](TQuorvel &d) {
+            d.SetBorderWidth(4);
+            d.SetBevelOuterStyle(bvSpace);
+            d.SetTopMargin(18);
+            d.SetRightMargin(30);
+            d.SetAALevel(2);
+            d.TopIndicatorCell()->Count = 2;
+            d.RightIndicatorCell()->Count = 1;
+            TLEDIndicator *up = d.Indicators()->Add();
+            up->SetCaption(QStringLiteral("Up"));
+            up->SetValue(true);
+            TLEDIndicator *volts = d.Indicators()->Add();
+            volts->SetCaption(QStringLiteral("V"));
+            volts->SetPlacement(ipRight);
+        } },
+};
+
+class QuorvelQuickPicture : public ::testing::TestWithParam<TLookCase>
+{
+};
+
+// The Qt Quick item and the widget are one engine: with the same settings
+// and size they draw the same picture, pixel for pixel, at the window's
+// device pixel ratio (ctest runs this once more under QT_SCALE_FACTOR=2).
+TEST_P(QuorvelQuickPicture, EqualsTheWidgets)
+{
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral(QUORVEL_QML_DIR));
+    QQmlComponent component(&engine);
+    // The value first: a declaration shows its value after its settings.
+    const QString qml = QStringLiteral("import QtQuick\nimport Quorvel\nQuorvelDisplay {\n asFloat: -123.45\n "
+                                       "width: %1; height: %2; digitCount: 6; brightColor: \"#ffff00\"\n %3\n}")
+                            .arg(Width)
+                            .arg(Height)
+                            .arg(QLatin1String(GetParam().Qml));
+    component.setData(qml.toUtf8(), QUrl());
+    std::unique_ptr<QObject> created(component.create());
+    ASSERT_NE(created, nullptr) << component.errorString().toStdString();
+    auto *item = qobject_cast<QQuickItem *>(created.get());
+    QQuickWindow window;
+    window.resize(Width, Height);
+    item->setParentItem(window.contentItem());
+    window.show();
+    const QImage quick = window.grabWindow().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = window.effectiveDevicePixelRatio();
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2")) {
+        ASSERT_EQ(ratio, 2.0);
+    }
+
+    TQuorvel display;
+    display.resize(Width, Height);
+    Common(display);
+    GetParam().Widget(display);
+    display.setAttribute(Qt::WA_DontShowOnScreen);
+    display.show();
+    display.SetAsFloat(-123.45);
+    const QImage widget = display.PaintPicture(ratio).convertToFormat(QImage::Format_RGB32);
+
+    ASSERT_EQ(quick.size(), widget.size()) << "ratio " << ratio;
+    int differing = 0;
+    for (int y = 0; y < widget.height(); ++y)
+        for (int x = 0; x < widget.width(); ++x)
+            differing += quick.pixel(x, y) != widget.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "ratio " << ratio;
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, QuorvelQuickPicture, ::testing::ValuesIn(Looks),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+} // namespace
