@@ -63,6 +63,20 @@ template <typename Stored> Stored InRange(const char *property, int value)
     return Stored(value);
 }
 
+// Builds the geometry of input into state; while a build finds the digits
+// too small, grow(wanted size, input) takes the size it asks for into input
+// and says whether it did, and the build runs again.
+template <typename Grow> void BuildGrowing(TGeometryInput input, TGeometryState &state, Grow &&grow)
+{
+    for (int step = 0; step < MaxGrowthSteps; ++step) {
+        const TBuildResult result = BuildGeometry(input, state);
+        if (result.Outcome != TBuildResult::GrowWidth && result.Outcome != TBuildResult::GrowHeight)
+            return;
+        if (!grow(QSize(result.NewWidth, result.NewHeight), input))
+            return;
+    }
+}
+
 // Whether a paint handler may have left styles on the canvas that a pass
 // would draw with; the control's own elements set colours only.
 bool HasOwnStyles(const TCanvasState &state)
@@ -222,7 +236,7 @@ void TQuorvelEngine::RepaintArea(const QRect &deviceArea)
 
 void TQuorvelEngine::Invalidate()
 {
-    ++invalidateCount;
+    ++counts.Repaints;
     pictureCurrent = false;
     RepaintAll();
     // Digit and indicator edits repaint without passing a property writer.
@@ -232,7 +246,7 @@ void TQuorvelEngine::Invalidate()
 
 void TQuorvelEngine::InvalidateContent()
 {
-    ++invalidateCount;
+    ++counts.Repaints;
     // A pass that will redraw everything shows everything.
     const bool partial = pictureCurrent && DrawsOwnWay()
         && EachChangedArea(shown, *this, [this](const QRect &area) { RepaintArea(area); });
@@ -689,14 +703,13 @@ void TQuorvelEngine::UpdateLayout()
         // when the face cannot take the size asked for.
         const QScopedValueRollback<bool> laying(inLayout, true);
         const QSize before = face.Size();
-        for (int step = 0; step < MaxGrowthSteps; ++step) {
-            const TBuildResult result = BuildGeometry(LayoutInput(), geometry);
-            if (result.Outcome != TBuildResult::GrowWidth && result.Outcome != TBuildResult::GrowHeight)
-                break;
+        BuildGrowing(LayoutInput(), geometry, [this](const QSize &wanted, TGeometryInput &input) {
             const QSize previous = face.Size();
-            if (face.Grow(QSize(result.NewWidth, result.NewHeight)) == previous)
-                break;
-        }
+            if (face.Grow(wanted) == previous)
+                return false;
+            input = LayoutInput();
+            return true;
+        });
         if (face.Size() != before) {
             PlaceIndicatorCells();
             ResizeBitmaps(face.PixelRatio());
@@ -849,8 +862,8 @@ const QImage &TQuorvelEngine::PaintPicture(qreal ratio)
             for (const QRect &area : *damage)
                 ReduceBitmap(drawn, picture, scale, area);
         }
-        ++partialPasses;
-        lastDamage = *damage;
+        ++counts.PartialPasses;
+        counts.LastDamage = *damage;
     }
     picture.setDevicePixelRatio(ratio);
     return picture;
@@ -1011,13 +1024,12 @@ QSize TQuorvelEngine::MinimumSizeHint() const
     input.Width = 1;
     input.Height = 1;
     TGeometryState state = geometry;
-    for (int step = 0; step < MaxGrowthSteps; ++step) {
-        const TBuildResult result = BuildGeometry(input, state);
-        if (result.Outcome != TBuildResult::GrowWidth && result.Outcome != TBuildResult::GrowHeight)
-            break;
-        input.Width = result.NewWidth;
-        input.Height = result.NewHeight;
-    }
+    BuildGrowing(input, state, [&input](const QSize &wanted, TGeometryInput &grown) {
+        grown.Width = wanted.width();
+        grown.Height = wanted.height();
+        input = grown;
+        return true;
+    });
     return QSize(input.Width, input.Height);
 }
 

@@ -229,11 +229,17 @@ public:
     THandlerErrors handlerErrors;
     // Layouts since creation; a pass that finds a new one redraws all.
     int layoutCount = 0;
-    // Repaint requests, and the passes that redrew part of the picture with
-    // the device pixels the last of them redrew: what tests look at.
-    int invalidateCount = 0;
-    int partialPasses = 0;
-    QRegion lastDamage;
+    // What tests and benchmarks count of the engine's work; nothing reads
+    // it back.
+    struct TWorkCounts
+    {
+        // Repaints asked for, whole or of changed elements.
+        int Repaints = 0;
+        // Passes that redrew part of the picture, and the device pixels the
+        // last of them redrew.
+        int PartialPasses = 0;
+        QRegion LastDamage;
+    } counts;
 
 private:
     // Runs write; when it is the outermost, then tells the face of every

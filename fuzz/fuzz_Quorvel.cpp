@@ -465,7 +465,7 @@ TDisplayState StateOf(const TQuorvel &d)
     TDisplayState state { {}, d.size(), d.isEnabled(), d.Negative(), Internals(d).blinkPhase,
         d.BlinkTimer()->isActive(), d.BlinkTimer()->interval(), Internals(d).geometry.SlantOffset,
         Internals(d).geometry.HorzLength, Internals(d).geometry.VertLength, Internals(d).geometry.Store,
-        Internals(d).layoutCount, Internals(d).invalidateCount, {}, {}, {} };
+        Internals(d).layoutCount, Internals(d).counts.Repaints, {}, {}, {} };
     const QMetaObject &meta = TQuorvel::staticMetaObject;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
         state.Properties.push_back(meta.property(i).read(&d));

@@ -81,10 +81,10 @@ TEST_F(IndicatorEditor, AddAppendsADefaultIndicatorAndLoadsIt)
 {
     Load(7);
     form.edIndicatorCaption->setText(QStringLiteral("unsaved"));
-    const int repaints = Internals(*led).invalidateCount;
+    const int repaints = Internals(*led).counts.Repaints;
     Click(form.btAddIndicator);
     ASSERT_EQ(Count(), StartupIndicatorCount + 1);
-    EXPECT_EQ(Internals(*led).invalidateCount, repaints);
+    EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
     EXPECT_EQ(form.edIndicatorIndex->text(), QStringLiteral("11"));
     EXPECT_EQ(form.edIndicatorCaption->text(), QString());
     EXPECT_EQ(form.cbIndicatorPlacement->currentText(), QStringLiteral("ipTop"));
@@ -277,7 +277,7 @@ TEST_F(IndicatorEditor, ChangeWritesEveryField)
     Click(form.ckFontBold);
     Click(form.ckFontItalic);
     Click(form.ckFontStrikeout);
-    const int repaints = Internals(*led).invalidateCount;
+    const int repaints = Internals(*led).counts.Repaints;
     Click(form.btChangeIndicator);
 
     const TLEDIndicator *indicator = Indicator(9);
@@ -289,7 +289,7 @@ TEST_F(IndicatorEditor, ChangeWritesEveryField)
     EXPECT_EQ(indicator->FontSize(), 12);
     EXPECT_EQ(indicator->FontPitch(), fpFixed);
     EXPECT_EQ(indicator->FontStyle(), TFontStyles(fsItalic | fsStrikeOut));
-    EXPECT_GT(Internals(*led).invalidateCount, repaints);
+    EXPECT_GT(Internals(*led).counts.Repaints, repaints);
     // Nothing else moved.
     EXPECT_EQ(Indicator(8)->Caption(), QStringLiteral("Down"));
     EXPECT_EQ(Indicator(10)->Caption(), QStringLiteral("PM"));
@@ -302,11 +302,11 @@ TEST_F(IndicatorEditor, ChangeWithAnInvalidIndexDoesNothing)
         SCOPED_TRACE(text);
         Type(form.edIndicatorIndex, QLatin1String(text));
         form.edIndicatorCaption->setText(QStringLiteral("Lost"));
-        const int repaints = Internals(*led).invalidateCount;
+        const int repaints = Internals(*led).counts.Repaints;
         Click(form.btChangeIndicator);
         Click(form.btIndicatorDelete);
         EXPECT_EQ(Captions(), before);
-        EXPECT_EQ(Internals(*led).invalidateCount, repaints);
+        EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
         EXPECT_EQ(form.edIndicatorIndex->text(), QLatin1String(text));
     }
 }
@@ -357,9 +357,9 @@ TEST_F(IndicatorEditor, DeletingTheOnlyIndicatorLeavesTheIndexAtMinusOne)
 TEST_F(IndicatorEditor, DeleteDoesNotRepaint)
 {
     Load(4);
-    const int repaints = Internals(*led).invalidateCount;
+    const int repaints = Internals(*led).counts.Repaints;
     Click(form.btIndicatorDelete);
-    EXPECT_EQ(Internals(*led).invalidateCount, repaints);
+    EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
 }
 
 TEST_F(IndicatorEditor, CountBoxesSetTheirStripsSlotCountWithoutRepainting)
@@ -378,13 +378,13 @@ TEST_F(IndicatorEditor, CountBoxesSetTheirStripsSlotCountWithoutRepainting)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
-        const int repaints = Internals(*led).invalidateCount;
+        const int repaints = Internals(*led).counts.Repaints;
         const int layouts = Internals(*led).layoutCount;
         Type(form.*c.Box, QStringLiteral("9"));
         EXPECT_EQ(((*led).*c.Cell)()->Count, 9);
         Type(form.*c.Box, QStringLiteral("-3"));
         EXPECT_EQ(((*led).*c.Cell)()->Count, -3);
-        EXPECT_EQ(Internals(*led).invalidateCount, repaints);
+        EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
         EXPECT_EQ(Internals(*led).layoutCount, layouts);
     }
 }

@@ -100,11 +100,11 @@ TEST_F(DemoStrips, BevelsCountForStripsWhateverTheirStyle)
 
 TEST_F(DemoStrips, StripFieldsNeitherLayOutNorRepaint)
 {
-    const int repaints = Internals(display).invalidateCount;
+    const int repaints = Internals(display).counts.Repaints;
     const int layouts = Internals(display).layoutCount;
     display.RightIndicatorCell()->Count = 2;
     display.RightIndicatorCell()->TopMargin = 9;
-    EXPECT_EQ(Internals(display).invalidateCount, repaints);
+    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
     EXPECT_EQ(Internals(display).layoutCount, layouts);
     EXPECT_EQ(display.RightIndicatorCell()->IndicatorOrigin(1).y(), 26 + 9 + (83 - 9 - 2) / 2);
 }

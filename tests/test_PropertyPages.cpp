@@ -315,13 +315,13 @@ TEST_F(PropertyPages, DisplayPlaceIsBoundedSoThatQtCanPlaceIt)
 TEST_F(PropertyPages, CopyingTheStateBackWritesNothing)
 {
     const int layouts = Internals(*led).layoutCount;
-    const int repaints = Internals(*led).invalidateCount;
+    const int repaints = Internals(*led).counts.Repaints;
     // Reads as the current Gap: the handler's write changes nothing, and
     // copying the state back must not write any property again.
     Type(form.edGap, QStringLiteral("02"));
     EXPECT_EQ(form.edGap->text(), QStringLiteral("2"));
     EXPECT_EQ(Internals(*led).layoutCount, layouts);
-    EXPECT_EQ(Internals(*led).invalidateCount, repaints);
+    EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
     EXPECT_EQ(led->DecimalAt(), -1);
 }
 
@@ -499,11 +499,11 @@ TEST_F(PropertyPages, CancelledColourChangesNeitherPropertyNorSwatch)
     for (const ColorCase &c : ColorCases) {
         SCOPED_TRACE(c.Name);
         const TColor before = (led->*c.Read)();
-        const int repaints = Internals(*led).invalidateCount;
+        const int repaints = Internals(*led).counts.Repaints;
         Click(form.*c.Button);
         EXPECT_EQ((led->*c.Read)(), before);
         EXPECT_EQ((form.*c.Swatch)->BrushColor(), before);
-        EXPECT_EQ(Internals(*led).invalidateCount, repaints);
+        EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
     }
 }
 

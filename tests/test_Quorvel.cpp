@@ -100,9 +100,9 @@ TEST(QuorvelWriters, CurrentValueDoesNothingExceptAlwaysActingWriters)
             continue;
         SCOPED_TRACE(property.name());
         const int layouts = Internals(display).layoutCount;
-        const int repaints = Internals(display).invalidateCount;
+        const int repaints = Internals(display).counts.Repaints;
         ASSERT_TRUE(property.write(&display, property.read(&display)));
-        const bool acted = Internals(display).layoutCount != layouts || Internals(display).invalidateCount != repaints;
+        const bool acted = Internals(display).layoutCount != layouts || Internals(display).counts.Repaints != repaints;
         EXPECT_EQ(acted, alwaysAct.count(QString::fromLatin1(property.name())) == 1);
         ++checked;
     }
@@ -136,12 +136,12 @@ TEST_P(QuorvelWriterEffect, NewValueStoresLaysOutAsListedAndRepaints)
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
     const int layouts = Internals(display).layoutCount;
-    const int repaints = Internals(display).invalidateCount;
+    const int repaints = Internals(display).counts.Repaints;
     const std::vector<int> strips = StripRectangles(display);
     ASSERT_TRUE(display.setProperty(c.Property, c.Value));
     EXPECT_EQ(display.property(c.Property), c.Value);
     EXPECT_EQ(Internals(display).layoutCount > layouts, c.LaysOut);
-    EXPECT_GT(Internals(display).invalidateCount, repaints);
+    EXPECT_GT(Internals(display).counts.Repaints, repaints);
     EXPECT_EQ(StripRectangles(display) != strips, c.PlacesStrips);
 }
 
@@ -194,7 +194,7 @@ TEST(QuorvelWriters, ValuesOutsideAnEnumerationAreIgnored)
     TQuorvel &display = laidOut.display;
     TLEDIndicator *indicator = display.Indicators()->Add();
     const int layouts = Internals(display).layoutCount;
-    const int repaints = Internals(display).invalidateCount;
+    const int repaints = Internals(display).counts.Repaints;
     EXPECT_TRUE(display.setProperty("SegShape", 7));
     display.SetPolarityDisplay(TPolarityDisplay(4));
     display.SetDecimalShape(TDotShape(2));
@@ -208,17 +208,17 @@ TEST(QuorvelWriters, ValuesOutsideAnEnumerationAreIgnored)
     EXPECT_EQ(indicator->Placement(), ipTop);
     EXPECT_EQ(indicator->FontPitch(), fpDefault);
     EXPECT_EQ(Internals(display).layoutCount, layouts);
-    EXPECT_EQ(Internals(display).invalidateCount, repaints);
+    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
 }
 
 TEST(QuorvelWriters, LeadingZeroBlankOnlyStores)
 {
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
-    const int repaints = Internals(display).invalidateCount;
+    const int repaints = Internals(display).counts.Repaints;
     display.SetLeadingZeroBlank(true);
     EXPECT_TRUE(display.LeadingZeroBlank());
-    EXPECT_EQ(Internals(display).invalidateCount, repaints);
+    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
     EXPECT_EQ(ShownDigits(display), "0000");
 }
 
@@ -237,13 +237,13 @@ TEST(QuorvelWriters, AutoLayoutOffChangesNothingOnLaysOut)
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
     int layouts = Internals(display).layoutCount;
-    int repaints = Internals(display).invalidateCount;
+    int repaints = Internals(display).counts.Repaints;
     display.SetAutoLayout(false);
     EXPECT_EQ(Internals(display).layoutCount, layouts);
-    EXPECT_EQ(Internals(display).invalidateCount, repaints);
+    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
     display.SetAutoLayout(true);
     EXPECT_EQ(Internals(display).layoutCount, layouts + 1);
-    EXPECT_GT(Internals(display).invalidateCount, repaints);
+    EXPECT_GT(Internals(display).counts.Repaints, repaints);
 }
 
 TEST(QuorvelWriters, AALevelCapsAtFiveAndSizesTheBitmaps)
@@ -258,12 +258,12 @@ TEST(QuorvelWriters, AALevelCapsAtFiveAndSizesTheBitmaps)
     display.SetAALevel(7);
     EXPECT_EQ(display.AALevel(), 5);
     EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(600, 250));
-    int repaints = Internals(display).invalidateCount;
+    int repaints = Internals(display).counts.Repaints;
     display.SetAALevel(5);
-    EXPECT_EQ(Internals(display).invalidateCount, repaints) << "the stored value again";
+    EXPECT_EQ(Internals(display).counts.Repaints, repaints) << "the stored value again";
     display.SetAALevel(9);
     EXPECT_EQ(display.AALevel(), 5);
-    EXPECT_GT(Internals(display).invalidateCount, repaints) << "compared before the cap";
+    EXPECT_GT(Internals(display).counts.Repaints, repaints) << "compared before the cap";
     display.SetAALevel(1);
     EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(120, 50));
 }
@@ -286,11 +286,11 @@ TEST(QuorvelDigitCount, OutOfRangeValuesAreIgnored)
     TQuorvel &display = laidOut.display;
     for (int value : { 0, 25, 255, 300, -4 }) {
         SCOPED_TRACE(value);
-        const int repaints = Internals(display).invalidateCount;
+        const int repaints = Internals(display).counts.Repaints;
         display.SetDigitCount(value);
         EXPECT_EQ(display.DigitCount(), 4);
         EXPECT_EQ(display.Digits()->Count(), 4);
-        EXPECT_EQ(Internals(display).invalidateCount, repaints);
+        EXPECT_EQ(Internals(display).counts.Repaints, repaints);
     }
     display.SetDigitCount(24);
     EXPECT_EQ(display.Digits()->Count(), 24);
@@ -316,7 +316,7 @@ TEST_P(QuorvelRanges, ValueBeyondTheRangeThrowsAndChangesNothing)
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
     const QVariant before = display.property(range.Property);
-    const int repaints = Internals(display).invalidateCount;
+    const int repaints = Internals(display).counts.Repaints;
     try {
         display.setProperty(range.Property, range.Refused);
         FAIL() << "no error";
@@ -326,7 +326,7 @@ TEST_P(QuorvelRanges, ValueBeyondTheRangeThrowsAndChangesNothing)
             << error.what();
     }
     EXPECT_EQ(display.property(range.Property), before);
-    EXPECT_EQ(Internals(display).invalidateCount, repaints);
+    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
     EXPECT_TRUE(display.setProperty(range.Property, range.Edge));
     EXPECT_EQ(display.property(range.Property).metaType(), QMetaType::fromType<int>());
 }

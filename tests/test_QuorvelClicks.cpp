@@ -229,11 +229,11 @@ TEST(QuorvelBlink, TickWhileNotBlinkingOnlyStopsTheTimer)
 {
     TQuorvel display;
     display.BlinkTimer()->start();
-    const int repaints = Internals(display).invalidateCount;
+    const int repaints = Internals(display).counts.Repaints;
     BlinkTick(display);
     EXPECT_FALSE(display.BlinkTimer()->isActive());
     EXPECT_FALSE(Internals(display).blinkPhase);
-    EXPECT_EQ(Internals(display).invalidateCount, repaints);
+    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
 }
 
 TEST(QuorvelBlink, DigitWithoutACellKeepsTheTimerRepainting)
@@ -241,11 +241,11 @@ TEST(QuorvelBlink, DigitWithoutACellKeepsTheTimerRepainting)
     TQuorvel display;
     display.SetBlinkDigit(200);
     display.SetBlinkSingle(true);
-    const int repaints = Internals(display).invalidateCount;
+    const int repaints = Internals(display).counts.Repaints;
     BlinkTick(display);
     BlinkTick(display);
     EXPECT_TRUE(display.BlinkTimer()->isActive());
-    EXPECT_EQ(Internals(display).invalidateCount, repaints + 2);
+    EXPECT_EQ(Internals(display).counts.Repaints, repaints + 2);
 }
 
 TEST(QuorvelBlink, MovingTheDigitKeepsThePhase)

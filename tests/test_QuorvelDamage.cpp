@@ -287,7 +287,7 @@ TEST_P(DamageSequence, PartialRepaintEqualsFullRedraw)
         ASSERT_EQ(Difference(partly, full), "") << "after " << Trail(sequence);
     }
     // Otherwise the sequence proves nothing of partial passes.
-    EXPECT_GT(Internals(display).partialPasses, StepCount / 10);
+    EXPECT_GT(Internals(display).counts.PartialPasses, StepCount / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, DamageSequence,
@@ -388,13 +388,13 @@ constexpr int CellReach = 12;
 
 TEST_F(DamageOnScreen, WritingTheLastDigitRepaintsItsCellAlone)
 {
-    const int passes = Internals(display).partialPasses;
+    const int passes = Internals(display).counts.PartialPasses;
     display.SetAsInteger(123456781);
     const QRegion repainted = Repainted();
     EXPECT_TRUE(repainted.contains(CellRect(display, 9)));
     EXPECT_FALSE(repainted.intersects(CellRect(display, 8).adjusted(0, 0, -CellReach, 0)));
-    EXPECT_EQ(Internals(display).partialPasses, passes + 1);
-    EXPECT_FALSE(Internals(display).lastDamage.intersects(CellRect(display, 8)));
+    EXPECT_EQ(Internals(display).counts.PartialPasses, passes + 1);
+    EXPECT_FALSE(Internals(display).counts.LastDamage.intersects(CellRect(display, 8)));
 }
 
 TEST_F(DamageOnScreen, SignAndIndicatorRepaintTheirCells)
@@ -414,10 +414,10 @@ TEST_F(DamageOnScreen, SignAndIndicatorRepaintTheirCells)
 
 TEST_F(DamageOnScreen, OtherWritesRepaintEverything)
 {
-    const int passes = Internals(display).partialPasses;
+    const int passes = Internals(display).counts.PartialPasses;
     display.SetBrightColor(0x0000FF00);
     EXPECT_EQ(Repainted().boundingRect(), display.rect());
-    EXPECT_EQ(Internals(display).partialPasses, passes);
+    EXPECT_EQ(Internals(display).counts.PartialPasses, passes);
 }
 
 // While a paint handler is assigned every pass calls it for every element,
@@ -441,10 +441,10 @@ TEST_F(DamageOnScreen, PaintHandlersAndTheirStylesKeepPassesWhole)
 
     display.SetOnPaintSegment({});
     Settle();
-    const int passes = Internals(display).partialPasses;
+    const int passes = Internals(display).counts.PartialPasses;
     display.SetAsInteger(123456783);
     Repainted();
-    EXPECT_EQ(Internals(display).partialPasses, passes);
+    EXPECT_EQ(Internals(display).counts.PartialPasses, passes);
 }
 
 } // namespace

@@ -104,16 +104,16 @@ TEST_F(DigitTest, PlusAndMinusSetTheDisplaysSign)
 
 TEST_F(DigitTest, ChangeRepaintsOnlyWhenNotifyIsOnAndTheFlagChanges)
 {
-    const int before = Internals(display).invalidateCount;
+    const int before = Internals(display).counts.Repaints;
     digit.SetG(true);
-    EXPECT_EQ(Internals(display).invalidateCount, before) << "a new digit is silent";
+    EXPECT_EQ(Internals(display).counts.Repaints, before) << "a new digit is silent";
     digit.Notify = true;
     digit.SetG(true);
-    EXPECT_EQ(Internals(display).invalidateCount, before) << "same value";
+    EXPECT_EQ(Internals(display).counts.Repaints, before) << "same value";
     digit.SetG(false);
-    EXPECT_EQ(Internals(display).invalidateCount, before + 1);
+    EXPECT_EQ(Internals(display).counts.Repaints, before + 1);
     digit.SetBlank(true);
-    EXPECT_EQ(Internals(display).invalidateCount, before + 1) << "Blank never reports";
+    EXPECT_EQ(Internals(display).counts.Repaints, before + 1) << "Blank never reports";
 }
 
 TEST_F(DigitTest, AssignCopiesFlagsAndValuesButNotRectOrNotify)
@@ -124,14 +124,14 @@ TEST_F(DigitTest, AssignCopiesFlagsAndValuesButNotRectOrNotify)
     source.SetColon(true);
     source.DigitRect = TRect { 1, 2, 3, 4 };
     digit.Notify = true;
-    const int before = Internals(display).invalidateCount;
+    const int before = Internals(display).counts.Repaints;
     digit.Assign(source);
     EXPECT_EQ(Flags(digit), Flags(source));
     EXPECT_EQ(digit.AsInteger(), 4);
     EXPECT_EQ(digit.AsChar(), 'x');
     EXPECT_EQ(digit.DigitRect, TRect {});
     EXPECT_TRUE(digit.Notify);
-    EXPECT_EQ(Internals(display).invalidateCount, before);
+    EXPECT_EQ(Internals(display).counts.Repaints, before);
 }
 
 TEST_F(DigitTest, IndexErrors)
@@ -146,14 +146,14 @@ TEST(DigitsTest, EnableAndDisableNotifyReachEveryDigitWithoutRepainting)
 {
     TQuorvel display;
     TQuorvelDigits &digits = *display.Digits();
-    const int before = Internals(display).invalidateCount;
+    const int before = Internals(display).counts.Repaints;
     digits.EnableNotify();
     for (int i = 0; i < digits.Count(); ++i)
         EXPECT_TRUE(digits.Items(i)->Notify);
     digits.DisableNotify();
     for (int i = 0; i < digits.Count(); ++i)
         EXPECT_FALSE(digits.Items(i)->Notify);
-    EXPECT_EQ(Internals(display).invalidateCount, before);
+    EXPECT_EQ(Internals(display).counts.Repaints, before);
 }
 
 TEST(DigitsTest, ChangesBetweenBeginAndEndUpdateAreNotPassedOn)
@@ -161,13 +161,13 @@ TEST(DigitsTest, ChangesBetweenBeginAndEndUpdateAreNotPassedOn)
     TQuorvel display;
     TQuorvelDigits &digits = *display.Digits();
     digits.EnableNotify();
-    const int before = Internals(display).invalidateCount;
+    const int before = Internals(display).counts.Repaints;
     digits.BeginUpdate();
     digits.Items(0)->SetG(true);
     digits.EndUpdate();
-    EXPECT_EQ(Internals(display).invalidateCount, before);
+    EXPECT_EQ(Internals(display).counts.Repaints, before);
     digits.Items(0)->SetG(false);
-    EXPECT_EQ(Internals(display).invalidateCount, before + 1);
+    EXPECT_EQ(Internals(display).counts.Repaints, before + 1);
 }
 
 // ---- Tables ---------------------------------------------------------------

@@ -231,9 +231,9 @@ TEST(QuorvelValueWriters, OneRepaintRequestPerValueWrite)
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
     display.Digits()->EnableNotify();
-    int before = Internals(display).invalidateCount;
+    int before = Internals(display).counts.Repaints;
     display.SetAsInteger(8765);
-    EXPECT_EQ(Internals(display).invalidateCount, before + 1);
+    EXPECT_EQ(Internals(display).counts.Repaints, before + 1);
     EXPECT_TRUE(display.Digits()->Items(2)->Notify) << "reports are on again after the batch";
 }
 
@@ -322,7 +322,7 @@ TEST_P(QuorvelValueFailures, ThrowAndLeaveTheDisplayAsItWas)
     GetParam().Prepare(display);
     display.SetAsInteger(-123);
     const std::string shown = ShownDigits(display);
-    const int repaints = Internals(display).invalidateCount;
+    const int repaints = Internals(display).counts.Repaints;
     try {
         GetParam().Write(display);
         ADD_FAILURE() << "no error";
@@ -341,7 +341,7 @@ TEST_P(QuorvelValueFailures, ThrowAndLeaveTheDisplayAsItWas)
     EXPECT_EQ(display.AsFloat(), 0.0);
     EXPECT_EQ(display.DecimalAt(), 1);
     EXPECT_FALSE(display.ShowDecimal());
-    EXPECT_EQ(Internals(display).invalidateCount, repaints);
+    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, QuorvelValueFailures,
