@@ -1,13 +1,13 @@
 #include "QuorvelTestSupport.h"
 
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
+#include <QFile>
+#include <QQmlError>
+#include <QQuickView>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <functional>
 
 using namespace Quorvel;
 
@@ -81,25 +81,25 @@ class QuorvelQuickPicture : public ::testing::TestWithParam<TLookCase>
 // device pixel ratio (ctest runs this once more under QT_SCALE_FACTOR=2).
 TEST_P(QuorvelQuickPicture, EqualsTheWidgets)
 {
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral(QUORVEL_QML_DIR));
-    QQmlComponent component(&engine);
+    // As an application finds the module: on QML_IMPORT_PATH, which ctest
+    // points at the build tree, in a QQuickView.
+    QTemporaryDir directory;
+    QFile file(directory.filePath(QStringLiteral("Display.qml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     // The value first: a declaration shows its value after its settings.
-    const QString qml = QStringLiteral("import QtQuick\nimport Quorvel\nQuorvelDisplay {\n asFloat: -123.45\n "
-                                       "width: %1; height: %2; digitCount: 6; brightColor: \"#ffff00\"\n %3\n}")
-                            .arg(Width)
-                            .arg(Height)
-                            .arg(QLatin1String(GetParam().Qml));
-    component.setData(qml.toUtf8(), QUrl());
-    std::unique_ptr<QObject> created(component.create());
-    ASSERT_NE(created, nullptr) << component.errorString().toStdString();
-    auto *item = qobject_cast<QQuickItem *>(created.get());
-    QQuickWindow window;
-    window.resize(Width, Height);
-    item->setParentItem(window.contentItem());
-    window.show();
-    const QImage quick = window.grabWindow().convertToFormat(QImage::Format_RGB32);
-    const qreal ratio = window.effectiveDevicePixelRatio();
+    file.write(QStringLiteral("import QtQuick\nimport Quorvel\nQuorvelDisplay {\n asFloat: -123.45\n "
+                              "width: %1; height: %2; digitCount: 6; brightColor: \"#ffff00\"\n %3\n}")
+                   .arg(Width)
+                   .arg(Height)
+                   .arg(QLatin1String(GetParam().Qml))
+                   .toUtf8());
+    file.close();
+    QQuickView view;
+    view.setSource(QUrl::fromLocalFile(file.fileName()));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << qPrintable(view.errors().value(0).toString());
+    view.show();
+    const QImage quick = view.grabWindow().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = view.effectiveDevicePixelRatio();
     if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2")) {
         ASSERT_EQ(ratio, 2.0);
     }
