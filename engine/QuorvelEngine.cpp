@@ -99,9 +99,9 @@ QRect ControlArea(const QRect &device, qreal ratio)
 
 } // namespace
 
-TQuorvelEngine::TQuorvelEngine(TQuorvelFace &face, QObject *owner)
-    : face(face)
-    , owner(owner)
+TQuorvelEngine::TQuorvelEngine(TQuorvelFace &shownBy, QObject *ownedBy)
+    : face(shownBy)
+    , owner(ownedBy)
 {
     digits = std::make_unique<TQuorvelDigits>(this);
     for (int i = 0; i < digitCount; ++i)

@@ -61,9 +61,9 @@ public:
     static constexpr int DefaultWidth = 120;
     static constexpr int DefaultHeight = 50;
 
-    // owner parents the blink timer and carries queued work; it lives as
+    // ownedBy parents the blink timer and carries queued work; it lives as
     // long as the engine.
-    TQuorvelEngine(TQuorvelFace &face, QObject *owner);
+    TQuorvelEngine(TQuorvelFace &shownBy, QObject *ownedBy);
     ~TQuorvelEngine();
     TQuorvelEngine(const TQuorvelEngine &) = delete;
     TQuorvelEngine &operator=(const TQuorvelEngine &) = delete;
