@@ -11,64 +11,45 @@
 #include <QQuickWindow>
 
 #include <exception>
-#include <iterator>
 #include <utility>
 
 namespace Quorvel {
 
 namespace {
 
-// The change signal of each property the engine reports, in TProperty order.
-constexpr void (TQuorvelQuickItem::*ChangeSignals[])() = {
-    &TQuorvelQuickItem::brightColorChanged,
-    &TQuorvelQuickItem::dimColorChanged,
-    &TQuorvelQuickItem::backColorChanged,
-    &TQuorvelQuickItem::spacingChanged,
-    &TQuorvelQuickItem::gapChanged,
-    &TQuorvelQuickItem::segWidthChanged,
-    &TQuorvelQuickItem::vertSegLengthChanged,
-    &TQuorvelQuickItem::horzSegLengthChanged,
-    &TQuorvelQuickItem::segShapeChanged,
-    &TQuorvelQuickItem::digitCountChanged,
-    &TQuorvelQuickItem::showDecimalChanged,
-    &TQuorvelQuickItem::showColonChanged,
-    &TQuorvelQuickItem::decimalAtChanged,
-    &TQuorvelQuickItem::decimalShapeChanged,
-    &TQuorvelQuickItem::colonShapeChanged,
-    &TQuorvelQuickItem::autoLayoutChanged,
-    &TQuorvelQuickItem::topMarginChanged,
-    &TQuorvelQuickItem::leftMarginChanged,
-    &TQuorvelQuickItem::bottomMarginChanged,
-    &TQuorvelQuickItem::rightMarginChanged,
-    &TQuorvelQuickItem::digitWidthChanged,
-    &TQuorvelQuickItem::digitHeightChanged,
-    &TQuorvelQuickItem::asIntegerChanged,
-    &TQuorvelQuickItem::asFloatChanged,
-    &TQuorvelQuickItem::asFixedChanged,
-    &TQuorvelQuickItem::asStringChanged,
-    &TQuorvelQuickItem::polarityDisplayChanged,
-    &TQuorvelQuickItem::leadingZeroBlankChanged,
-    &TQuorvelQuickItem::bevelInnerStyleChanged,
-    &TQuorvelQuickItem::bevelInnerWidthChanged,
-    &TQuorvelQuickItem::bevelOuterStyleChanged,
-    &TQuorvelQuickItem::bevelOuterWidthChanged,
-    &TQuorvelQuickItem::bevelLightColorChanged,
-    &TQuorvelQuickItem::bevelShadowColorChanged,
-    &TQuorvelQuickItem::bevelColorChanged,
-    &TQuorvelQuickItem::borderWidthChanged,
-    &TQuorvelQuickItem::borderColorChanged,
-    &TQuorvelQuickItem::slantChanged,
-    &TQuorvelQuickItem::aaLevelChanged,
-    &TQuorvelQuickItem::blinkSingleChanged,
-    &TQuorvelQuickItem::blinkDigitChanged,
-};
-static_assert(std::size(ChangeSignals) == PropertyCount);
-
-// A digit's flag writers by segment index.
-constexpr void (TQuorvelDigit::*FlagWriters[])(bool)
-    = { &TQuorvelDigit::SetA, &TQuorvelDigit::SetB, &TQuorvelDigit::SetC, &TQuorvelDigit::SetD, &TQuorvelDigit::SetE,
-          &TQuorvelDigit::SetF, &TQuorvelDigit::SetG, &TQuorvelDigit::SetDecimal, &TQuorvelDigit::SetColon };
-static_assert(std::size(FlagWriters) == FlagCount);
+// Writes the flag of a digit that segment index names, 0 to 8.
+void WriteFlag(TQuorvelDigit &digit, int segment, bool on)
+{
+    switch (segment) {
+    case segA:
+        digit.SetA(on);
+        break;
+    case segB:
+        digit.SetB(on);
+        break;
+    case segC:
+        digit.SetC(on);
+        break;
+    case segD:
+        digit.SetD(on);
+        break;
+    case segE:
+        digit.SetE(on);
+        break;
+    case segF:
+        digit.SetF(on);
+        break;
+    case segG:
+        digit.SetG(on);
+        break;
+    case segDecimal:
+        digit.SetDecimal(on);
+        break;
+    case segColon:
+        digit.SetColon(on);
+        break;
+    }
+}
 
 } // namespace
 
@@ -410,7 +391,7 @@ void TQuorvelQuickItem::setSegmentOn(int digit, int segment, bool on)
         qmlWarning(this) << "setSegmentOn: segment " << segment << " is out of range 0 to " << FlagCount - 1;
         return;
     }
-    (shown->*FlagWriters[segment])(on);
+    WriteFlag(*shown, segment, on);
     // A digit reports its writes only once a value write has run.
     m_engine.InvalidateContent();
 }
@@ -500,7 +481,134 @@ void TQuorvelQuickItem::HintsChanged()
     setImplicitSize(hint.width(), hint.height());
 }
 
-void TQuorvelQuickItem::PropertyChanged(TProperty property) { Q_EMIT(this->*ChangeSignals[int(property)])(); }
+void TQuorvelQuickItem::PropertyChanged(TProperty property)
+{
+    switch (property) {
+    case TProperty::BrightColor:
+        Q_EMIT brightColorChanged();
+        break;
+    case TProperty::DimColor:
+        Q_EMIT dimColorChanged();
+        break;
+    case TProperty::BackColor:
+        Q_EMIT backColorChanged();
+        break;
+    case TProperty::Spacing:
+        Q_EMIT spacingChanged();
+        break;
+    case TProperty::Gap:
+        Q_EMIT gapChanged();
+        break;
+    case TProperty::SegWidth:
+        Q_EMIT segWidthChanged();
+        break;
+    case TProperty::VertSegLength:
+        Q_EMIT vertSegLengthChanged();
+        break;
+    case TProperty::HorzSegLength:
+        Q_EMIT horzSegLengthChanged();
+        break;
+    case TProperty::SegShape:
+        Q_EMIT segShapeChanged();
+        break;
+    case TProperty::DigitCount:
+        Q_EMIT digitCountChanged();
+        break;
+    case TProperty::ShowDecimal:
+        Q_EMIT showDecimalChanged();
+        break;
+    case TProperty::ShowColon:
+        Q_EMIT showColonChanged();
+        break;
+    case TProperty::DecimalAt:
+        Q_EMIT decimalAtChanged();
+        break;
+    case TProperty::DecimalShape:
+        Q_EMIT decimalShapeChanged();
+        break;
+    case TProperty::ColonShape:
+        Q_EMIT colonShapeChanged();
+        break;
+    case TProperty::AutoLayout:
+        Q_EMIT autoLayoutChanged();
+        break;
+    case TProperty::TopMargin:
+        Q_EMIT topMarginChanged();
+        break;
+    case TProperty::LeftMargin:
+        Q_EMIT leftMarginChanged();
+        break;
+    case TProperty::BottomMargin:
+        Q_EMIT bottomMarginChanged();
+        break;
+    case TProperty::RightMargin:
+        Q_EMIT rightMarginChanged();
+        break;
+    case TProperty::DigitWidth:
+        Q_EMIT digitWidthChanged();
+        break;
+    case TProperty::DigitHeight:
+        Q_EMIT digitHeightChanged();
+        break;
+    case TProperty::AsInteger:
+        Q_EMIT asIntegerChanged();
+        break;
+    case TProperty::AsFloat:
+        Q_EMIT asFloatChanged();
+        break;
+    case TProperty::AsFixed:
+        Q_EMIT asFixedChanged();
+        break;
+    case TProperty::AsString:
+        Q_EMIT asStringChanged();
+        break;
+    case TProperty::PolarityDisplay:
+        Q_EMIT polarityDisplayChanged();
+        break;
+    case TProperty::LeadingZeroBlank:
+        Q_EMIT leadingZeroBlankChanged();
+        break;
+    case TProperty::BevelInnerStyle:
+        Q_EMIT bevelInnerStyleChanged();
+        break;
+    case TProperty::BevelInnerWidth:
+        Q_EMIT bevelInnerWidthChanged();
+        break;
+    case TProperty::BevelOuterStyle:
+        Q_EMIT bevelOuterStyleChanged();
+        break;
+    case TProperty::BevelOuterWidth:
+        Q_EMIT bevelOuterWidthChanged();
+        break;
+    case TProperty::BevelLightColor:
+        Q_EMIT bevelLightColorChanged();
+        break;
+    case TProperty::BevelShadowColor:
+        Q_EMIT bevelShadowColorChanged();
+        break;
+    case TProperty::BevelColor:
+        Q_EMIT bevelColorChanged();
+        break;
+    case TProperty::BorderWidth:
+        Q_EMIT borderWidthChanged();
+        break;
+    case TProperty::BorderColor:
+        Q_EMIT borderColorChanged();
+        break;
+    case TProperty::Slant:
+        Q_EMIT slantChanged();
+        break;
+    case TProperty::AALevel:
+        Q_EMIT aaLevelChanged();
+        break;
+    case TProperty::BlinkSingle:
+        Q_EMIT blinkSingleChanged();
+        break;
+    case TProperty::BlinkDigit:
+        Q_EMIT blinkDigitChanged();
+        break;
+    }
+}
 
 void TQuorvelQuickItem::DigitClicked(int digit)
 {
