@@ -405,6 +405,34 @@ def test_click_handler_called_through_simulated_click(window):
     assert calls == [(display, 2)] and signalled == [2, 1]
 
 
+def test_indicator_handlers(window):
+    _, display = window
+    flat(display)
+    display.SetTopMargin(24)
+    indicator = display.Indicators().Add()
+    indicator.SetCaption("HOLD")
+    indicator.SetPlacement(Quorvel.TIndicatorPlacement.ipTop)
+    indicator.SetValue(True)
+    bounds = display.TopIndicatorCell().IndicatorBounds(0)
+    center = QPoint((bounds.Left + bounds.Right) // 2, (bounds.Top + bounds.Bottom) // 2)
+    painted, clicked, signalled = [], [], []
+
+    def paint(sender, index, canvas, on, rect):
+        painted.append((sender, index, on, rect))
+        canvas.fillRect(rect[0], rect[1], rect[2] - rect[0], rect[3] - rect[1], QColor(0, 255, 0))
+        return True  # the caption stays undrawn
+
+    display.SetOnPaintIndicator(paint)
+    display.SetOnIndicatorClick(lambda sender, index: clicked.append((sender, index)))
+    display.indicatorClicked.connect(signalled.append)
+    assert display.HasOnPaintIndicator() and display.HasOnIndicatorClick()
+    image = display.grab().toImage()
+    assert painted and painted[-1] == (display, 0, True, (bounds.Left, bounds.Top, bounds.Right, bounds.Bottom))
+    assert image.pixelColor(center) == QColor(0, 255, 0)
+    QTest.mouseClick(display, Qt.MouseButton.LeftButton, Qt.KeyboardModifier.NoModifier, center)
+    assert clicked == [(display, 0)] and signalled == [0]
+
+
 def test_click_handler_exception_is_contained(window, warnings):
     _, display = window
     signalled = []
