@@ -789,9 +789,12 @@ void TQuorvelEngine::ResizeBitmaps(qreal ratio)
         return;
     ratio = PictureRatio(ratio);
     const QSize area = DevicePictureSize(ratio);
-    const QSize drawSize = area * DrawScale(ratio);
+    const int scale = DrawScale(ratio);
+    // Above scale 1 the supersampled canvas is kept for the passes of paint
+    // handlers alone; passes without draw at device resolution.
+    const QSize drawSize = scale == 1 || !DrawsOwnWay() ? area * scale : QSize(0, 0);
     if (drawBitmap.size() != drawSize) {
-        drawBitmap = QImage(drawSize, QImage::Format_RGB32);
+        drawBitmap = drawSize.isEmpty() ? QImage() : QImage(drawSize, QImage::Format_RGB32);
         pictureCurrent = false;
     }
     if (reducedBitmap.size() != area) {
@@ -829,12 +832,11 @@ const QImage &TQuorvelEngine::PaintPicture(qreal ratio)
     // ratio since the last one.
     ResizeBitmaps(ratio);
     const int scale = DrawScale(ratio);
-    QImage &drawn = drawBitmap;
-    if (drawn.isNull())
-        return drawn;
-    // The canvas draws in buffer pixels, whatever ratio the last picture had.
-    drawn.setDevicePixelRatio(1);
-    QImage &picture = scale == 1 ? drawn : reducedBitmap;
+    QImage &picture = scale == 1 ? drawBitmap : reducedBitmap;
+    if (picture.isNull())
+        return picture;
+    // Drawn in device pixels, whatever ratio the last picture had.
+    picture.setDevicePixelRatio(1);
     TShownContent now = CurrentContent(*this);
     const std::optional<QRegion> damage = Damage(ratio, scale, now);
     if (!damage) {
@@ -844,24 +846,10 @@ const QImage &TQuorvelEngine::PaintPicture(qreal ratio)
         shown = std::move(now);
         shown.Ratio = ratio;
         shown.Scale = scale;
-        // Asked before the pass: a handler may take itself away during it.
-        const bool ownWay = DrawsOwnWay();
-        {
-            QPainter canvas(&drawn);
-            DrawControl(*this, canvas, scale, ratio, nullptr);
-        }
-        if (scale != 1)
-            ReducePicture(ownWay);
+        DrawPicture(scale, ratio, nullptr);
     } else if (!damage->isEmpty()) {
         TakeStates(shown, now);
-        {
-            QPainter canvas(&drawn);
-            DrawControl(*this, canvas, scale, ratio, &*damage);
-        }
-        if (scale != 1) {
-            for (const QRect &area : *damage)
-                ReduceBitmap(drawn, picture, scale, area);
-        }
+        DrawPicture(scale, ratio, &*damage);
         ++counts.PartialPasses;
         counts.LastDamage = *damage;
     }
@@ -869,23 +857,30 @@ const QImage &TQuorvelEngine::PaintPicture(qreal ratio)
     return picture;
 }
 
-void TQuorvelEngine::ReducePicture(bool ownWay)
+void TQuorvelEngine::DrawPicture(int scale, qreal ratio, const QRegion *damage)
 {
-    const qreal ratio = shown.Ratio;
-    bool plain = false;
-    if (ownWay) {
-        // The supersampled picture's flat areas, drawn directly; the
-        // picture's ratio tag must not scale this painter.
-        reducedBitmap.setDevicePixelRatio(1);
-        QPainter canvas(&reducedBitmap);
-        plain = DrawPlainFrame(*this, canvas, ratio);
-    }
-    if (!plain) {
-        ReduceBitmap(drawBitmap, reducedBitmap, shown.Scale);
+    if (scale > 1 && DrawsOwnWay() && DrawSmooth(*this, reducedBitmap, scale, ratio, damage)) {
+        // The supersampled canvas is made for the passes that need it.
+        drawBitmap = QImage();
         return;
     }
-    for (const QRect &area : FigureRegion(*this, ratio))
-        ReduceBitmap(drawBitmap, reducedBitmap, shown.Scale, area);
+    const QSize drawSize = reducedBitmap.size() * scale;
+    if (drawBitmap.size() != drawSize)
+        drawBitmap = QImage(drawSize, QImage::Format_RGB32);
+    // The canvas draws in buffer pixels, whatever ratio the last picture had.
+    drawBitmap.setDevicePixelRatio(1);
+    {
+        QPainter canvas(&drawBitmap);
+        DrawControl(*this, canvas, scale, ratio, damage);
+    }
+    if (scale == 1)
+        return;
+    if (!damage) {
+        ReduceBitmap(drawBitmap, reducedBitmap, scale);
+        return;
+    }
+    for (const QRect &area : *damage)
+        ReduceBitmap(drawBitmap, reducedBitmap, scale, area);
 }
 
 void TQuorvelEngine::SetSegmentPainter(TSegmentPainter painter)

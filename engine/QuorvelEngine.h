@@ -6,6 +6,7 @@
 #include <Quorvel/QuorvelDigits.h>
 #include <Quorvel/QuorvelTypes.h>
 
+#include "FigureMasks.h"
 #include "HandlerErrors.h"
 #include "QuorvelFace.h"
 #include "SegmentGeometry.h"
@@ -221,6 +222,8 @@ public:
     // from shown.
     bool pictureCurrent = false;
     TShownContent shown;
+    // The coverage of the figures, for passes at device resolution.
+    TFigureMasks figureMasks;
     TCanvasState canvasState;
     TDigitMap digitMap = DigitMap;
     TCharMap charMap = CharMap;
@@ -271,9 +274,9 @@ private:
     // The device pixels the next pass at ratio and scale must redraw, or
     // nothing when it must redraw everything.
     std::optional<QRegion> Damage(qreal ratio, int scale, const TShownContent &now) const;
-    // Reduces the whole supersampled picture; with ownWay, only where it is
-    // more than flat colour, the rest drawn at device resolution.
-    void ReducePicture(bool ownWay);
+    // Draws the picture, or the damage in it, at device resolution when the
+    // pass draws the display its own way, else supersampled and reduced.
+    void DrawPicture(int scale, qreal ratio, const QRegion *damage);
     void UpdateText();
     void AnnounceText();
     // Ask the face for a repaint, unless one that covers it is pending.

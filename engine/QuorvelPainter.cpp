@@ -1,6 +1,7 @@
 #include "QuorvelPainter.h"
 
 #include "QuorvelEngine.h"
+#include "ReduceBitmap.h"
 
 #include <QBrush>
 #include <QColor>
@@ -15,7 +16,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <optional>
 
 namespace Quorvel {
 
@@ -474,25 +477,35 @@ QFont IndicatorFont(const TLEDIndicator &indicator, const TPass &pass)
     return font;
 }
 
-// Draws the caption with its top-left corner at origin on a box of the brush,
-// the way the desktop draws text with a solid brush. The pen gives the text
-// its colour only: a pen style a paint handler left does not hide the text.
-void DrawCaption(QPainter &canvas, QPoint origin, const TLEDIndicator &indicator)
+// The box of the brush a caption stands on, the way the desktop draws text
+// with a solid brush.
+void DrawCaptionBox(QPainter &canvas, QPoint origin, const TLEDIndicator &indicator)
 {
-    const QStaticText &caption = indicator.CaptionLayout(canvas.font());
-    const QSize box = caption.size().toSize();
+    const QSize box = indicator.CaptionLayout(canvas.font()).size().toSize();
     FillArea(canvas, origin.x(), origin.y(), box.width(), box.height(), canvas.brush());
+}
+
+// The pen gives the text its colour only: a pen style a paint handler left
+// does not hide the text.
+void DrawCaptionText(QPainter &canvas, QPoint origin, const TLEDIndicator &indicator)
+{
     const QPen pen = canvas.pen();
     canvas.setPen(pen.color());
-    canvas.drawStaticText(origin, caption);
+    canvas.drawStaticText(origin, indicator.CaptionLayout(canvas.font()));
     canvas.setPen(pen);
+}
+
+// Draws the caption with its top-left corner at origin on its box.
+void DrawCaption(QPainter &canvas, QPoint origin, const TLEDIndicator &indicator)
+{
+    DrawCaptionBox(canvas, origin, indicator);
+    DrawCaptionText(canvas, origin, indicator);
 }
 
 // The device pixels a caption may touch: its box, and half an em around it
 // for glyphs that reach beyond the box, italics and descenders.
-QRect CaptionArea(const TPass &pass, QPoint origin, const TLEDIndicator &indicator)
+QRect CaptionArea(const TPass &pass, const QFont &font, QPoint origin, const TLEDIndicator &indicator)
 {
-    const QFont &font = pass.Canvas.font();
     const QSize box = indicator.CaptionLayout(font).size().toSize();
     const int margin = QFontMetrics(font).height() / 2 + pass.Scale;
     return DeviceArea(QRect(origin, box).adjusted(-margin, -margin, margin, margin), pass.Scale);
@@ -508,20 +521,30 @@ void SetTextColors(const TPass &pass, const QColor &text)
     pass.Canvas.setBrush(brush);
 }
 
+// A caption's top-left corner in buffer pixels, or nothing when its strip
+// has no slots to show it in.
+std::optional<QPoint> CaptionOrigin(const TPass &pass, const TLEDIndicator &indicator)
+{
+    const TLEDIndicatorCell &strip = *pass.Control.IndicatorCell(indicator.Placement());
+    if (!strip.HasSlots())
+        return std::nullopt;
+    const TPoint slot = strip.IndicatorOrigin(indicator.Position());
+    return QPoint(ToBuffer(slot.x(), pass), ToBuffer(slot.y(), pass));
+}
+
 void DrawIndicator(const TPass &pass, int index)
 {
     TQuorvelEngine &control = pass.Control;
     const TLEDIndicator &indicator = *control.Indicators()->Items(index);
-    const TLEDIndicatorCell &strip = *control.IndicatorCell(indicator.Placement());
-    if (!strip.HasSlots() || !Damaged(pass, pass.Shown.Indicators, index))
+    const std::optional<QPoint> place = CaptionOrigin(pass, indicator);
+    if (!place || !Damaged(pass, pass.Shown.Indicators, index))
         return;
+    const QPoint origin = *place;
     const bool on = indicator.Value();
-    const TPoint slot = strip.IndicatorOrigin(indicator.Position());
-    const QPoint origin(ToBuffer(slot.x(), pass), ToBuffer(slot.y(), pass));
     // The pen carries the text colour, the brush the text box.
     SetTextColors(pass, on ? pass.Bright : pass.Dim);
     pass.Canvas.setFont(IndicatorFont(indicator, pass));
-    const TRect bounds = strip.IndicatorBounds(indicator.Position());
+    const TRect bounds = control.IndicatorCell(indicator.Placement())->IndicatorBounds(indicator.Position());
     bool handled = false;
     if (const TIndicatorPainter &handler = control.IndicatorPainter()) {
         // A handler that throws has no say: the control draws the caption.
@@ -540,7 +563,7 @@ void DrawIndicator(const TPass &pass, int index)
         DrawCaption(pass.Canvas, origin, shown);
     if (!pass.Damage && size_t(index) < pass.Shown.Indicators.size()) {
         TShownElement &element = pass.Shown.Indicators[size_t(index)];
-        element.Area = element.BitAreas[0] = CaptionArea(pass, origin, shown);
+        element.Area = element.BitAreas[0] = CaptionArea(pass, pass.Canvas.font(), origin, shown);
     }
 }
 
@@ -593,6 +616,235 @@ QRegion FrameCorners(const TQuorvelEngine &control, qreal ratio)
     return corners;
 }
 
+// ---- Passes mixed from coverage masks ----
+
+QRgb FigureColor(const TPass &pass, bool lit, int digit)
+{
+    return (lit && !BlinkedOff(pass.Control, digit) ? pass.Bright : pass.Dim).rgb();
+}
+
+// The device pixel a digit cell's figures are placed from.
+QPoint CellOrigin(const TPass &pass, int digit)
+{
+    const TOffset origin = DigitOrigin(pass.Control, digit);
+    return QPoint(Saturate(ToDevice(origin.X, pass.Ratio)), Saturate(ToDevice(origin.Y, pass.Ratio)));
+}
+
+QPoint CellOffset(const TPass &pass, int digit)
+{
+    return CellOrigin(pass, digit) - pass.Control.figureMasks.CellOrigin;
+}
+
+// What draw paints of one figure in the canvas's own styles, drawn alone.
+template <typename Draw> TCoverageMask RasterizeOwn(const TPass &pass, const QRect &area, Draw &&draw)
+{
+    return RasterizeFigure(area, pass.Scale, [&](QPainter &canvas) {
+        TFills fills;
+        const TPass alone = MakePass(pass.Control, canvas, pass.Scale, pass.Ratio, fills, nullptr);
+        PrepareCanvas(canvas, pass.Control.canvasState);
+        // The width the frame gives the pen before the figures.
+        QPen pen = canvas.pen();
+        pen.setWidth(1);
+        canvas.setPen(pen);
+        SetFill(alone, MakeFill(canvas, Qt::white));
+        draw(alone);
+    });
+}
+
+TFigureMasks::TCellKey CellKey(const TPass &pass)
+{
+    const TQuorvelEngine &control = pass.Control;
+    TFigureMasks::TCellKey key { pass.Scale, pass.Ratio, pass.Store, control.ShowDecimal(), control.ShowColon(),
+        control.DecimalShape(), control.ColonShape(), control.canvasState.Pen, control.canvasState.Brush };
+    key.Pen.setColor(Qt::white);
+    key.Pen.setWidth(1);
+    key.Brush.setColor(Qt::white);
+    return key;
+}
+
+// A digit cell's figures and the polarity sign, drawn in digit 0's cell.
+void RasterizeCell(const TPass &pass, TFigureMasks &masks)
+{
+    const TQuorvelEngine &control = pass.Control;
+    const TOffset origin = DigitOrigin(control, 0);
+    masks.CellOrigin = CellOrigin(pass, 0);
+    masks.Cell.clear();
+    masks.Sign.clear();
+    for (int segment = 0; segment < SegmentCount; ++segment) {
+        const TPolygon &polygon = pass.Store.SegmentPolygons[size_t(segment)];
+        masks.Cell.push_back(RasterizeOwn(pass, FigureArea(pass, polygon, origin),
+            [&](const TPass &alone) { DrawPolygon(alone, polygon, origin, 0, segment, true); }));
+    }
+    if (control.ShowDecimal()) {
+        masks.Cell.push_back(RasterizeOwn(pass, FigureArea(pass, pass.Store.DecimalDot, origin),
+            [&](const TPass &alone) {
+                DrawDot(alone, pass.Store.DecimalDot, origin, control.DecimalShape(), 0, segDecimal, true);
+            }));
+    }
+    if (control.ShowColon()) {
+        for (const TDotBox &dot : pass.Store.ColonDots) {
+            masks.Cell.push_back(RasterizeOwn(pass, FigureArea(pass, dot, origin),
+                [&](const TPass &alone) { DrawDot(alone, dot, origin, control.ColonShape(), 0, segColon, true); }));
+        }
+    }
+    for (const TPolygon &arm : pass.Store.PlusArms) {
+        masks.Sign.push_back(RasterizeOwn(pass, FigureArea(pass, arm, origin),
+            [&](const TPass &alone) { DrawPolygon(alone, arm, origin, 0, PlusArmIndex, true); }));
+    }
+    masks.Sign.push_back(RasterizeOwn(pass, FigureArea(pass, pass.Store.MinusBar, origin),
+        [&](const TPass &alone) { DrawPolygon(alone, pass.Store.MinusBar, origin, 0, MinusBarIndex, true); }));
+}
+
+void RasterizeCaption(
+    const TPass &pass, const TLEDIndicator &indicator, const QRect &picture, TFigureMasks::TCaption &caption)
+{
+    const QRect area = CaptionArea(pass, caption.Font, caption.Origin, indicator) & picture;
+    caption.Box = RasterizeOwn(pass, area, [&](const TPass &alone) {
+        alone.Canvas.setFont(caption.Font);
+        DrawCaptionBox(alone.Canvas, caption.Origin, indicator);
+    });
+    caption.Glyphs = RasterizeOwn(pass, area, [&](const TPass &alone) {
+        alone.Canvas.setFont(caption.Font);
+        DrawCaptionText(alone.Canvas, caption.Origin, indicator);
+    });
+}
+
+// Draws the masks anew for whatever changed since they were drawn, the
+// captions' within the picture.
+void UpdateFigureMasks(const TPass &pass, const QRect &picture)
+{
+    TFigureMasks &masks = pass.Control.figureMasks;
+    const TFigureMasks::TCellKey key = CellKey(pass);
+    if (!masks.CellValid || !(masks.Key == key)) {
+        RasterizeCell(pass, masks);
+        masks.Key = key;
+        masks.CellValid = true;
+    }
+    const TLEDIndicators &indicators = *pass.Control.Indicators();
+    masks.Captions.resize(size_t(indicators.Count()));
+    for (int index = 0; index < indicators.Count(); ++index) {
+        const TLEDIndicator &indicator = *indicators.Items(index);
+        TFigureMasks::TCaption &caption = masks.Captions[size_t(index)];
+        const std::optional<QPoint> origin = CaptionOrigin(pass, indicator);
+        caption.Placed = origin.has_value();
+        if (!origin)
+            continue;
+        const QFont font = IndicatorFont(indicator, pass);
+        if (caption.Text == indicator.Caption() && caption.Font == font && caption.Origin == *origin
+            && caption.Scale == pass.Scale && caption.Ratio == pass.Ratio && caption.Picture == picture)
+            continue;
+        caption = { true, indicator.Caption(), font, *origin, pass.Scale, pass.Ratio, picture, {}, {} };
+        RasterizeCaption(pass, indicator, picture, caption);
+    }
+}
+
+// The device pixels digit 0's figures and polarity sign may touch.
+QRect CellArea(const TPass &pass)
+{
+    const TOffset origin = DigitOrigin(pass.Control, 0);
+    QRect area = FiguresArea(pass, pass.Store.SegmentPolygons, origin) | FiguresArea(pass, pass.Store.PlusArms, origin)
+        | FigureArea(pass, pass.Store.MinusBar, origin);
+    if (pass.Control.ShowDecimal())
+        area |= FigureArea(pass, pass.Store.DecimalDot, origin);
+    if (pass.Control.ShowColon())
+        area |= FiguresArea(pass, pass.Store.ColonDots, origin);
+    return area;
+}
+
+// Whether masks drawn on canvases of their own show the figures as the
+// pass's canvas does: each cell lies wholly inside the picture, where
+// QPainter cuts no outline short, or wholly outside it, and digit 0's cell,
+// where the masks are drawn, inside. Captions have no outlines: a canvas's
+// edge cuts their pixels alone. And whether the colours are opaque, so that
+// each buffer pixel shows the last figure drawn on it.
+bool MixesAsDrawn(const TPass &pass, const QRect &picture)
+{
+    const TQuorvelEngine &control = pass.Control;
+    const QRect cell = CellArea(pass);
+    if (!picture.contains(cell))
+        return false;
+    const QPoint origin = CellOrigin(pass, 0);
+    for (int digit = 1; digit < control.Digits()->Count(); ++digit) {
+        const QRect area = cell.translated(CellOrigin(pass, digit) - origin);
+        if (!picture.contains(area) && picture.intersects(area))
+            return false;
+    }
+    return pass.Bright.alpha() == 255 && pass.Dim.alpha() == 255 && pass.Back.alpha() == 255;
+}
+
+// A corner of the frame, where bevel rings of two colours meet diagonally
+// within device pixels: drawn supersampled and reduced.
+void DrawFrameCorner(TQuorvelEngine &control, QImage &picture, const QRect &corner, int scale, qreal ratio)
+{
+    QImage drawn(corner.size() * scale, QImage::Format_RGB32);
+    {
+        QPainter canvas(&drawn);
+        canvas.translate(-corner.left() * scale, -corner.top() * scale);
+        const QRegion area(corner);
+        DrawPlainFrame(control, canvas, scale, ratio, &area);
+    }
+    QImage reduced(corner.size(), QImage::Format_RGB32);
+    ReduceBitmap(drawn, reduced, scale);
+    const size_t rowBytes = size_t(corner.width()) * sizeof(QRgb);
+    for (int y = 0; y < corner.height(); ++y) {
+        std::memcpy(reinterpret_cast<QRgb *>(picture.scanLine(corner.top() + y)) + corner.left(),
+            reduced.constScanLine(y), rowBytes);
+    }
+}
+
+// The digits, the polarity sign and the captions within clip, in the order
+// the pass draws them.
+void MixFigures(const TPass &pass, QImage &picture, const QRect &clip)
+{
+    const TQuorvelEngine &control = pass.Control;
+    const TFigureMasks &masks = control.figureMasks;
+    TCoverageMixer mixer(picture, clip, pass.Scale);
+    const bool enabled = control.Enabled();
+    const bool sign = control.PolarityDisplay() == pdPolarity;
+    for (int index = sign ? 1 : 0; index < control.Digits()->Count(); ++index) {
+        const TQuorvelDigit &digit = *control.Digits()->Items(index);
+        const QPoint offset = CellOffset(pass, index);
+        auto mask = masks.Cell.begin();
+        for (int segment = 0; segment < SegmentCount; ++segment)
+            mixer.Add(*mask++, offset, FigureColor(pass, enabled && digit.SegmentOn(segment), index));
+        if (control.ShowDecimal())
+            mixer.Add(*mask++, offset, FigureColor(pass, digit.Decimal(), index));
+        if (control.ShowColon()) {
+            const QRgb color = FigureColor(pass, digit.Colon(), index);
+            mixer.Add(*mask++, offset, color);
+            mixer.Add(*mask++, offset, color);
+        }
+    }
+    if (sign) {
+        const QPoint offset = CellOffset(pass, 0);
+        const bool negative = control.Negative();
+        for (size_t arm = 0; arm + 1 < masks.Sign.size(); ++arm)
+            mixer.Add(masks.Sign[arm], offset, FigureColor(pass, !negative, 0));
+        mixer.Add(masks.Sign.back(), offset, FigureColor(pass, negative, 0));
+    }
+    for (int index = 0; index < control.Indicators()->Count(); ++index) {
+        const TFigureMasks::TCaption &caption = masks.Captions[size_t(index)];
+        if (!caption.Placed)
+            continue;
+        mixer.Add(caption.Box, QPoint(), pass.Back.rgb());
+        mixer.Add(caption.Glyphs, QPoint(), (control.Indicators()->Items(index)->Value() ? pass.Bright : pass.Dim).rgb());
+    }
+    mixer.Finish();
+}
+
+// What a whole pass records of where the digits and captions lie.
+void RecordAreas(const TPass &pass)
+{
+    RecordDigitAreas(pass);
+    const std::vector<TFigureMasks::TCaption> &captions = pass.Control.figureMasks.Captions;
+    for (size_t index = 0; index < pass.Shown.Indicators.size() && index < captions.size(); ++index) {
+        if (captions[index].Placed) {
+            TShownElement &element = pass.Shown.Indicators[index];
+            element.Area = element.BitAreas[0] = captions[index].Box.Area;
+        }
+    }
+}
+
 } // namespace
 
 void DrawControl(TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage)
@@ -614,27 +866,44 @@ void DrawControl(TQuorvelEngine &control, QPainter &canvas, int scale, qreal rat
     d.canvasState = CanvasState(canvas);
 }
 
-bool DrawPlainFrame(TQuorvelEngine &control, QPainter &canvas, qreal ratio)
+std::optional<QRect> DrawPlainFrame(
+    TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage)
 {
     TFills fills;
-    const TPass pass = MakePass(control, canvas, 1, ratio, fills, nullptr);
+    const TPass pass = MakePass(control, canvas, scale, ratio, fills, damage);
     PrepareCanvas(canvas, control.canvasState);
-    RemakeFills(pass);
-    DrawBackground(pass);
+    if (damage)
+        canvas.setClipRegion(QTransform::fromScale(pass.Scale, pass.Scale).map(*damage));
+    // The background's rectangle and its outline, both in the back colour in
+    // the canvas's own styles, cover every pixel: filled as one, so that no
+    // outline is cut where a canvas holding part of the picture ends.
+    FillArea(canvas, 0, 0, ToBuffer(control.Width(), pass), ToBuffer(control.Height(), pass), pass.Back);
     const TRect inside = DrawFrame(pass);
-    return inside.Right > inside.Left && inside.Bottom > inside.Top;
+    if (inside.Right <= inside.Left || inside.Bottom <= inside.Top)
+        return std::nullopt;
+    return QRect(QPoint(inside.Left, inside.Top), QPoint(inside.Right - 1, inside.Bottom - 1));
 }
 
-QRegion FigureRegion(const TQuorvelEngine &control, qreal ratio)
+bool DrawSmooth(TQuorvelEngine &control, QImage &picture, int scale, qreal ratio, const QRegion *damage)
 {
-    const TShownContent &shown = control.shown;
-    QRegion region = FrameCorners(control, ratio);
-    for (const TShownElement &digit : shown.Digits)
-        for (const QRect &figure : digit.BitAreas)
-            region += figure;
-    for (const TShownElement &indicator : shown.Indicators)
-        region += indicator.Area;
-    return region;
+    const QRegion area = damage ? *damage & picture.rect() : QRegion(picture.rect());
+    TFills fills;
+    QPainter canvas(&picture);
+    const TPass pass = MakePass(control, canvas, scale, ratio, fills, damage);
+    if (!MixesAsDrawn(pass, picture.rect()))
+        return false;
+    UpdateFigureMasks(pass, picture.rect());
+    const std::optional<QRect> inside = DrawPlainFrame(control, canvas, 1, ratio, &area);
+    canvas.end();
+    if (!inside)
+        return false;
+    for (const QRect &corner : FrameCorners(control, ratio) & area)
+        DrawFrameCorner(control, picture, corner, scale, ratio);
+    for (const QRect &clip : area & *inside)
+        MixFigures(pass, picture, clip);
+    if (!damage)
+        RecordAreas(pass);
+    return true;
 }
 
 } // namespace Quorvel

@@ -1,9 +1,13 @@
 #ifndef QUORVELPAINTER_H
 #define QUORVELPAINTER_H
 
+#include <QRect>
 #include <QtGlobal>
 
+#include <optional>
+
 QT_BEGIN_NAMESPACE
+class QImage;
 class QPainter;
 class QRegion;
 QT_END_NAMESPACE
@@ -20,16 +24,24 @@ class TQuorvelEngine;
 // records where each digit and indicator lies.
 void DrawControl(TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage);
 
-// The background and frame alone, at device resolution. Without paint
+// The background and frame alone, at scale buffer pixels per device pixel,
+// within damage (device pixels) when given. Returns the device pixels inside
+// the frame, or nothing when the frame leaves no room inside. Without paint
 // handlers or their styles these are flat colours, the same as a
-// supersampled pass reduced everywhere but in FigureRegion, so that only
-// that region needs reducing. Returns false when the frame leaves no room
-// inside: its rings then meet, and that no longer holds.
-bool DrawPlainFrame(TQuorvelEngine &control, QPainter &canvas, qreal ratio);
+// supersampled pass reduced, but in the frame's corners, where bevel rings
+// of two colours meet within a device pixel.
+std::optional<QRect> DrawPlainFrame(
+    TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage);
 
-// The device pixels where a supersampled pass is more than flat colour: the
-// figures and captions the last whole pass recorded, and the frame's corners.
-QRegion FigureRegion(const TQuorvelEngine &control, qreal ratio);
+// The pass without paint handlers or their styles, straight into the picture
+// at device resolution: the picture a supersampled pass and its reduction
+// would give, pixel for pixel. Flat areas are drawn as they are, the frame's
+// corners supersampled, and the figures mixed from masks of their coverage
+// that the display keeps for its layout and looks. With damage it redraws
+// that region alone, as DrawControl does. Returns false, having drawn
+// nothing that counts, when the figures reach past the picture's edge or a
+// colour is not opaque: the supersampled pass must then draw.
+bool DrawSmooth(TQuorvelEngine &control, QImage &picture, int scale, qreal ratio, const QRegion *damage);
 
 } // namespace Quorvel
 

@@ -4,6 +4,7 @@
 #include <Quorvel/Quorvel.h>
 
 #include "Quorvel_p.h"
+#include "ReferencePicture.h"
 
 #include <QColor>
 
@@ -53,6 +54,18 @@ inline std::string ShownDigits(const Quorvel::TQuorvel &display)
 inline const Quorvel::TQuorvelEngine &Internals(const Quorvel::TQuorvel &display)
 {
     return Quorvel::TQuorvelPrivate::Get(display).engine;
+}
+
+// The canvas a whole supersampled pass draws on at the display's ratio, as
+// paint handlers see it; the display's own passes draw at device resolution.
+inline QImage SupersampledCanvas(Quorvel::TQuorvel &display, qreal ratio)
+{
+    return Quorvel::SupersampledPicture(Quorvel::TQuorvelPrivate::Get(display).engine, ratio);
+}
+
+inline QImage SupersampledCanvas(Quorvel::TQuorvel &display)
+{
+    return SupersampledCanvas(display, display.devicePixelRatioF());
 }
 
 // One tick of the display's blink timer.

@@ -251,13 +251,13 @@ TEST(QuorvelWriters, AALevelCapsAtFiveAndSizesTheBitmaps)
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
     display.SetAALevel(2);
-    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(240, 100));
+    EXPECT_EQ(display.DrawScale(), 2);
     EXPECT_EQ(Internals(display).reducedBitmap.size(), QSize(120, 50));
     display.SetAALevel(3);
-    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(360, 150));
+    EXPECT_EQ(display.DrawScale(), 3);
     display.SetAALevel(7);
     EXPECT_EQ(display.AALevel(), 5);
-    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(600, 250));
+    EXPECT_EQ(display.DrawScale(), 5);
     int repaints = Internals(display).counts.Repaints;
     display.SetAALevel(5);
     EXPECT_EQ(Internals(display).counts.Repaints, repaints) << "the stored value again";
@@ -581,7 +581,7 @@ TEST_P(QuorvelPicture, FitsTheBound)
     EXPECT_EQ(display.DrawScale(), c.Scale);
     EXPECT_EQ(display.PictureSize(), c.Picture);
     EXPECT_EQ(display.PaintPicture().size(), c.Picture);
-    EXPECT_EQ(Internals(display).drawBitmap.size(), c.Picture * c.Scale);
+    EXPECT_EQ(SupersampledCanvas(display).size(), c.Picture * c.Scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, QuorvelPicture,

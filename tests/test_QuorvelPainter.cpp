@@ -324,8 +324,7 @@ TEST_P(PainterDots, DecimalPointAndColonInTheirShape)
     display.SetColonShape(shape);
     display.Digits()->Items(1)->SetColon(true);
     display.SetAALevel(Scale);
-    display.PaintPicture();
-    const QImage &picture = Internals(display).drawBitmap;
+    const QImage picture = SupersampledCanvas(display);
     const TGeometryStore &store = Internals(display).geometry.Store;
 
     struct Dot
@@ -579,7 +578,7 @@ TEST_F(PainterTest, HandlerThatChangesTheLevelGetsItFromTheNextPass)
     display.SetOnPaintSegment([](TQuorvel *sender, int, int, QPainter *, bool) { sender->SetAALevel(3); });
     EXPECT_EQ(display.PaintPicture().size(), QSize(120, 50));
     EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(120, 50)) << "not resized under the pass";
-    display.SetOnPaintSegment({});
+    display.SetOnPaintSegment([](TQuorvel *, int, int, QPainter *, bool) {});
     EXPECT_EQ(display.PaintPicture().size(), QSize(120, 50));
     EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(360, 150));
 }
@@ -815,7 +814,7 @@ TEST_F(PainterTest, SupersampledPictureIsReducedToTheControlsSize)
     display.SetAALevel(3);
     const QImage &picture = display.PaintPicture();
     EXPECT_EQ(picture.size(), QSize(120, 50));
-    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(360, 150));
+    EXPECT_EQ(display.DrawScale(), 3);
     EXPECT_EQ(Hex(picture.pixel(SegmentCentre(display, 0, segA))), Hex(Rgb(Bright)));
     EXPECT_EQ(Hex(picture.pixel(SegmentCentre(display, 0, segG))), Hex(Rgb(Dim)));
     EXPECT_EQ(Hex(picture.pixel(0, 0)), Hex(Rgb(Light)));

@@ -234,7 +234,7 @@ TEST_P(RatioPicture, FitsTheBoundInDevicePixels)
     EXPECT_EQ(display.DrawScale(c.Ratio), c.Scale);
     EXPECT_EQ(display.PictureSize(c.Ratio), c.Covered);
     EXPECT_EQ(display.PaintPicture(c.Ratio).size(), c.Picture);
-    EXPECT_EQ(Internals(display).drawBitmap.size(), c.Picture * c.Scale);
+    EXPECT_EQ(SupersampledCanvas(display, c.Ratio).size(), c.Picture * c.Scale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, RatioPicture,

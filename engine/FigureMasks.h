@@ -1,0 +1,72 @@
+#ifndef FIGUREMASKS_H
+#define FIGUREMASKS_H
+
+#include "CoverageMask.h"
+#include "SegmentGeometry.h"
+
+#include <Quorvel/QuorvelTypes.h>
+
+#include <QBrush>
+#include <QFont>
+#include <QPen>
+#include <QPoint>
+#include <QString>
+
+#include <vector>
+
+namespace Quorvel {
+
+// The coverage of the display's own figures at one scale and ratio, drawn
+// once for a layout and its looks and mixed in every pass that draws the
+// display its own way until they change. Every digit cell has the same
+// shape in whole device pixels, so one cell's masks serve all of them.
+struct TFigureMasks
+{
+    // What the cell's masks were drawn for.
+    struct TCellKey
+    {
+        int Scale = 0;
+        qreal Ratio = 0;
+        TGeometryStore Store;
+        bool ShowDecimal = false;
+        bool ShowColon = false;
+        TDotShape DecimalShape = dsCircle;
+        TDotShape ColonShape = dsCircle;
+        // The canvas's pen and brush, their colour aside.
+        QPen Pen;
+        QBrush Brush;
+        friend bool operator==(const TCellKey &, const TCellKey &) = default;
+    };
+
+    // An indicator's caption: the box behind its text and the text.
+    struct TCaption
+    {
+        // Whether its strip has slots to show it in.
+        bool Placed = false;
+        QString Text;
+        QFont Font;
+        // The caption's top-left corner in buffer pixels.
+        QPoint Origin;
+        int Scale = 0;
+        qreal Ratio = 0;
+        // The picture's device pixels, the masks' bound.
+        QRect Picture;
+        TCoverageMask Box;
+        TCoverageMask Glyphs;
+    };
+
+    TCellKey Key;
+    bool CellValid = false;
+    // The device pixel the cell masks' cell starts at.
+    QPoint CellOrigin;
+    // Segments A to G, then the decimal point and the two colon dots when
+    // shown.
+    std::vector<TCoverageMask> Cell;
+    // The polarity sign's four arms and minus bar, in the same cell.
+    std::vector<TCoverageMask> Sign;
+    std::vector<TCaption> Captions;
+};
+
+} // namespace Quorvel
+
+#endif // FIGUREMASKS_H

@@ -1,0 +1,49 @@
+#ifndef REFERENCEPICTURE_H
+#define REFERENCEPICTURE_H
+
+#include "QuorvelEngine.h"
+#include "QuorvelPainter.h"
+#include "ReduceBitmap.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace Quorvel {
+
+// The canvas of a whole supersampled pass at ratio, drawn aside: what the
+// display keeps (its pictures, the areas it shows and its canvas's styles)
+// stays as it was.
+inline QImage SupersampledPicture(TQuorvelEngine &engine, qreal ratio)
+{
+    ratio = TQuorvelEngine::PictureRatio(ratio);
+    const QSize size = engine.DevicePictureSize(ratio) * engine.DrawScale(ratio);
+    if (size.isEmpty())
+        return QImage();
+    const TShownContent shown = engine.shown;
+    const TCanvasState canvasState = engine.canvasState;
+    QImage drawn(size, QImage::Format_RGB32);
+    {
+        QPainter canvas(&drawn);
+        DrawControl(engine, canvas, engine.DrawScale(ratio), ratio, nullptr);
+    }
+    engine.shown = shown;
+    engine.canvasState = canvasState;
+    return drawn;
+}
+
+// That canvas reduced: every picture the display paints its own way must
+// equal it, pixel for pixel; checks compare the two.
+inline QImage ReferencePicture(TQuorvelEngine &engine, qreal ratio)
+{
+    const QImage drawn = SupersampledPicture(engine, ratio);
+    const int scale = engine.DrawScale(ratio);
+    if (drawn.isNull() || scale == 1)
+        return drawn;
+    QImage reduced(drawn.size() / scale, QImage::Format_RGB32);
+    ReduceBitmap(drawn, reduced, scale);
+    return reduced;
+}
+
+} // namespace Quorvel
+
+#endif // REFERENCEPICTURE_H

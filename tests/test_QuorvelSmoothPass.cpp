@@ -1,0 +1,214 @@
+// Passes drawn at device resolution from coverage masks against the
+// supersampled pass and its reduction, pixel for pixel.
+#include "QuorvelTestSupport.h"
+
+#include "ReferencePicture.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <iterator>
+#include <string>
+
+using namespace Quorvel;
+
+namespace {
+
+constexpr int Levels[] = { 1, 2, 3, 4, 5 };
+constexpr qreal Ratios[] = { 1, 1.25, 1.5, 2, 3 };
+
+TQuorvelEngine &Engine(TQuorvel &display) { return TQuorvelPrivate::Get(display).engine; }
+
+// The first pixel where two pictures differ, or "" when they are equal.
+std::string FirstDifference(const QImage &drawn, const QImage &reference)
+{
+    if (drawn.size() != reference.size())
+        return "sizes differ";
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) != reference.pixel(x, y)) {
+                return "at " + std::to_string(x) + ", " + std::to_string(y) + ": "
+                    + QColor(drawn.pixel(x, y)).name().toStdString() + " instead of "
+                    + QColor(reference.pixel(x, y)).name().toStdString();
+            }
+        }
+    }
+    return "";
+}
+
+void AddIndicator(TQuorvel &display, const char *caption, TIndicatorPlacement placement, int position, bool on)
+{
+    TLEDIndicator *indicator = display.Indicators()->Add();
+    indicator->SetCaption(QString::fromLatin1(caption));
+    indicator->SetPlacement(placement);
+    indicator->SetPosition(position);
+    indicator->SetValue(on);
+}
+
+struct TLooksCase
+{
+    const char *Name;
+    std::function<void(TQuorvel &)> Set;
+};
+
+// Together the cases meet every segment shape, both slant signs, both dot
+// shapes, the decimal point, the colon, the polarity sign both ways,
+// indicators in all four strips, bevels of every style and width, a blinked
+// digit, the disabled look and cells whose slanted figures overlap.
+const TLooksCase LooksCases[] = {
+    { "SignAndRectangles", [](TQuorvel &d) { d.SetAsInteger(-42); } },
+    { "EdgesLeaningRightWithDotsAndColon",
+        [](TQuorvel &d) {
+            d.SetSegShape(ssEdge);
+            d.SetSlant(12);
+            d.SetShowColon(true);
+            d.SetColonShape(dsSquare);
+            d.SetAsFloat(-3.25);
+        } },
+    { "PointedLeaningLeftWithRoundDots",
+        [](TQuorvel &d) {
+            d.SetSegShape(ssDoubleEdge);
+            d.SetSlant(-20);
+            d.SetPolarityDisplay(pdNegative);
+            d.SetShowColon(true);
+            d.SetAsFixed(12.5);
+        } },
+    { "IndicatorsInEveryStrip",
+        [](TQuorvel &d) {
+            d.SetTopMargin(18);
+            d.SetBottomMargin(16);
+            d.SetLeftMargin(30);
+            d.SetRightMargin(30);
+            d.SetAsInteger(1234);
+            AddIndicator(d, "AUTO", ipTop, 0, true);
+            AddIndicator(d, "HOLD", ipBottom, 1, false);
+            AddIndicator(d, "dB", ipLeft, 0, true);
+            AddIndicator(d, "mV", ipRight, 2, true);
+            d.Indicators()->Items(0)->SetFontStyle(TFontStyles(fsBold) | fsItalic);
+        } },
+    { "FrameOfEveryStyleAndWidth",
+        [](TQuorvel &d) {
+            d.SetBevelOuterStyle(bvLowered);
+            d.SetBevelOuterWidth(3);
+            d.SetBorderWidth(5);
+            d.SetBorderColor(TestColors::Border);
+            d.SetBevelInnerStyle(bvSpace);
+            d.SetBevelInnerWidth(1);
+            d.SetBevelColor(TestColors::Bevel);
+            d.SetAsInteger(808);
+        } },
+    { "RaisedInnerBevelNoOuterAndBlinkedDigit",
+        [](TQuorvel &d) {
+            d.SetBevelOuterStyle(bvNone);
+            d.SetBevelInnerStyle(bvRaised);
+            d.SetBevelInnerWidth(4);
+            d.SetBevelLightColor(TestColors::Light);
+            d.SetBevelShadowColor(TestColors::Shadow);
+            d.SetAsInteger(8888);
+            d.SetBlinkSingle(true);
+            d.SetBlinkDigit(2);
+        } },
+    { "NoFrameAtAll",
+        [](TQuorvel &d) {
+            d.SetBevelOuterStyle(bvNone);
+            d.SetBevelInnerStyle(bvNone);
+            d.SetBorderWidth(0);
+            d.SetPolarityDisplay(pdNone);
+            d.SetLeadingZeroBlank(true);
+            d.SetAsInteger(80);
+        } },
+    { "OverlappingSlantedCellsDisabled",
+        [](TQuorvel &d) {
+            d.SetSpacing(0);
+            d.SetSlant(45);
+            d.SetSegShape(ssEdge);
+            d.SetShowDecimal(true);
+            d.SetDecimalShape(dsSquare);
+            d.SetAsInteger(7531);
+            d.setEnabled(false);
+        } },
+};
+
+class SmoothPass : public ::testing::TestWithParam<TLooksCase>
+{
+protected:
+    SmoothPass()
+    {
+        display.SetBrightColor(TestColors::Bright);
+        display.SetDimColor(TestColors::Dim);
+        display.SetBackColor(TestColors::Back);
+        display.SetDigitCount(5);
+        display.resize(240, 100);
+        GetParam().Set(display);
+    }
+
+    // Paints at every level and ratio and compares with the reference;
+    // above scale 1 the picture must come without a supersampled canvas.
+    template <typename RatioList> void ExpectEqualEverywhere(const RatioList &ratios, const std::function<void()> &between = {})
+    {
+        for (const int level : Levels) {
+            for (const qreal ratio : ratios) {
+                SCOPED_TRACE("AALevel " + std::to_string(level) + ", ratio " + std::to_string(ratio));
+                display.SetAALevel(level);
+                display.PaintPicture(ratio);
+                if (between)
+                    between();
+                const QImage drawn = display.PaintPicture(ratio);
+                EXPECT_EQ(FirstDifference(drawn, ReferencePicture(Engine(display), ratio)), "");
+                if (display.DrawScale(ratio) > 1) {
+                    EXPECT_TRUE(Internals(display).drawBitmap.isNull()) << "drawn supersampled";
+                }
+            }
+        }
+    }
+
+    TQuorvel display;
+};
+
+TEST_P(SmoothPass, WholePicturesEqualTheReference) { ExpectEqualEverywhere(Ratios); }
+
+// A value written after a whole pass is redrawn where it changed alone, at
+// the ratio of the display's screen.
+TEST_P(SmoothPass, PartialPicturesEqualTheReference)
+{
+    const int before = Internals(display).counts.PartialPasses;
+    ExpectEqualEverywhere(std::array { display.devicePixelRatioF() }, [this] {
+        display.Digits()->Items(3)->SetAsInteger(quint8(display.Digits()->Items(3)->AsInteger() == 8 ? 1 : 8));
+        if (display.Indicators()->Count() > 0)
+            display.Indicators()->Items(0)->SetValue(!display.Indicators()->Items(0)->Value());
+    });
+    EXPECT_EQ(Internals(display).counts.PartialPasses - before, int(std::size(Levels)))
+        << "every pass after a write redraws part of the picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, SmoothPass, ::testing::ValuesIn(LooksCases),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+// A display whose figures reach past the picture's edge, and one with a
+// paint handler, are drawn supersampled, and equal the reference too.
+TEST(SmoothPassFallback, FiguresPastTheEdgeAndHandlersDrawSupersampled)
+{
+    TQuorvel display;
+    display.SetAutoLayout(false);
+    display.SetDigitCount(8);
+    display.resize(150, 50);
+    display.SetAALevel(4);
+    display.SetAsInteger(12345678);
+    EXPECT_EQ(FirstDifference(display.PaintPicture(1), ReferencePicture(Engine(display), 1)), "");
+    EXPECT_FALSE(Internals(display).drawBitmap.isNull());
+
+    TQuorvel handled;
+    handled.resize(200, 80);
+    handled.SetAALevel(3);
+    handled.SetOnPaintSegment([](TQuorvel *, int, int segment, QPainter *canvas, bool) {
+        if (segment == segG)
+            canvas->setBrush(QColor(0, 255, 0));
+    });
+    EXPECT_EQ(FirstDifference(handled.PaintPicture(2), ReferencePicture(Engine(handled), 2)), "");
+    EXPECT_EQ(Internals(handled).drawBitmap.size(), handled.PictureSize(2) * 2 * 3);
+}
+
+} // namespace
