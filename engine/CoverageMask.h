@@ -21,6 +21,8 @@ struct TCoverageMask
     QRect Area;
     // Row by row over Area.
     std::vector<quint32> Bits;
+    // How many bits each word has set.
+    std::vector<quint8> Counts;
 };
 
 // The bits of every buffer pixel of a device pixel at scale.
@@ -77,7 +79,7 @@ constexpr int RasterizeMargin = 2;
 template <typename Draw> TCoverageMask RasterizeFigure(const QRect &area, int scale, Draw &&draw)
 {
     if (area.isEmpty())
-        return { area, {} };
+        return { area, {}, {} };
     const QRect canvasArea = area.adjusted(-RasterizeMargin, -RasterizeMargin, RasterizeMargin, RasterizeMargin);
     QImage canvas(canvasArea.size() * scale, QImage::Format_RGB32);
     canvas.fill(Qt::black);

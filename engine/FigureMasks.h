@@ -51,6 +51,8 @@ struct TFigureMasks
         qreal Ratio = 0;
         // The picture's device pixels, the masks' bound.
         QRect Picture;
+        // The device pixels the caption may touch, as a whole pass records.
+        QRect Area;
         TCoverageMask Box;
         TCoverageMask Glyphs;
     };

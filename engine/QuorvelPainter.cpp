@@ -698,7 +698,8 @@ void RasterizeCell(const TPass &pass, TFigureMasks &masks)
 void RasterizeCaption(
     const TPass &pass, const TLEDIndicator &indicator, const QRect &picture, TFigureMasks::TCaption &caption)
 {
-    const QRect area = CaptionArea(pass, caption.Font, caption.Origin, indicator) & picture;
+    caption.Area = CaptionArea(pass, caption.Font, caption.Origin, indicator);
+    const QRect area = caption.Area & picture;
     caption.Box = RasterizeOwn(pass, area, [&](const TPass &alone) {
         alone.Canvas.setFont(caption.Font);
         DrawCaptionBox(alone.Canvas, caption.Origin, indicator);
@@ -733,7 +734,7 @@ void UpdateFigureMasks(const TPass &pass, const QRect &picture)
         if (caption.Text == indicator.Caption() && caption.Font == font && caption.Origin == *origin
             && caption.Scale == pass.Scale && caption.Ratio == pass.Ratio && caption.Picture == picture)
             continue;
-        caption = { true, indicator.Caption(), font, *origin, pass.Scale, pass.Ratio, picture, {}, {} };
+        caption = { true, indicator.Caption(), font, *origin, pass.Scale, pass.Ratio, picture, {}, {}, {} };
         RasterizeCaption(pass, indicator, picture, caption);
     }
 }
@@ -840,7 +841,7 @@ void RecordAreas(const TPass &pass)
     for (size_t index = 0; index < pass.Shown.Indicators.size() && index < captions.size(); ++index) {
         if (captions[index].Placed) {
             TShownElement &element = pass.Shown.Indicators[index];
-            element.Area = element.BitAreas[0] = captions[index].Box.Area;
+            element.Area = element.BitAreas[0] = captions[index].Area;
         }
     }
 }

@@ -18,34 +18,12 @@ constexpr int kMaxFactor = 5;
 // the compiler vectorise the row sums without a scalar remainder.
 constexpr int kSpanPixels = 32;
 
-// Blue and red share one 32-bit word as two 16-bit lanes, green has a word of
-// its own and alpha is never summed. A block holds at most 25 bytes of 255
-// per channel, 6375, so a lane never carries into its neighbour.
-constexpr quint32 kBlueRedMask = 0x00ff00ff;
-constexpr quint32 kGreenMask = 0xff;
-constexpr int kGreenShift = 8;
-constexpr int kRedLaneShift = 16;
-constexpr quint32 kLaneMask = 0xffff;
-
-// Dividing by the block size is a multiplication by its reciprocal, rounded
-// up, and a shift. That truncates exactly while the reciprocal's rounding
-// error times the largest sum stays below 2^20, which holds with room to
-// spare; the static_assert below checks every sum at every factor anyway.
-constexpr int kReciprocalShift = 20;
-
-constexpr quint32 reciprocal(quint32 blockPixels)
-{
-    return ((quint32(1) << kReciprocalShift) + blockPixels - 1) / blockPixels;
-}
-
-constexpr quint32 divideBySize(quint32 sum, quint32 multiplier) { return (sum * multiplier) >> kReciprocalShift; }
-
 constexpr bool divisionIsExact(quint32 factor)
 {
     const quint32 blockPixels = factor * factor;
-    const quint32 multiplier = reciprocal(blockPixels);
+    const quint32 multiplier = Reciprocal(blockPixels);
     for (quint32 sum = 0; sum <= 255 * blockPixels; ++sum) {
-        if (divideBySize(sum, multiplier) != sum / blockPixels)
+        if (DivideBySize(sum, multiplier) != sum / blockPixels)
             return false;
     }
     return true;
@@ -67,8 +45,8 @@ void sumColumns(
 #pragma GCC unroll 5
         for (int row = 0; row < Factor; ++row) {
             const QRgb pixel = source[row * stride + column];
-            blueRedSum += pixel & kBlueRedMask;
-            greenSum += (pixel >> kGreenShift) & kGreenMask;
+            blueRedSum += pixel & BlueRedMask;
+            greenSum += (pixel >> GreenShift) & GreenMask;
         }
         blueRed[column] = blueRedSum;
         green[column] = greenSum;
@@ -80,7 +58,7 @@ template <int Factor>
 void averageBlocks(
     const quint32 *__restrict blueRed, const quint32 *__restrict green, QRgb *__restrict target, int count)
 {
-    constexpr quint32 multiplier = reciprocal(Factor * Factor);
+    constexpr quint32 multiplier = Reciprocal(Factor * Factor);
     for (int x = 0; x < count; ++x) {
         quint32 blueRedSum = 0;
         quint32 greenSum = 0;
@@ -89,8 +67,7 @@ void averageBlocks(
             blueRedSum += blueRed[size_t(x * Factor + column)];
             greenSum += green[size_t(x * Factor + column)];
         }
-        target[x] = qRgb(int(divideBySize(blueRedSum >> kRedLaneShift, multiplier)),
-            int(divideBySize(greenSum, multiplier)), int(divideBySize(blueRedSum & kLaneMask, multiplier)));
+        target[x] = BlockAverage(blueRedSum, greenSum, multiplier);
     }
 }
 
