@@ -7,6 +7,8 @@
 
 #include <Quorvel/Quorvel.h>
 
+#include "Quorvel_p.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLCDNumber>
@@ -27,12 +29,19 @@ using namespace Quorvel;
 
 namespace {
 
+const TQuorvelEngine &Internals(const TQuorvel &display) { return TQuorvelPrivate::Get(display).engine; }
+
 std::atomic<long> g_allocations { 0 };
+
+constexpr int DemoWidth = 600;
+constexpr int DemoHeight = 120;
+// The width a resize benchmark alternates with the demo's.
+constexpr int NarrowWidth = 590;
 
 // The demonstration's display: 600 x 120, ten digits, eleven indicators.
 void ConfigureDemoDisplay(TQuorvel &display, int aaLevel)
 {
-    display.resize(600, 120);
+    display.resize(DemoWidth, DemoHeight);
     display.SetDigitCount(10);
     display.SetLeftMargin(5);
     display.SetTopMargin(20);
@@ -128,6 +137,35 @@ BENCHMARK(BM_QuorvelRender)
     ->Args({ 1, 20 })
     ->Args({ 5, 20 })
     ->Unit(benchmark::kMicrosecond);
+
+// Arguments: AALevel, ratio in tenths. Every frame follows a resize, which
+// lays the display out anew, as a splitter drag or a layout animation does.
+void BM_QuorvelResizeRender(benchmark::State &state)
+{
+    TQuorvel display;
+    ConfigureDemoDisplay(display, int(state.range(0)));
+    bool narrow = false;
+    RenderFrames(state, display, qreal(state.range(1)) / RatioTenths, [&display, &narrow] {
+        narrow = !narrow;
+        display.resize(narrow ? NarrowWidth : DemoWidth, DemoHeight);
+    });
+}
+BENCHMARK(BM_QuorvelResizeRender)->Args({ 5, 10 })->Args({ 5, 20 })->Unit(benchmark::kMicrosecond);
+
+void BM_QLCDNumberResizeRender(benchmark::State &state)
+{
+    QLCDNumber lcd(10);
+    lcd.setSegmentStyle(QLCDNumber::Filled);
+    lcd.resize(DemoWidth, DemoHeight);
+    lcd.display(1234567890);
+    lcd.show();
+    bool narrow = false;
+    RenderFrames(state, lcd, qreal(state.range(0)) / RatioTenths, [&lcd, &narrow] {
+        narrow = !narrow;
+        lcd.resize(narrow ? NarrowWidth : DemoWidth, DemoHeight);
+    });
+}
+BENCHMARK(BM_QLCDNumberResizeRender)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 // Argument: ratio in tenths.
 void BM_QLCDNumberRender(benchmark::State &state)
@@ -276,6 +314,55 @@ void RunScaled(const QStringList &arguments, TRatioReporter &reporter)
     }
 }
 
+double Megabytes(qint64 bytes) { return double(bytes) / (1024.0 * 1024.0); }
+
+qint64 MaskBytes(const TCoverageMask &mask)
+{
+    return qint64(mask.Bits.size() * sizeof(quint32) + mask.Counts.size() * sizeof(quint8));
+}
+
+qint64 MaskBytes(const TFigureMasks &masks)
+{
+    qint64 bytes = 0;
+    for (const auto *list : { &masks.Cell, &masks.Sign })
+        for (const TCoverageMask &mask : *list)
+            bytes += MaskBytes(mask);
+    for (const TFigureMasks::TCaption &caption : masks.Captions)
+        bytes += MaskBytes(caption.Box) + MaskBytes(caption.Glyphs);
+    return bytes;
+}
+
+qint64 ImageBytes(const QImage &image) { return image.sizeInBytes(); }
+
+// What a whole frame of the demo's display at AALevel 5 reads and writes per
+// device pixel, and the memory its pictures hold, drawn its own way and, with
+// a paint handler that does nothing, supersampled.
+void PrintPassMemory()
+{
+    for (const qreal ratio : { 1.0, 2.0 }) {
+        TQuorvel display;
+        ConfigureDemoDisplay(display, 5);
+        const TQuorvelEngine &engine = Internals(display);
+        display.PaintPicture(ratio);
+        display.Invalidate();
+        display.PaintPicture(ratio);
+        const double devicePixels = double(engine.reducedBitmap.width()) * engine.reducedBitmap.height();
+        const qint64 own = engine.counts.TouchedBytes;
+        const qint64 picture = ImageBytes(engine.reducedBitmap) + ImageBytes(engine.drawBitmap);
+        const qint64 masks = MaskBytes(engine.figureMasks);
+        const qint64 sums = MixScratchBytes();
+        display.SetOnPaintSegment([](TQuorvel *, int, int, QPainter *, bool) {});
+        display.PaintPicture(ratio);
+        const qint64 supersampled = engine.counts.TouchedBytes;
+        std::printf("ratio %g, AALevel 5, whole frame: %.0f bytes touched per device pixel (supersampled pass: %.0f)\n",
+            ratio, double(own) / devicePixels, double(supersampled) / devicePixels);
+        std::printf("ratio %g, AALevel 5, memory of the pictures: %.2f MB picture + %.2f MB masks kept between "
+                    "frames, + %.2f MB of sums shared by the thread's displays (supersampled pass: %.2f MB)\n",
+            ratio, Megabytes(picture), Megabytes(masks), Megabytes(sums),
+            Megabytes(ImageBytes(engine.reducedBitmap) + ImageBytes(engine.drawBitmap)));
+    }
+}
+
 } // namespace
 
 void *operator new(std::size_t size)
@@ -323,9 +410,13 @@ int main(int argc, char **argv)
     };
     const TRenderRow rows[] = {
         { "ratio 1, AALevel 1, full frame", "BM_QuorvelRender/1/10", "BM_QLCDNumberRender/10", 0.5 },
-        { "ratio 1, AALevel 5, full frame", "BM_QuorvelRender/5/10", "BM_QLCDNumberRender/10", 2.0 },
+        { "ratio 1, AALevel 5, full frame", "BM_QuorvelRender/5/10", "BM_QLCDNumberRender/10", 1.5 },
         { "ratio 2, AALevel 1, full frame", "BM_QuorvelRender/1/20", "BM_QLCDNumberRender/20", 1.0 },
-        { "ratio 2, AALevel 5, full frame", "BM_QuorvelRender/5/20", "BM_QLCDNumberRender/20", 3.0 },
+        { "ratio 2, AALevel 5, full frame", "BM_QuorvelRender/5/20", "BM_QLCDNumberRender/20", 2.0 },
+        { "ratio 1, AALevel 5, resize and full frame", "BM_QuorvelResizeRender/5/10", "BM_QLCDNumberResizeRender/10",
+            2.0 },
+        { "ratio 2, AALevel 5, resize and full frame", "BM_QuorvelResizeRender/5/20", "BM_QLCDNumberResizeRender/20",
+            2.0 },
         { "ratio 1, AALevel 5, one digit written and its repaint", "BM_QuorvelWritten/5", "BM_QLCDNumberWritten", 0.5 },
         { "ratio 2, AALevel 5, one digit written and its repaint", "scaled:BM_QuorvelWritten/5",
             "scaled:BM_QLCDNumberWritten", 1.0 },
@@ -338,6 +429,7 @@ int main(int argc, char **argv)
             std::printf("%s / QLCDNumber: %.2f (target at most %.1f)\n", row.Label,
                 reporter.Time(row.Quorvel) / baseline, row.Target);
     }
+    PrintPassMemory();
     benchmark::Shutdown();
     return 0;
 }

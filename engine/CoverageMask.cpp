@@ -2,6 +2,8 @@
 
 #include "ReduceBitmap.h"
 
+#include <algorithm>
+
 namespace Quorvel {
 
 namespace {
@@ -18,13 +20,24 @@ struct TMixSum
     quint32 Green;
 };
 
-std::vector<TMixSum> &MixSums(qsizetype pixels)
+std::vector<TMixSum> &ThreadMixSums()
 {
     thread_local std::vector<TMixSum> sums;
+    return sums;
+}
+
+std::vector<TMixSum> &MixSums(qsizetype pixels)
+{
+    std::vector<TMixSum> &sums = ThreadMixSums();
     if (qsizetype(sums.size()) < pixels)
         sums.resize(size_t(pixels));
     return sums;
 }
+
+// What a visit reads and writes: in Cover the mask's word and count and the
+// pixel's sums; in Write the sums, cleared, and the picture's pixel.
+constexpr qint64 CoverVisitBytes = qint64(sizeof(quint32) + sizeof(quint8) + 2 * sizeof(TMixSum));
+constexpr qint64 WriteVisitBytes = qint64(2 * sizeof(TMixSum) + 2 * sizeof(QRgb));
 
 // The bits set in a word; without a popcount instruction in the baseline
 // instruction set a call to the library's would cost more.
@@ -38,47 +51,80 @@ constexpr quint32 BitCount(quint32 bits)
 
 } // namespace
 
-namespace {
-
-// The bits of the device pixel at (x, y) of the canvas.
-quint32 PixelBits(const QImage &canvas, int x, int y, int scale)
-{
-    const QRgb covered = qRgb(255, 255, 255);
-    quint32 bits = 0;
-    for (int row = 0; row < scale; ++row) {
-        const auto *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y * scale + row));
-        for (int column = 0; column < scale; ++column) {
-            if (line[x * scale + column] == covered)
-                bits |= quint32(1) << (row * scale + column);
-        }
-    }
-    return bits;
-}
-
-} // namespace
-
-TCoverageMask ReadCoverage(const QImage &canvas, const QRect &area, int margin, int scale)
+TCoverageMask ReadCoverage(const QImage &canvas, const QRect &area, int scale)
 {
     // Read whole, then kept within the pixels the figure covers, which
-    // mixing then visits alone.
+    // mixing then visits alone. The canvas holds black and white alone, so
+    // the lowest bit of a pixel tells which.
     const int width = area.width();
     std::vector<quint32> bits(size_t(width) * size_t(area.height()));
-    QRect covered;
+    int left = width, right = -1, top = area.height(), bottom = -1;
+    const QRgb *lines[MaxCoverageScale];
     for (int y = 0; y < area.height(); ++y) {
+        for (int row = 0; row < scale; ++row)
+            lines[row] = reinterpret_cast<const QRgb *>(canvas.constScanLine(y * scale + row));
+        quint32 *out = bits.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; ++x) {
-            const quint32 pixel = PixelBits(canvas, x + margin, y + margin, scale);
-            bits[size_t(y) * size_t(width) + size_t(x)] = pixel;
-            if (pixel)
-                covered |= QRect(x, y, 1, 1);
+            quint32 pixel = 0;
+            for (int row = 0; row < scale; ++row) {
+                const QRgb *line = lines[row] + x * scale;
+                for (int column = 0; column < scale; ++column)
+                    pixel |= (line[column] & 1) << (row * scale + column);
+            }
+            out[x] = pixel;
+            if (pixel) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
         }
     }
+    if (right < 0)
+        return { QRect(), {}, {} };
+    const QRect covered(QPoint(left, top), QPoint(right, bottom));
     TCoverageMask mask { covered.translated(area.topLeft()), {}, {} };
     mask.Bits.reserve(size_t(covered.width()) * size_t(covered.height()));
     mask.Counts.reserve(mask.Bits.capacity());
-    for (int y = covered.top(); y <= covered.bottom(); ++y) {
-        for (int x = covered.left(); x <= covered.right(); ++x) {
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
             mask.Bits.push_back(bits[size_t(y) * size_t(width) + size_t(x)]);
             mask.Counts.push_back(quint8(BitCount(mask.Bits.back())));
+        }
+    }
+    return mask;
+}
+
+QImage FigureCanvas(const QSize &size)
+{
+    thread_local std::vector<QRgb> memory;
+    const size_t pixels = size_t(size.width()) * size_t(size.height());
+    if (memory.size() < pixels)
+        memory.resize(pixels);
+    QImage canvas(reinterpret_cast<uchar *>(memory.data()), size.width(), size.height(),
+        qsizetype(size.width()) * qsizetype(sizeof(QRgb)), QImage::Format_RGB32);
+    canvas.fill(Qt::black);
+    return canvas;
+}
+
+TCoverageMask RectangleCoverage(const QRect &bufferRect, int scale)
+{
+    if (bufferRect.isEmpty())
+        return { QRect(), {}, {} };
+    const QPoint corner(bufferRect.left() / scale, bufferRect.top() / scale);
+    const QRect area(corner, QPoint(bufferRect.right() / scale, bufferRect.bottom() / scale));
+    TCoverageMask mask { area, {}, {} };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            quint32 bits = 0;
+            for (int row = 0; row < scale; ++row) {
+                for (int column = 0; column < scale; ++column) {
+                    if (bufferRect.contains(x * scale + column, y * scale + row))
+                        bits |= quint32(1) << (row * scale + column);
+                }
+            }
+            mask.Bits.push_back(bits);
+            mask.Counts.push_back(quint8(BitCount(bits)));
         }
     }
     return mask;
@@ -95,17 +141,21 @@ void TCoverageMixer::Add(const TCoverageMask &mask, QPoint offset, QRgb color)
         m_figures.push_back({ &mask, offset, color });
 }
 
-void TCoverageMixer::Finish()
+qint64 TCoverageMixer::Finish()
 {
+    qint64 bytes = 0;
     // The topmost figure first: each takes what none above it covers.
     for (auto figure = m_figures.rbegin(); figure != m_figures.rend(); ++figure)
-        Cover(*figure);
+        bytes += Cover(*figure) * CoverVisitBytes;
     for (const TFigure &figure : m_figures)
-        Write(figure);
+        bytes += Write(figure) * WriteVisitBytes;
     m_figures.clear();
+    return bytes;
 }
 
-void TCoverageMixer::Cover(const TFigure &figure)
+qint64 MixScratchBytes() { return qint64(ThreadMixSums().size() * sizeof(TMixSum)); }
+
+qint64 TCoverageMixer::Cover(const TFigure &figure)
 {
     const TCoverageMask &mask = *figure.Mask;
     const QRect area = mask.Area.translated(figure.Offset).intersected(m_clip);
@@ -135,9 +185,10 @@ void TCoverageMixer::Cover(const TFigure &figure)
             sum.Green += count * green;
         }
     }
+    return qint64(area.width()) * area.height();
 }
 
-void TCoverageMixer::Write(const TFigure &figure)
+qint64 TCoverageMixer::Write(const TFigure &figure)
 {
     const QRect area = figure.Mask->Area.translated(figure.Offset).intersected(m_clip);
     std::vector<TMixSum> &sums = MixSums(qsizetype(m_clip.width()) * m_clip.height());
@@ -159,6 +210,7 @@ void TCoverageMixer::Write(const TFigure &figure)
             sum = {};
         }
     }
+    return qint64(area.width()) * area.height();
 }
 
 } // namespace Quorvel

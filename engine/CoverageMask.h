@@ -25,15 +25,22 @@ struct TCoverageMask
     std::vector<quint8> Counts;
 };
 
+// The largest scale a mask holds: 25 bits in a word.
+constexpr int MaxCoverageScale = 5;
+
 // The bits of every buffer pixel of a device pixel at scale.
 constexpr quint32 FullCoverage(int scale) { return quint32((quint64(1) << (scale * scale)) - 1); }
 
 // The mask of what draw paints, in buffer coordinates, on a supersampled
-// canvas that holds area (device pixels) and a margin around it. Whatever
-// draw paints is read as covered, so it must paint in Qt::white. The margin
-// keeps the lines QPainter draws from being cut where the canvas ends, which
-// would move their pixels.
+// canvas that holds area (device pixels). Whatever draw paints is read as
+// covered, so it must paint in Qt::white. The figure must lie a buffer pixel
+// or more inside area: QPainter cuts lines where a canvas ends, which moves
+// their pixels.
 template <typename Draw> TCoverageMask RasterizeFigure(const QRect &area, int scale, Draw &&draw);
+
+// The mask of a rectangle of buffer pixels that starts at a device pixel's
+// corner, as QPainter::fillRect fills it.
+TCoverageMask RectangleCoverage(const QRect &bufferRect, int scale);
 
 // Mixes figures into a picture as the supersampled pass followed by the box
 // reduction would: later figures cover earlier ones, and what no figure
@@ -49,8 +56,9 @@ public:
     // Figures in the order a pass draws them; mask moved by offset device
     // pixels, in color.
     void Add(const TCoverageMask &mask, QPoint offset, QRgb color);
-    // Writes the mixed pixels.
-    void Finish();
+    // Writes the mixed pixels; returns the bytes of masks, sums and picture
+    // the mix read and wrote.
+    qint64 Finish();
 
 private:
     struct TFigure
@@ -59,8 +67,9 @@ private:
         QPoint Offset;
         QRgb Color;
     };
-    void Cover(const TFigure &figure);
-    void Write(const TFigure &figure);
+    // Each returns the device pixels it visited.
+    qint64 Cover(const TFigure &figure);
+    qint64 Write(const TFigure &figure);
 
     QImage &m_picture;
     QRect m_clip;
@@ -68,27 +77,30 @@ private:
     std::vector<TFigure> m_figures;
 };
 
+// The bytes of the sums mixers of this thread share.
+qint64 MixScratchBytes();
+
 // ---- Implementation ----
 
 // The buffer pixels draw painted, as bits of their device pixels.
-TCoverageMask ReadCoverage(const QImage &canvas, const QRect &area, int margin, int scale);
+TCoverageMask ReadCoverage(const QImage &canvas, const QRect &area, int scale);
 
-// Device pixels left around a figure's area on its canvas.
-constexpr int RasterizeMargin = 2;
+// A black canvas of size for one figure, in memory the thread keeps for the
+// next: masks are drawn one after the other, and fresh memory for each would
+// cost the system's page faults every time.
+QImage FigureCanvas(const QSize &size);
 
 template <typename Draw> TCoverageMask RasterizeFigure(const QRect &area, int scale, Draw &&draw)
 {
     if (area.isEmpty())
         return { area, {}, {} };
-    const QRect canvasArea = area.adjusted(-RasterizeMargin, -RasterizeMargin, RasterizeMargin, RasterizeMargin);
-    QImage canvas(canvasArea.size() * scale, QImage::Format_RGB32);
-    canvas.fill(Qt::black);
+    QImage canvas = FigureCanvas(area.size() * scale);
     {
         QPainter painter(&canvas);
-        painter.translate(-canvasArea.left() * scale, -canvasArea.top() * scale);
+        painter.translate(-area.left() * scale, -area.top() * scale);
         draw(painter);
     }
-    return ReadCoverage(canvas, area, RasterizeMargin, scale);
+    return ReadCoverage(canvas, area, scale);
 }
 
 } // namespace Quorvel

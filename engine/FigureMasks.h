@@ -38,21 +38,21 @@ struct TFigureMasks
         friend bool operator==(const TCellKey &, const TCellKey &) = default;
     };
 
-    // An indicator's caption: the box behind its text and the text.
+    // An indicator's caption: the box behind its text and the text, relative
+    // to its top-left corner, and what they were drawn for.
     struct TCaption
     {
         // Whether its strip has slots to show it in.
         bool Placed = false;
+        // The top-left corner in buffer pixels, a whole number of device
+        // pixels, and the device pixels the caption may touch, as a whole
+        // pass records them.
+        QPoint Origin;
+        QRect Area;
         QString Text;
         QFont Font;
-        // The caption's top-left corner in buffer pixels.
-        QPoint Origin;
         int Scale = 0;
         qreal Ratio = 0;
-        // The picture's device pixels, the masks' bound.
-        QRect Picture;
-        // The device pixels the caption may touch, as a whole pass records.
-        QRect Area;
         TCoverageMask Box;
         TCoverageMask Glyphs;
     };

@@ -873,6 +873,13 @@ void TQuorvelEngine::DrawPicture(int scale, qreal ratio, const QRegion *damage)
         QPainter canvas(&drawBitmap);
         DrawControl(*this, canvas, scale, ratio, damage);
     }
+    // Each buffer pixel drawn and, above scale 1, read by the reduction,
+    // which writes the picture's.
+    const int passes = scale == 1 ? 1 : 2;
+    const qint64 bytesPerPixel = qint64(sizeof(QRgb)) * (passes * scale * scale + (scale == 1 ? 0 : 1));
+    counts.TouchedBytes = 0;
+    for (const QRect &area : damage ? *damage : QRegion(reducedBitmap.rect()))
+        counts.TouchedBytes += qint64(area.width()) * area.height() * bytesPerPixel;
     if (scale == 1)
         return;
     if (!damage) {

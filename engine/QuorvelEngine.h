@@ -242,6 +242,9 @@ public:
         // last of them redrew.
         int PartialPasses = 0;
         QRegion LastDamage;
+        // The bytes of pictures, masks and sums the last pass read and
+        // wrote.
+        qint64 TouchedBytes = 0;
     } counts;
 
 private:

@@ -618,6 +618,8 @@ QRegion FrameCorners(const TQuorvelEngine &control, qreal ratio)
 
 // ---- Passes mixed from coverage masks ----
 
+qint64 PixelBytes(const QRect &rect) { return qint64(rect.width()) * rect.height() * qint64(sizeof(QRgb)); }
+
 QRgb FigureColor(const TPass &pass, bool lit, int digit)
 {
     return (lit && !BlinkedOff(pass.Control, digit) ? pass.Bright : pass.Dim).rgb();
@@ -695,24 +697,24 @@ void RasterizeCell(const TPass &pass, TFigureMasks &masks)
         [&](const TPass &alone) { DrawPolygon(alone, pass.Store.MinusBar, origin, 0, MinusBarIndex, true); }));
 }
 
-void RasterizeCaption(
-    const TPass &pass, const TLEDIndicator &indicator, const QRect &picture, TFigureMasks::TCaption &caption)
+// A caption's box and text, drawn where it stands and kept relative to its
+// corner: a caption moved by whole device pixels has the same masks.
+void RasterizeCaption(const TPass &pass, const TLEDIndicator &indicator, TFigureMasks::TCaption &caption)
 {
-    caption.Area = CaptionArea(pass, caption.Font, caption.Origin, indicator);
-    const QRect area = caption.Area & picture;
-    caption.Box = RasterizeOwn(pass, area, [&](const TPass &alone) {
-        alone.Canvas.setFont(caption.Font);
-        DrawCaptionBox(alone.Canvas, caption.Origin, indicator);
-    });
-    caption.Glyphs = RasterizeOwn(pass, area, [&](const TPass &alone) {
+    const QPoint corner = caption.Origin / pass.Scale;
+    const QSize box = indicator.CaptionLayout(caption.Font).size().toSize();
+    caption.Box = RectangleCoverage(QRect(QPoint(0, 0), box), pass.Scale);
+    caption.Glyphs = RasterizeOwn(pass, caption.Area, [&](const TPass &alone) {
         alone.Canvas.setFont(caption.Font);
         DrawCaptionText(alone.Canvas, caption.Origin, indicator);
     });
+    caption.Glyphs.Area.translate(-corner);
 }
 
-// Draws the masks anew for whatever changed since they were drawn, the
-// captions' within the picture.
-void UpdateFigureMasks(const TPass &pass, const QRect &picture)
+// Draws the masks anew for whatever changed since they were drawn. Returns
+// false when a caption the picture shows is larger than the picture: its
+// masks would take more memory than the pass saves.
+bool UpdateFigureMasks(const TPass &pass, const QRect &picture)
 {
     TFigureMasks &masks = pass.Control.figureMasks;
     const TFigureMasks::TCellKey key = CellKey(pass);
@@ -731,12 +733,22 @@ void UpdateFigureMasks(const TPass &pass, const QRect &picture)
         if (!origin)
             continue;
         const QFont font = IndicatorFont(indicator, pass);
-        if (caption.Text == indicator.Caption() && caption.Font == font && caption.Origin == *origin
-            && caption.Scale == pass.Scale && caption.Ratio == pass.Ratio && caption.Picture == picture)
+        caption.Origin = *origin;
+        caption.Area = CaptionArea(pass, font, *origin, indicator);
+        if (!caption.Area.intersects(picture))
             continue;
-        caption = { true, indicator.Caption(), font, *origin, pass.Scale, pass.Ratio, picture, {}, {}, {} };
-        RasterizeCaption(pass, indicator, picture, caption);
+        if (caption.Area.width() > picture.width() || caption.Area.height() > picture.height())
+            return false;
+        if (caption.Text == indicator.Caption() && caption.Font == font && caption.Scale == pass.Scale
+            && caption.Ratio == pass.Ratio)
+            continue;
+        caption.Text = indicator.Caption();
+        caption.Font = font;
+        caption.Scale = pass.Scale;
+        caption.Ratio = pass.Ratio;
+        RasterizeCaption(pass, indicator, caption);
     }
+    return true;
 }
 
 // The device pixels digit 0's figures and polarity sign may touch.
@@ -774,8 +786,9 @@ bool MixesAsDrawn(const TPass &pass, const QRect &picture)
 }
 
 // A corner of the frame, where bevel rings of two colours meet diagonally
-// within device pixels: drawn supersampled and reduced.
-void DrawFrameCorner(TQuorvelEngine &control, QImage &picture, const QRect &corner, int scale, qreal ratio)
+// within device pixels: drawn supersampled and reduced. Returns the bytes
+// drawn, read and written.
+qint64 DrawFrameCorner(TQuorvelEngine &control, QImage &picture, const QRect &corner, int scale, qreal ratio)
 {
     QImage drawn(corner.size() * scale, QImage::Format_RGB32);
     {
@@ -791,11 +804,12 @@ void DrawFrameCorner(TQuorvelEngine &control, QImage &picture, const QRect &corn
         std::memcpy(reinterpret_cast<QRgb *>(picture.scanLine(corner.top() + y)) + corner.left(),
             reduced.constScanLine(y), rowBytes);
     }
+    return PixelBytes(corner) * (2 * scale * scale + 2);
 }
 
 // The digits, the polarity sign and the captions within clip, in the order
-// the pass draws them.
-void MixFigures(const TPass &pass, QImage &picture, const QRect &clip)
+// the pass draws them; returns the bytes the mix touched.
+qint64 MixFigures(const TPass &pass, QImage &picture, const QRect &clip)
 {
     const TQuorvelEngine &control = pass.Control;
     const TFigureMasks &masks = control.figureMasks;
@@ -825,12 +839,13 @@ void MixFigures(const TPass &pass, QImage &picture, const QRect &clip)
     }
     for (int index = 0; index < control.Indicators()->Count(); ++index) {
         const TFigureMasks::TCaption &caption = masks.Captions[size_t(index)];
-        if (!caption.Placed)
+        if (!caption.Placed || !caption.Area.intersects(picture.rect()))
             continue;
-        mixer.Add(caption.Box, QPoint(), pass.Back.rgb());
-        mixer.Add(caption.Glyphs, QPoint(), (control.Indicators()->Items(index)->Value() ? pass.Bright : pass.Dim).rgb());
+        const QPoint corner = caption.Origin / pass.Scale;
+        mixer.Add(caption.Box, corner, pass.Back.rgb());
+        mixer.Add(caption.Glyphs, corner, (control.Indicators()->Items(index)->Value() ? pass.Bright : pass.Dim).rgb());
     }
-    mixer.Finish();
+    return mixer.Finish();
 }
 
 // What a whole pass records of where the digits and captions lie.
@@ -891,17 +906,20 @@ bool DrawSmooth(TQuorvelEngine &control, QImage &picture, int scale, qreal ratio
     TFills fills;
     QPainter canvas(&picture);
     const TPass pass = MakePass(control, canvas, scale, ratio, fills, damage);
-    if (!MixesAsDrawn(pass, picture.rect()))
+    if (!MixesAsDrawn(pass, picture.rect()) || !UpdateFigureMasks(pass, picture.rect()))
         return false;
-    UpdateFigureMasks(pass, picture.rect());
     const std::optional<QRect> inside = DrawPlainFrame(control, canvas, 1, ratio, &area);
     canvas.end();
     if (!inside)
         return false;
+    qint64 &touched = control.counts.TouchedBytes;
+    touched = 0;
+    for (const QRect &rect : area)
+        touched += PixelBytes(rect);
     for (const QRect &corner : FrameCorners(control, ratio) & area)
-        DrawFrameCorner(control, picture, corner, scale, ratio);
+        touched += DrawFrameCorner(control, picture, corner, scale, ratio);
     for (const QRect &clip : area & *inside)
-        MixFigures(pass, picture, clip);
+        touched += MixFigures(pass, picture, clip);
     if (!damage)
         RecordAreas(pass);
     return true;

@@ -184,6 +184,15 @@ TEST_P(SmoothPass, PartialPicturesEqualTheReference)
         << "every pass after a write redraws part of the picture";
 }
 
+// Masks kept from the last pass serve figures and captions that a resize
+// moved by whole device pixels, and are drawn anew for those it reshaped.
+TEST_P(SmoothPass, PicturesAfterResizesEqualTheReference)
+{
+    const QSize sizes[] = { { 236, 100 }, { 252, 104 }, { 240, 100 } };
+    size_t next = 0;
+    ExpectEqualEverywhere(Ratios, [this, &sizes, &next] { display.resize(sizes[next++ % std::size(sizes)]); });
+}
+
 INSTANTIATE_TEST_SUITE_P(Looks, SmoothPass, ::testing::ValuesIn(LooksCases),
     [](const auto &info) { return std::string(info.param.Name); });
 
