@@ -131,7 +131,9 @@ TCoverageMask RectangleCoverage(const QRect &bufferRect, int scale)
 }
 
 TCoverageMixer::TCoverageMixer(QImage &picture, const QRect &clip, int scale)
-    : m_picture(picture), m_clip(clip.intersected(picture.rect())), m_scale(scale)
+    : m_picture(picture)
+    , m_clip(clip.intersected(picture.rect()))
+    , m_scale(scale)
 {
 }
 

@@ -678,8 +678,8 @@ void RasterizeCell(const TPass &pass, TFigureMasks &masks)
             [&](const TPass &alone) { DrawPolygon(alone, polygon, origin, 0, segment, true); }));
     }
     if (control.ShowDecimal()) {
-        masks.Cell.push_back(RasterizeOwn(pass, FigureArea(pass, pass.Store.DecimalDot, origin),
-            [&](const TPass &alone) {
+        masks.Cell.push_back(
+            RasterizeOwn(pass, FigureArea(pass, pass.Store.DecimalDot, origin), [&](const TPass &alone) {
                 DrawDot(alone, pass.Store.DecimalDot, origin, control.DecimalShape(), 0, segDecimal, true);
             }));
     }
@@ -918,7 +918,7 @@ bool DrawSmooth(TQuorvelEngine &control, QImage &picture, int scale, qreal ratio
         touched += PixelBytes(rect);
     for (const QRect &corner : FrameCorners(control, ratio) & area)
         touched += DrawFrameCorner(control, picture, corner, scale, ratio);
-    for (const QRect &clip : area & *inside)
+    for (const QRect &clip : area &*inside)
         touched += MixFigures(pass, picture, clip);
     if (!damage)
         RecordAreas(pass);

@@ -12,6 +12,7 @@
 #include <Quorvel/QuorvelErrors.h>
 
 #include "Quorvel_p.h"
+#include "ReferencePicture.h"
 
 #include <QApplication>
 #include <QMetaProperty>
@@ -28,6 +29,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 using namespace Quorvel;
@@ -137,10 +139,11 @@ TColor PickColor(FuzzedDataProvider &in)
     return in.ConsumeBool() ? in.PickValueInArray(Colors) : in.ConsumeIntegral<TColor>();
 }
 
-// Any byte, named members and beyond.
+// Any value of the type, named members and beyond.
 template <typename Enum> Enum PickEnum(FuzzedDataProvider &in)
 {
-    return Enum(in.ConsumeBool() ? in.ConsumeIntegralInRange(0, 4) : in.ConsumeIntegral<quint8>());
+    return Enum(
+        in.ConsumeBool() ? in.ConsumeIntegralInRange(0, 4) : in.ConsumeIntegral<std::underlying_type_t<Enum>>());
 }
 
 QVariant PickVariant(FuzzedDataProvider &in)
@@ -348,6 +351,18 @@ void Resize(TFuzzer &f)
     f.Display.resize(width, f.In.ConsumeBool() ? width : PickInteger<int>(f.In));
 }
 
+// A picture the display drew its own way equals the supersampled pass
+// reduced; paint handlers may draw differently on every call.
+void CheckPictureIsTheReference(TQuorvel &display)
+{
+    TQuorvelEngine &engine = TQuorvelPrivate::Get(display).engine;
+    if (!engine.DrawsOwnWay())
+        return;
+    const QImage &picture = display.PaintPicture();
+    Check(picture == ReferencePicture(engine, display.devicePixelRatioF()),
+        "the picture differs from the supersampled pass reduced");
+}
+
 void Paint(TFuzzer &f)
 {
     static constexpr quint8 Levels[] = { 0, 1, 2, 3, 4, 5, 6, 255 };
@@ -356,6 +371,7 @@ void Paint(TFuzzer &f)
         f.Display.PaintPicture();
     else
         f.Display.repaint();
+    CheckPictureIsTheReference(f.Display);
 }
 
 void SendMouse(TQuorvel &display, QEvent::Type type, QPoint position, Qt::MouseButton button)

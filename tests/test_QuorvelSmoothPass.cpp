@@ -147,7 +147,8 @@ protected:
 
     // Paints at every level and ratio and compares with the reference;
     // above scale 1 the picture must come without a supersampled canvas.
-    template <typename RatioList> void ExpectEqualEverywhere(const RatioList &ratios, const std::function<void()> &between = {})
+    template <typename RatioList>
+    void ExpectEqualEverywhere(const RatioList &ratios, const std::function<void()> &between = {})
     {
         for (const int level : Levels) {
             for (const qreal ratio : ratios) {
@@ -193,8 +194,8 @@ TEST_P(SmoothPass, PicturesAfterResizesEqualTheReference)
     ExpectEqualEverywhere(Ratios, [this, &sizes, &next] { display.resize(sizes[next++ % std::size(sizes)]); });
 }
 
-INSTANTIATE_TEST_SUITE_P(Looks, SmoothPass, ::testing::ValuesIn(LooksCases),
-    [](const auto &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Looks, SmoothPass, ::testing::ValuesIn(LooksCases), [](const auto &info) { return std::string(info.param.Name); });
 
 // A display whose figures reach past the picture's edge, and one with a
 // paint handler, are drawn supersampled, and equal the reference too.

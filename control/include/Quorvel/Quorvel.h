@@ -299,6 +299,12 @@ public:
     /*!
         \brief The supersampling factor 1 to 5, 1 by default. Repaints.
 
+        The picture is what drawing at this factor times the control's size
+        and averaging every block of factor x factor pixels gives. Paint
+        handlers draw on that larger canvas; without them the control draws
+        the same picture, pixel for pixel, at the screen's resolution, and
+        keeps no larger canvas.
+
         Values above 5 store 5; 0 is stored and draws like 1; a negative
         value throws ERangeError.
         \sa DrawScale()

@@ -96,7 +96,7 @@ struct TRect
 };
 
 /*! \brief The shape of the segments' ends. */
-enum TSegmentShape {
+enum TSegmentShape : int {
     ssRectangle, //!< Rectangular bars.
     ssEdge, //!< Bars with bevelled ends.
     ssDoubleEdge //!< Bars with pointed ends.
@@ -104,14 +104,14 @@ enum TSegmentShape {
 Q_ENUM_NS(TSegmentShape)
 
 /*! \brief The shape of the decimal point and colon dots. */
-enum TDotShape {
+enum TDotShape : int {
     dsCircle, //!< Round dots.
     dsSquare //!< Square dots.
 };
 Q_ENUM_NS(TDotShape)
 
 /*! \brief Where and whether a value's sign is shown. */
-enum TPolarityDisplay {
+enum TPolarityDisplay : int {
     pdPolarity, //!< A plus or minus sign in the place of the leftmost digit.
     pdNegative, //!< A minus in the leftmost digit for negative values only.
     pdJustified, //!< A minus right before the first shown digit; blanks leading zeros.
@@ -120,7 +120,7 @@ enum TPolarityDisplay {
 Q_ENUM_NS(TPolarityDisplay)
 
 /*! \brief The margin strip an indicator sits in. */
-enum TIndicatorPlacement {
+enum TIndicatorPlacement : int {
     ipTop, //!< The strip above the digits.
     ipLeft, //!< The strip left of the digits.
     ipRight, //!< The strip right of the digits.
@@ -129,7 +129,7 @@ enum TIndicatorPlacement {
 Q_ENUM_NS(TIndicatorPlacement)
 
 /*! \brief The style of a bevel of the frame. */
-enum TBevelCut {
+enum TBevelCut : int {
     bvNone, //!< No bevel; it takes no room.
     bvLowered, //!< Shadow at the top left, light at the bottom right.
     bvRaised, //!< Light at the top left, shadow at the bottom right.
@@ -138,7 +138,7 @@ enum TBevelCut {
 Q_ENUM_NS(TBevelCut)
 
 /*! \brief The pitch asked of an indicator's font. */
-enum TFontPitch {
+enum TFontPitch : int {
     fpDefault, //!< Whatever the font has.
     fpVariable, //!< Proportional.
     fpFixed //!< Fixed width.
@@ -146,7 +146,7 @@ enum TFontPitch {
 Q_ENUM_NS(TFontPitch)
 
 /*! \brief One style of an indicator's font. */
-enum TFontStyle {
+enum TFontStyle : int {
     fsBold = 0x1, //!< Bold.
     fsItalic = 0x2, //!< Italic.
     fsUnderline = 0x4, //!< Underlined.
