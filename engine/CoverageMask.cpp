@@ -95,9 +95,21 @@ TCoverageMask ReadCoverage(const QImage &canvas, const QRect &area, int scale)
     return mask;
 }
 
-QImage FigureCanvas(const QSize &size)
+namespace {
+
+std::vector<QRgb> &FigureCanvasMemory()
 {
     thread_local std::vector<QRgb> memory;
+    return memory;
+}
+
+} // namespace
+
+qint64 FigureCanvasBytes() { return qint64(FigureCanvasMemory().size() * sizeof(QRgb)); }
+
+QImage FigureCanvas(const QSize &size)
+{
+    std::vector<QRgb> &memory = FigureCanvasMemory();
     const size_t pixels = size_t(size.width()) * size_t(size.height());
     if (memory.size() < pixels)
         memory.resize(pixels);

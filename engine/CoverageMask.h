@@ -77,8 +77,10 @@ private:
     std::vector<TFigure> m_figures;
 };
 
-// The bytes of the sums mixers of this thread share.
+// The bytes of the sums mixers of this thread share, and of the canvas its
+// masks are drawn on.
 qint64 MixScratchBytes();
+qint64 FigureCanvasBytes();
 
 // ---- Implementation ----
 
