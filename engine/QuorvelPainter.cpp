@@ -918,7 +918,7 @@ bool DrawSmooth(TQuorvelEngine &control, QImage &picture, int scale, qreal ratio
         touched += PixelBytes(rect);
     for (const QRect &corner : FrameCorners(control, ratio) & area)
         touched += DrawFrameCorner(control, picture, corner, scale, ratio);
-    for (const QRect &clip : area &*inside)
+    for (const QRect &clip : area.intersected(*inside))
         touched += MixFigures(pass, picture, clip);
     if (!damage)
         RecordAreas(pass);
