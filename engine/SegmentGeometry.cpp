@@ -1,5 +1,7 @@
 #include "SegmentGeometry.h"
 
+#include "DigitKind.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -137,11 +139,14 @@ struct TPointedBar
     Length Far;
 };
 
-TPolygon HorizontalBar(const TPointedBar &bar)
+// A horizontal bar whose tips slope over runs of their own.
+TPolygon HorizontalBar(const TPointedBar &bar, Length fromRun, Length toRun)
 {
-    return { Pt(bar.From, bar.Tip), Pt(bar.From + bar.Run, bar.Far), Pt(bar.To - bar.Run, bar.Far), Pt(bar.To, bar.Tip),
-        Pt(bar.To - bar.Run, bar.Near), Pt(bar.From + bar.Run, bar.Near) };
+    return { Pt(bar.From, bar.Tip), Pt(bar.From + fromRun, bar.Far), Pt(bar.To - toRun, bar.Far), Pt(bar.To, bar.Tip),
+        Pt(bar.To - toRun, bar.Near), Pt(bar.From + fromRun, bar.Near) };
 }
+
+TPolygon HorizontalBar(const TPointedBar &bar) { return HorizontalBar(bar, bar.Run, bar.Run); }
 
 TPolygon VerticalBar(const TPointedBar &bar)
 {
@@ -168,6 +173,12 @@ void WriteRectangleSegments(const TCell &c, TGeometryStore &store)
     };
 }
 
+TPointedBar EdgeMiddleBar(const TCell &c)
+{
+    const Length middle = 2 * c.G + c.V;
+    return { c.G, c.G + c.H, c.W, middle - c.W2, middle, middle + c.W2 };
+}
+
 // Neighbouring 45-degree bevels run parallel, 2G apart. A V below 2W turns
 // the vertical trapezoids inside out; they are kept as they fall.
 void WriteEdgeSegments(const TCell &c, TGeometryStore &store)
@@ -184,8 +195,14 @@ void WriteEdgeSegments(const TCell &c, TGeometryStore &store)
         Quad(Pt(g + w, bottom - w), Pt(g, bottom), Pt(g + c.H, bottom), Pt(g + c.H - w, bottom - w)),
         Quad(Pt(0, lower), Pt(0, lower + c.V), Pt(w, lower + c.V - w), Pt(w, lower + w)),
         Quad(Pt(0, g), Pt(0, g + c.V), Pt(w, g + c.V - w), Pt(w, g + w)),
-        HorizontalBar({ g, g + c.H, w, 2 * g + c.V - c.W2, 2 * g + c.V, 2 * g + c.V + c.W2 }),
+        HorizontalBar(EdgeMiddleBar(c)),
     };
+}
+
+// A horizontal segment of the double-pointed shape, its upper edge at top.
+TPointedBar DoubleEdgeAcross(const TCell &c, Length top)
+{
+    return { c.G + c.W2, c.G + c.H + c.W2, c.W2, top, top + c.W2, top + 2 * c.W2 };
 }
 
 // Double-pointed segments are 2 * W2 thick, so an odd width loses a pixel;
@@ -193,9 +210,7 @@ void WriteEdgeSegments(const TCell &c, TGeometryStore &store)
 void WriteDoubleEdgeSegments(const TCell &c, TGeometryStore &store)
 {
     const Length thick = 2 * c.W2;
-    const auto across = [&](Length top) {
-        return HorizontalBar({ c.G + c.W2, c.G + c.H + c.W2, c.W2, top, top + c.W2, top + thick });
-    };
+    const auto across = [&](Length top) { return HorizontalBar(DoubleEdgeAcross(c, top)); };
     const auto upDown = [&](Length left, Length upper) {
         return VerticalBar({ upper + c.W2, upper + c.V + c.W2, c.W2, left, left + c.W2, left + thick });
     };
@@ -219,6 +234,193 @@ constexpr std::array<TSegmentWriter, 3> SegmentWriters {
     WriteEdgeSegments, // ssEdge
     WriteDoubleEdgeSegments // ssDoubleEdge
 };
+
+// The room the outer segments and the middle bar leave inside the cell, by
+// their inner edges, and the centre line the wider kinds split and fill it at.
+struct TFrame
+{
+    Length Left; // inner edge of E and F
+    Length Right; // inner edge of B and C
+    Length Top; // lower edge of A
+    Length Bottom; // upper edge of D
+    Length MiddleTop;
+    Length MiddleBottom;
+    Length Thick; // of the centre verticals and the diagonals, as the shape's bars
+    Length W2;
+    Length G;
+
+    // Halfway between the outer verticals, which is also the middle of A, D
+    // and the middle bar; an odd width rounds it left.
+    Length CentreX() const { return (Left + Right) / 2; }
+    Length ColumnLeft() const { return CentreX() - W2; }
+    Length ColumnRight() const { return ColumnLeft() + Thick; }
+    // The gap that splits a bar into halves.
+    Length SplitLeft() const { return CentreX() - G / 2; }
+    Length SplitRight() const { return SplitLeft() + G; }
+};
+
+TFrame FrameOf(TSegmentShape shape, const TCell &c)
+{
+    const Length bottom = 4 * c.G + 2 * c.V;
+    const Length middle = 2 * c.G + c.V;
+    switch (shape) {
+    case ssEdge:
+        return { c.W, 2 * c.G + c.H - c.W, c.W, bottom - c.W, middle - c.W2, middle + c.W2, c.W, c.W2, c.G };
+    case ssDoubleEdge: {
+        const Length thick = 2 * c.W2;
+        return { thick, 2 * c.G + c.H, thick, bottom, middle, middle + thick, thick, c.W2, c.G };
+    }
+    default: {
+        const Length top = middle - c.W2;
+        return { c.W, c.W + 2 * c.G + c.H, c.W, bottom - c.W, top, top + c.W, c.W, c.W2, c.G };
+    }
+    }
+}
+
+// One diagonal's room: the corner of the cell it starts from, and the box
+// between the outer bars, the centre vertical and the middle bar it fills.
+struct TQuadrant
+{
+    int Flag;
+    bool Upper;
+    bool LeftSide;
+};
+
+constexpr std::array<TQuadrant, 4> Quadrants { {
+    { segH, true, true },
+    { segJ, true, false },
+    { segK, false, true },
+    { segM, false, false },
+} };
+
+// A band from one corner of the box to the opposite one, thick across, its
+// two ends cut along the box's sides so that it never leaves the box. A box
+// with no inside gives a polygon with none.
+TPolygon DiagonalBand(Length left, Length top, Length right, Length bottom, Length thick, bool falling)
+{
+    const Length width = right - left;
+    const Length height = bottom - top;
+    if (width <= 0 || height <= 0)
+        return Quad(Pt(left, top), Pt(left, top), Pt(left, top), Pt(left, top));
+    // An edge of the band, thick / 2 from the box's diagonal, meets a
+    // horizontal side thick * diagonal / (2 * height) from the corner.
+    const double diagonal = std::hypot(double(width), double(height));
+    const double halfThick = double(thick) * diagonal / 2;
+    const Length along = std::clamp(Length(RoundHalfEven(halfThick / double(height))), Length(0), width);
+    const Length down = std::clamp(Length(RoundHalfEven(halfThick / double(width))), Length(0), height);
+    if (falling)
+        return { Pt(left, top), Pt(left + along, top), Pt(right, bottom - down), Pt(right, bottom),
+            Pt(right - along, bottom), Pt(left, top + down) };
+    return { Pt(left, bottom), Pt(left, bottom - down), Pt(right - along, top), Pt(right, top), Pt(right, top + down),
+        Pt(left + along, bottom) };
+}
+
+void WriteDiagonals(const TCell &c, const TFrame &f, TGeometryStore &store)
+{
+    for (const TQuadrant &q : Quadrants) {
+        const Length left = q.LeftSide ? f.Left + c.G : f.ColumnRight() + c.G;
+        const Length right = q.LeftSide ? f.ColumnLeft() - c.G : f.Right - c.G;
+        const Length top = q.Upper ? f.Top + c.G : f.MiddleBottom + c.G;
+        const Length bottom = q.Upper ? f.MiddleTop - c.G : f.Bottom - c.G;
+        // Each runs from the cell's corner in towards the centre.
+        store.SegmentPolygons[q.Flag] = DiagonalBand(left, top, right, bottom, f.Thick, q.Upper == q.LeftSide);
+    }
+}
+
+// The halves of a pointed bar split at the centre; the new inner tips slope
+// at 45 degrees, as the centre verticals' tips do.
+std::array<TPolygon, 2> SplitBar(const TPointedBar &bar, const TFrame &f)
+{
+    const Length inner = bar.Tip - bar.Near;
+    TPointedBar left = bar;
+    left.To = f.SplitLeft();
+    TPointedBar right = bar;
+    right.From = f.SplitRight();
+    return { HorizontalBar(left, bar.Run, inner), HorizontalBar(right, inner, bar.Run) };
+}
+
+void WriteHalves(const std::array<TPolygon, 2> &halves, int leftFlag, int rightFlag, TGeometryStore &store)
+{
+    store.SegmentPolygons[leftFlag] = halves[0];
+    store.SegmentPolygons[rightFlag] = halves[1];
+}
+
+void WritePointedVerticals(const TCell &c, const TFrame &f, TGeometryStore &store)
+{
+    const auto upDown = [&](Length from, Length to) {
+        return VerticalBar({ from, to, c.W2, f.ColumnLeft(), f.CentreX(), f.ColumnRight() });
+    };
+    store.SegmentPolygons[segI] = upDown(f.Top + c.G, f.MiddleTop - c.G);
+    store.SegmentPolygons[segL] = upDown(f.MiddleBottom + c.G, f.Bottom - c.G);
+}
+
+void WriteRectangleCentre(const TCell &c, const TFrame &f, TDigitKind kind, TGeometryStore &store)
+{
+    const auto halves = [&](Length top, Length bottom) {
+        return std::array { Box(f.Left + c.G, top, f.SplitLeft(), bottom),
+            Box(f.SplitRight(), top, f.Right - c.G, bottom) };
+    };
+    WriteHalves(halves(f.MiddleTop, f.MiddleBottom), segG, segG2, store);
+    store.SegmentPolygons[segI] = Box(f.ColumnLeft(), f.Top + c.G, f.ColumnRight(), f.MiddleTop - c.G);
+    store.SegmentPolygons[segL] = Box(f.ColumnLeft(), f.MiddleBottom + c.G, f.ColumnRight(), f.Bottom - c.G);
+    if (kind == dk16Segment) {
+        WriteHalves(halves(0, f.Top), segA, segA2, store);
+        WriteHalves(halves(f.Bottom, f.Bottom + c.W), segD, segD2, store);
+    }
+}
+
+void WriteEdgeCentre(const TCell &c, const TFrame &f, TDigitKind kind, TGeometryStore &store)
+{
+    WriteHalves(SplitBar(EdgeMiddleBar(c), f), segG, segG2, store);
+    WritePointedVerticals(c, f, store);
+    if (kind != dk16Segment)
+        return;
+    // The inner ends bevel at 45 degrees like the outer ones, so that the
+    // notch between the halves runs parallel to the centre vertical's tip.
+    const Length w = c.W;
+    const Length from = c.G;
+    const Length to = c.G + c.H;
+    const Length bottom = f.Bottom + w;
+    const Length splitLeft = f.SplitLeft();
+    const Length splitRight = f.SplitRight();
+    store.SegmentPolygons[segA] = Quad(Pt(from, 0), Pt(from + w, w), Pt(splitLeft - w, w), Pt(splitLeft, 0));
+    store.SegmentPolygons[segA2] = Quad(Pt(splitRight, 0), Pt(splitRight + w, w), Pt(to - w, w), Pt(to, 0));
+    store.SegmentPolygons[segD]
+        = Quad(Pt(from + w, bottom - w), Pt(from, bottom), Pt(splitLeft, bottom), Pt(splitLeft - w, bottom - w));
+    store.SegmentPolygons[segD2]
+        = Quad(Pt(splitRight + w, bottom - w), Pt(splitRight, bottom), Pt(to, bottom), Pt(to - w, bottom - w));
+}
+
+void WriteDoubleEdgeCentre(const TCell &c, const TFrame &f, TDigitKind kind, TGeometryStore &store)
+{
+    WriteHalves(SplitBar(DoubleEdgeAcross(c, f.MiddleTop), f), segG, segG2, store);
+    WritePointedVerticals(c, f, store);
+    if (kind == dk16Segment) {
+        WriteHalves(SplitBar(DoubleEdgeAcross(c, 0), f), segA, segA2, store);
+        WriteHalves(SplitBar(DoubleEdgeAcross(c, f.Bottom), f), segD, segD2, store);
+    }
+}
+
+using TCentreWriter = void (*)(const TCell &, const TFrame &, TDigitKind, TGeometryStore &);
+
+constexpr std::array<TCentreWriter, 3> CentreWriters {
+    WriteRectangleCentre, // ssRectangle
+    WriteEdgeCentre, // ssEdge
+    WriteDoubleEdgeCentre // ssDoubleEdge
+};
+
+bool HasCentreSegments(TDigitKind kind) { return kind == dk14Segment || kind == dk16Segment; }
+
+// The wider kinds keep B, C, E and F (and A and D on fourteen segments) as
+// seven segments draw them, and replace the middle bar.
+void WriteCentreSegments(TSegmentShape shape, TDigitKind kind, const TCell &c, TGeometryStore &store)
+{
+    if (!HasCentreSegments(kind))
+        return;
+    const TFrame frame = FrameOf(shape, c);
+    CentreWriters[shape](c, frame, kind, store);
+    WriteDiagonals(c, frame, store);
+}
 
 // The column right of the segments that the decimal point and the colon share.
 struct TDotColumn
@@ -313,14 +515,16 @@ void WriteSign(const TGeometryInput &input, const TGeometryState &state, const T
         WriteBevelledSign(c, size, store);
 }
 
-template <typename Visit> void ForEachPoint(TGeometryStore &store, Visit visit)
+// The entries of the dots and of the segments the kind lacks are left out,
+// so that they stay all zero.
+template <typename Visit> void ForEachPoint(TGeometryStore &store, TDigitKind kind, Visit visit)
 {
     const auto visitAll = [&](auto &points) {
         for (TPoint &point : points)
             visit(point);
     };
-    for (TPolygon &polygon : store.SegmentPolygons)
-        visitAll(polygon);
+    for (const int flag : SegmentsOf(kind))
+        visitAll(store.SegmentPolygons[size_t(flag)]);
     for (TPolygon &polygon : store.PlusArms)
         visitAll(polygon);
     visitAll(store.MinusBar);
@@ -347,9 +551,10 @@ TBuildResult BuildGeometry(const TGeometryInput &input, TGeometryState &state)
 
     const TCell cell = CellOf(input, state);
     SegmentWriters[input.Shape](cell, state.Store);
+    WriteCentreSegments(input.Shape, input.Kind, cell, state.Store);
     WriteDots(input.Shape, cell, state.Store);
     WriteSign(input, state, cell, state.Store);
-    ApplySlant(state.Store, input.Slant, state.SlantOffset);
+    ApplySlant(state.Store, input.Slant, state.SlantOffset, input.Kind);
     return { TBuildResult::Built, input.Width, input.Height };
 }
 
@@ -408,14 +613,14 @@ TPoint SlantPoint(TPoint point, int angle)
     return TPoint(SaturateToInt(Length(point.x()) + shift), point.y());
 }
 
-void ApplySlant(TGeometryStore &store, int slant, int slantOffset)
+void ApplySlant(TGeometryStore &store, int slant, int slantOffset, TDigitKind kind)
 {
     if (slant == 0)
         return;
     // A negative slant leans the top to the right; moving everything right by
     // the offset keeps the bottom edge where an unslanted digit has it.
     const Length shift = slant < 0 ? std::abs(Length(slantOffset)) : 0;
-    ForEachPoint(store, [&](TPoint &point) {
+    ForEachPoint(store, kind, [&](TPoint &point) {
         point = SlantPoint(point, slant);
         point.setX(SaturateToInt(point.x() + shift));
     });

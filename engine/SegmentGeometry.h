@@ -20,7 +20,9 @@ using TDotBox = std::array<TPoint, 2>; // top-left and bottom-right corner
 
 struct TGeometryStore
 {
-    std::array<TPolygon, 7> SegmentPolygons {}; // A, B, C, D, E, F, G
+    // Indexed by flag (TSegmentIndex); the entries of the dots, and of the
+    // segments the kind lacks, stay all zero.
+    std::array<TPolygon, MaxFlagCount> SegmentPolygons {};
     TDotBox DecimalDot {};
     std::array<TDotBox, 2> ColonDots {}; // upper dot, lower dot
     std::array<TPolygon, 4> PlusArms {}; // left, right, upper, lower arm
@@ -44,6 +46,7 @@ struct TGeometryInput
     bool ShowDecimal = false;
     bool ShowColon = false;
     TSegmentShape Shape = ssRectangle;
+    TDigitKind Kind = dk7Segment;
     int Slant = 0; // degrees, already folded into -90..90
     bool AutoLayout = true;
     friend bool operator==(const TGeometryInput &, const TGeometryInput &) = default;
@@ -72,9 +75,10 @@ struct TBuildResult
     int NewHeight = 0;
 };
 
-// One geometry build for input.Shape: sizing (automatic from the control's
-// size, or manual from the stored lengths), the seven segments, the decimal
-// point and colon boxes, the polarity sign, then the slant. A zero size or
+// One geometry build for input.Shape and input.Kind: sizing (automatic from
+// the control's size, or manual from the stored lengths), the segments, the
+// decimal point and colon boxes, the polarity sign, then the slant. Every kind
+// gets the seven-segment cell, so that changing the kind never moves a dot. A zero size or
 // digit count skips the build and changes nothing. An automatic build that
 // finds the control too small stops and asks it to grow, leaving state as the
 // sizing steps describe.
@@ -101,8 +105,9 @@ int FoldSlant(int degrees);
 TPoint SlantPoint(TPoint point, int angle);
 
 // Shears every point of the store by slant; for a negative slant the points
-// also move right by |slantOffset|.
-void ApplySlant(TGeometryStore &store, int slant, int slantOffset);
+// also move right by |slantOffset|. The segment entries kind lacks, and those
+// of the dots, stay as they are.
+void ApplySlant(TGeometryStore &store, int slant, int slantOffset, TDigitKind kind = dk7Segment);
 
 // Round to nearest, an exact half to the even neighbour.
 int RoundHalfEven(double value);

@@ -1,7 +1,12 @@
+#include "DigitKind.h"
 #include "SegmentGeometry.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <ostream>
@@ -114,11 +119,13 @@ TGeometryStore DoubleEdgeDefaultStore()
     return store;
 }
 
+constexpr std::array<const char *, MaxFlagCount> FlagNames { "A", "B", "C", "D", "E", "F", "G", "decimal point",
+    "colon", "G2", "H", "I", "J", "K", "L", "M", "A2", "D2" };
+
 void ExpectStore(const TGeometryStore &actual, const TGeometryStore &expected)
 {
-    for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(actual.SegmentPolygons[i], expected.SegmentPolygons[i]) << "segment "
-                                                                          << "ABCDEFG"[i];
+    for (int i = 0; i < MaxFlagCount; ++i)
+        EXPECT_EQ(actual.SegmentPolygons[i], expected.SegmentPolygons[i]) << "segment " << FlagNames[i];
     EXPECT_EQ(actual.DecimalDot, expected.DecimalDot) << "decimal point";
     EXPECT_EQ(actual.ColonDots[0], expected.ColonDots[0]) << "upper colon dot";
     EXPECT_EQ(actual.ColonDots[1], expected.ColonDots[1]) << "lower colon dot";
@@ -127,12 +134,13 @@ void ExpectStore(const TGeometryStore &actual, const TGeometryStore &expected)
     EXPECT_EQ(actual.MinusBar, expected.MinusBar) << "minus bar";
 }
 
-std::vector<TPoint> AllPoints(const TGeometryStore &store)
+// The points a slant moves: those of the kind's segments, the sign and the dots.
+std::vector<TPoint> AllPoints(const TGeometryStore &store, TDigitKind kind = dk7Segment)
 {
     std::vector<TPoint> points;
     const auto add = [&](const auto &list) { points.insert(points.end(), list.begin(), list.end()); };
-    for (const TPolygon &polygon : store.SegmentPolygons)
-        add(polygon);
+    for (const int flag : SegmentsOf(kind))
+        add(store.SegmentPolygons[flag]);
     for (const TPolygon &polygon : store.PlusArms)
         add(polygon);
     add(store.MinusBar);
@@ -734,6 +742,446 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExtremeInput,
                 state.VertLength = INT_MIN;
             },
             TBuildResult::Built, 120, 50, INT_MAX, INT_MIN }),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+// The segments of the wider kinds by flag, for the expectations below.
+using TSegmentList = std::vector<std::pair<int, TPolygon>>;
+
+TPolygon Hexagon(TPoint p1, TPoint p2, TPoint p3, TPoint p4, TPoint p5, TPoint p6)
+{
+    return { p1, p2, p3, p4, p5, p6 };
+}
+
+bool HasFlag(TDigitKind kind, int flag)
+{
+    const auto segments = SegmentsOf(kind);
+    return std::find(segments.begin(), segments.end(), flag) != segments.end();
+}
+
+// What a build of the wider kind must hold: the seven-segment store of the
+// same input, the entries the kind lacks cleared, the listed segments put in.
+TGeometryStore WideStore(TGeometryInput input, TDigitKind kind, const TSegmentList &segments)
+{
+    input.Kind = dk7Segment;
+    TGeometryStore store = BuildOnce(input).Store;
+    for (int flag = 0; flag < MaxFlagCount; ++flag) {
+        if (!HasFlag(kind, flag))
+            store.SegmentPolygons[flag] = {};
+    }
+    for (const auto &[flag, polygon] : segments)
+        store.SegmentPolygons[flag] = polygon;
+    return store;
+}
+
+// One digit in 56 x 76, every inset 8, W 4, G 2, S 2: a 40 x 60 cell in every
+// shape, with H 26, 34, 30 and V 26, 26, 24 for the rectangle, the bevelled
+// and the double-pointed shape. All three then share one frame:
+//   inner edges of the outer verticals x = 4 and 34, of A and D y = 4 and 56;
+//   middle bar y 28..32; centre x (4 + 34) / 2 = 19, so the centre column is
+//   x 17..21 and the split gap x 19 - 1 = 18 .. 20.
+// The quadrants lie G inside that frame: x 6..15 and 23..32, y 6..26 and
+// 34..54, 9 x 20 each. Their diagonal is sqrt(481) = 21.93; a band 4 thick
+// meets a horizontal side 4 * 21.93 / (2 * 20) = 2.19 -> 2 and a vertical
+// side 4 * 21.93 / (2 * 9) = 4.87 -> 5 from the corner it runs out of.
+TGeometryInput LargeInput(TSegmentShape shape, TDigitKind kind)
+{
+    TGeometryInput input = DefaultInput(shape);
+    input.Width = 56;
+    input.Height = 76;
+    input.DigitCount = 1;
+    input.Kind = kind;
+    return input;
+}
+
+TSegmentList LargeDiagonals()
+{
+    return {
+        { segH, Hexagon({ 6, 6 }, { 8, 6 }, { 15, 21 }, { 15, 26 }, { 13, 26 }, { 6, 11 }) },
+        { segJ, Hexagon({ 23, 26 }, { 23, 21 }, { 30, 6 }, { 32, 6 }, { 32, 11 }, { 25, 26 }) },
+        { segK, Hexagon({ 6, 54 }, { 6, 49 }, { 13, 34 }, { 15, 34 }, { 15, 39 }, { 8, 54 }) },
+        { segM, Hexagon({ 23, 34 }, { 25, 34 }, { 32, 49 }, { 32, 54 }, { 30, 54 }, { 23, 39 }) },
+    };
+}
+
+// The pointed verticals: tips G from A and the middle bar, 45-degree runs of
+// W / 2.
+TSegmentList LargePointedVerticals()
+{
+    return {
+        { segI, Hexagon({ 19, 6 }, { 17, 8 }, { 17, 24 }, { 19, 26 }, { 21, 24 }, { 21, 8 }) },
+        { segL, Hexagon({ 19, 34 }, { 17, 36 }, { 17, 52 }, { 19, 54 }, { 21, 52 }, { 21, 36 }) },
+    };
+}
+
+// Rectangle: halves from x 6 (W + G) to the gap and from it to 32 (W + G + H).
+TSegmentList LargeRectangle14()
+{
+    return { { segG, Box(6, 18, 28, 32) }, { segG2, Box(20, 32, 28, 32) }, { segI, Box(17, 21, 6, 26) },
+        { segL, Box(17, 21, 34, 54) } };
+}
+
+TSegmentList LargeRectangle16()
+{
+    return { { segA, Box(6, 18, 0, 4) }, { segA2, Box(20, 32, 0, 4) }, { segD, Box(6, 18, 56, 60) },
+        { segD2, Box(20, 32, 56, 60) } };
+}
+
+// Bevelled: the middle bar runs x 2..36 with tips at y 30 sloping over W;
+// the new inner tips slope over W / 2.
+TSegmentList LargeEdge14()
+{
+    return { { segG, Hexagon({ 2, 30 }, { 6, 32 }, { 16, 32 }, { 18, 30 }, { 16, 28 }, { 6, 28 }) },
+        { segG2, Hexagon({ 20, 30 }, { 22, 32 }, { 32, 32 }, { 36, 30 }, { 32, 28 }, { 22, 28 }) } };
+}
+
+// A and D halves: inner ends bevelled over W at 45 degrees, like the outer.
+TSegmentList LargeEdge16()
+{
+    return { { segA, Quad({ 2, 0 }, { 6, 4 }, { 14, 4 }, { 18, 0 }) },
+        { segA2, Quad({ 20, 0 }, { 24, 4 }, { 32, 4 }, { 36, 0 }) },
+        { segD, Quad({ 6, 56 }, { 2, 60 }, { 18, 60 }, { 14, 56 }) },
+        { segD2, Quad({ 24, 56 }, { 20, 60 }, { 36, 60 }, { 32, 56 }) } };
+}
+
+// Double-pointed: bars run x 4..34 (G + W / 2 .. G + H + W / 2), tips in
+// their middle, every run W / 2.
+TSegmentList LargeDoubleEdge14()
+{
+    return { { segG, Hexagon({ 4, 30 }, { 6, 32 }, { 16, 32 }, { 18, 30 }, { 16, 28 }, { 6, 28 }) },
+        { segG2, Hexagon({ 20, 30 }, { 22, 32 }, { 32, 32 }, { 34, 30 }, { 32, 28 }, { 22, 28 }) } };
+}
+
+TSegmentList LargeDoubleEdge16()
+{
+    return { { segA, Hexagon({ 4, 2 }, { 6, 4 }, { 16, 4 }, { 18, 2 }, { 16, 0 }, { 6, 0 }) },
+        { segA2, Hexagon({ 20, 2 }, { 22, 4 }, { 32, 4 }, { 34, 2 }, { 32, 0 }, { 22, 0 }) },
+        { segD, Hexagon({ 4, 58 }, { 6, 60 }, { 16, 60 }, { 18, 58 }, { 16, 56 }, { 6, 56 }) },
+        { segD2, Hexagon({ 20, 58 }, { 22, 60 }, { 32, 60 }, { 34, 58 }, { 32, 56 }, { 22, 56 }) } };
+}
+
+struct WideCase
+{
+    const char *Name;
+    TSegmentShape Shape;
+    TDigitKind Kind;
+    std::vector<TSegmentList (*)()> Lists; // joined, they give every new segment
+};
+
+class WideKindGeometry : public testing::TestWithParam<WideCase>
+{
+};
+
+TEST_P(WideKindGeometry, MatchesEveryVertexOfTheLargeCell)
+{
+    const WideCase &c = GetParam();
+    const TGeometryInput input = LargeInput(c.Shape, c.Kind);
+    const TGeometryState state = BuildOnce(input);
+    EXPECT_EQ(state.DigitWidth, 40);
+    EXPECT_EQ(state.DigitHeight, 60);
+    TSegmentList segments;
+    for (const auto list : c.Lists) {
+        const TSegmentList listed = list();
+        segments.insert(segments.end(), listed.begin(), listed.end());
+    }
+    ExpectStore(state.Store, WideStore(input, c.Kind, segments));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WideKindGeometry,
+    testing::Values(WideCase { "Rectangle14", ssRectangle, dk14Segment, { LargeRectangle14, LargeDiagonals } },
+        WideCase { "Rectangle16", ssRectangle, dk16Segment, { LargeRectangle14, LargeRectangle16, LargeDiagonals } },
+        WideCase { "Edge14", ssEdge, dk14Segment, { LargeEdge14, LargePointedVerticals, LargeDiagonals } },
+        WideCase { "Edge16", ssEdge, dk16Segment, { LargeEdge14, LargeEdge16, LargePointedVerticals, LargeDiagonals } },
+        WideCase {
+            "DoubleEdge14", ssDoubleEdge, dk14Segment, { LargeDoubleEdge14, LargePointedVerticals, LargeDiagonals } },
+        WideCase { "DoubleEdge16", ssDoubleEdge, dk16Segment,
+            { LargeDoubleEdge14, LargeDoubleEdge16, LargePointedVerticals, LargeDiagonals } }),
+    [](const auto &info) { return std::string(info.param.Name); });
+
+// In the stock cell every shape has outer verticals at x 4 and 18, A and D
+// edges at y 4 and 30, the middle bar at y 15..19 and the centre column at
+// x 9..13, so each quadrant is one pixel wide (x 6..7 or 15..16) and seven
+// high (y 6..13 or 21..28). The band's cuts, 4 * sqrt(50) / 14 = 2 along
+// the top and 4 * sqrt(50) / 2 = 14 down the side, are held to the box,
+// which the diagonal then fills.
+TEST(WideKinds, DiagonalsFillQuadrantsNarrowerThanTheirBand)
+{
+    const TSegmentList expected {
+        { segH, Hexagon({ 6, 6 }, { 7, 6 }, { 7, 6 }, { 7, 13 }, { 6, 13 }, { 6, 13 }) },
+        { segJ, Hexagon({ 15, 13 }, { 15, 6 }, { 15, 6 }, { 16, 6 }, { 16, 13 }, { 16, 13 }) },
+        { segK, Hexagon({ 6, 28 }, { 6, 21 }, { 6, 21 }, { 7, 21 }, { 7, 28 }, { 7, 28 }) },
+        { segM, Hexagon({ 15, 21 }, { 16, 21 }, { 16, 21 }, { 16, 28 }, { 15, 28 }, { 15, 28 }) },
+    };
+    for (const TSegmentShape shape : { ssRectangle, ssEdge, ssDoubleEdge }) {
+        for (const TDigitKind kind : { dk14Segment, dk16Segment }) {
+            SCOPED_TRACE(testing::Message() << "shape " << int(shape) << ", kind " << int(kind));
+            TGeometryInput input = DefaultInput(shape);
+            input.Kind = kind;
+            const TGeometryStore store = BuildOnce(input).Store;
+            for (const auto &[flag, polygon] : expected)
+                EXPECT_EQ(store.SegmentPolygons[flag], polygon) << "segment " << FlagNames[flag];
+        }
+    }
+}
+
+// The pixels covered by each segment of a kind, filled as the drawing pass
+// fills without anti-aliasing; a pixel two segments cover is recorded.
+struct TRaster
+{
+    std::vector<int> Covered; // pixels per flag
+    int Shared = 0;
+    std::string FirstShared;
+};
+
+TRaster Rasterize(const TGeometryStore &store, TDigitKind kind, QSize size)
+{
+    TRaster raster;
+    raster.Covered.assign(MaxFlagCount, 0);
+    std::vector<int> owner(size_t(size.width()) * size.height(), -1);
+    for (const int flag : SegmentsOf(kind)) {
+        QImage image(size, QImage::Format_Grayscale8);
+        image.fill(0);
+        {
+            QPainter painter(&image);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::white);
+            const TPolygon &polygon = store.SegmentPolygons[flag];
+            painter.drawPolygon(polygon.data(), int(polygon.size()), Qt::OddEvenFill);
+        }
+        for (int y = 0; y < size.height(); ++y) {
+            const uchar *line = image.constScanLine(y);
+            for (int x = 0; x < size.width(); ++x) {
+                if (line[x] == 0)
+                    continue;
+                ++raster.Covered[flag];
+                int &first = owner[size_t(y) * size.width() + x];
+                if (first >= 0 && raster.Shared++ == 0)
+                    raster.FirstShared
+                        = testing::PrintToString(TPoint(x, y)) + " in " + FlagNames[first] + " and " + FlagNames[flag];
+                first = flag;
+            }
+        }
+    }
+    return raster;
+}
+
+struct PropertyCase
+{
+    const char *Name;
+    int Width;
+    int Height;
+    int DigitCount;
+    int SegWidth;
+    int Gap;
+    int Slant;
+    bool Dots;
+};
+
+// A case for every shape and both wider kinds.
+struct KindCase
+{
+    PropertyCase Size;
+    TSegmentShape Shape;
+    TDigitKind Kind;
+};
+
+void PrintTo(const KindCase &c, std::ostream *os)
+{
+    *os << c.Size.Name << ", shape " << int(c.Shape) << ", kind " << int(c.Kind);
+}
+
+std::vector<KindCase> KindCases()
+{
+    const PropertyCase sizes[] = {
+        { "Stock", 120, 50, 4, 4, 2, 0, false },
+        { "EightDigits", 480, 120, 8, 4, 2, 0, false },
+        { "EightDigitsSlanted", 480, 120, 8, 6, 2, 10, true },
+        { "OddWidth", 400, 200, 4, 9, 3, 0, true },
+        { "ThickNarrowGap", 300, 160, 3, 12, 1, 0, false },
+        { "BackSlant", 300, 160, 3, 10, 2, -12, false },
+        { "WideGap", 300, 300, 2, 7, 5, 20, true },
+    };
+    std::vector<KindCase> cases;
+    for (const PropertyCase &size : sizes) {
+        for (const TSegmentShape shape : { ssRectangle, ssEdge, ssDoubleEdge }) {
+            for (const TDigitKind kind : { dk14Segment, dk16Segment })
+                cases.push_back({ size, shape, kind });
+        }
+    }
+    return cases;
+}
+
+class WideKindProperties : public testing::TestWithParam<KindCase>
+{
+protected:
+    TGeometryInput Input() const
+    {
+        const PropertyCase &size = GetParam().Size;
+        TGeometryInput input = DefaultInput(GetParam().Shape);
+        input.Width = size.Width;
+        input.Height = size.Height;
+        input.DigitCount = size.DigitCount;
+        input.SegWidth = size.SegWidth;
+        input.Gap = size.Gap;
+        input.Slant = size.Slant;
+        input.ShowDecimal = size.Dots;
+        input.ShowColon = size.Dots;
+        input.Kind = GetParam().Kind;
+        return input;
+    }
+};
+
+// Changing the kind must not relayout: the cell, the dots, the sign and the
+// outer segments stay those of seven segments.
+TEST_P(WideKindProperties, KeepsTheSevenSegmentCell)
+{
+    const TGeometryInput input = Input();
+    TGeometryInput seven = input;
+    seven.Kind = dk7Segment;
+    const TGeometryState wide = BuildOnce(input);
+    const TGeometryState narrow = BuildOnce(seven);
+    EXPECT_EQ(wide.DigitWidth, narrow.DigitWidth);
+    EXPECT_EQ(wide.DigitHeight, narrow.DigitHeight);
+    EXPECT_EQ(wide.HorzLength, narrow.HorzLength);
+    EXPECT_EQ(wide.VertLength, narrow.VertLength);
+    EXPECT_EQ(wide.SlantOffset, narrow.SlantOffset);
+    EXPECT_EQ(wide.Store.DecimalDot, narrow.Store.DecimalDot);
+    EXPECT_EQ(wide.Store.ColonDots, narrow.Store.ColonDots);
+    EXPECT_EQ(wide.Store.PlusArms, narrow.Store.PlusArms);
+    EXPECT_EQ(wide.Store.MinusBar, narrow.Store.MinusBar);
+    std::vector<int> kept { segB, segC, segE, segF };
+    if (input.Kind == dk14Segment)
+        kept.insert(kept.end(), { segA, segD });
+    for (const int flag : kept)
+        EXPECT_EQ(wide.Store.SegmentPolygons[flag], narrow.Store.SegmentPolygons[flag])
+            << "segment " << FlagNames[flag];
+    for (int flag = 0; flag < MaxFlagCount; ++flag) {
+        if (!HasFlag(input.Kind, flag)) {
+            EXPECT_EQ(wide.Store.SegmentPolygons[flag], TPolygon {}) << "segment " << FlagNames[flag];
+        }
+    }
+}
+
+TEST_P(WideKindProperties, SegmentsNeitherOverlapNorVanish)
+{
+    const TGeometryInput input = Input();
+    const TGeometryState state = BuildOnce(input);
+    // Room for the lean either way, so that no segment is clipped.
+    const QSize size(state.DigitWidth + std::abs(state.SlantOffset) + 4, state.DigitHeight + 4);
+    const TRaster raster = Rasterize(state.Store, input.Kind, size);
+    EXPECT_EQ(raster.Shared, 0) << "first shared pixel " << raster.FirstShared;
+    for (const int flag : SegmentsOf(input.Kind))
+        EXPECT_GT(raster.Covered[flag], 0) << "segment " << FlagNames[flag];
+}
+
+// Upright, every point lies in the cell left of the spacing and the dots
+// column; slanted, every point is the upright one sheared.
+TEST_P(WideKindProperties, StaysInTheSegmentAreaAndLeansWithTheDigit)
+{
+    const TGeometryInput input = Input();
+    TGeometryInput uprightInput = input;
+    uprightInput.Slant = 0;
+    const TGeometryState upright = BuildOnce(uprightInput);
+    const int right = upright.DigitWidth - input.Spacing - (input.ShowDecimal ? input.Gap + input.SegWidth : 0);
+    for (const int flag : SegmentsOf(input.Kind)) {
+        for (const TPoint &point : upright.Store.SegmentPolygons[flag]) {
+            EXPECT_TRUE(point.x() >= 0 && point.x() <= right && point.y() >= 0 && point.y() <= upright.DigitHeight)
+                << "segment " << FlagNames[flag] << " at " << testing::PrintToString(point) << ", cell right " << right;
+        }
+    }
+    if (input.Slant == 0)
+        return;
+    // Manual layout keeps the upright lengths, so only the shear differs.
+    TGeometryInput slantedInput = input;
+    slantedInput.AutoLayout = false;
+    TGeometryState slanted = upright;
+    ASSERT_EQ(BuildGeometry(slantedInput, slanted).Outcome, TBuildResult::Built);
+    const std::vector<TPoint> before = AllPoints(upright.Store, input.Kind);
+    const std::vector<TPoint> after = AllPoints(slanted.Store, input.Kind);
+    const int shift = input.Slant < 0 ? -slanted.SlantOffset : 0;
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i], SlantPoint(before[i], input.Slant) + TPoint(shift, 0)) << "point " << i;
+    for (int flag = 0; flag < MaxFlagCount; ++flag) {
+        if (!HasFlag(input.Kind, flag)) {
+            EXPECT_EQ(slanted.Store.SegmentPolygons[flag], TPolygon {}) << "segment " << FlagNames[flag];
+        }
+    }
+}
+
+std::string KindCaseName(const testing::TestParamInfo<KindCase> &info)
+{
+    constexpr std::array<const char *, 3> shapes { "Rectangle", "Edge", "DoubleEdge" };
+    const KindCase &c = info.param;
+    return std::string(c.Size.Name) + shapes[c.Shape] + (c.Kind == dk14Segment ? "14" : "16");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WideKindProperties, testing::ValuesIn(KindCases()), KindCaseName);
+
+// A slanted seven-segment store leaves every entry past G as it was.
+TEST(WideKinds, SevenSegmentSlantLeavesTheOtherEntriesZero)
+{
+    for (const int slant : { -30, 15 }) {
+        SCOPED_TRACE(slant);
+        TGeometryInput input = DefaultInput(ssEdge);
+        input.Slant = slant;
+        const TGeometryStore store = BuildOnce(input).Store;
+        for (int flag = segDecimal; flag < MaxFlagCount; ++flag)
+            EXPECT_EQ(store.SegmentPolygons[flag], TPolygon {}) << "segment " << FlagNames[flag];
+        EXPECT_NE(store.SegmentPolygons[segA], TPolygon {});
+    }
+}
+
+struct DegenerateCase
+{
+    const char *Name;
+    int HorzLength;
+    int VertLength;
+    int SegWidth;
+    int Gap;
+    int Slant;
+};
+
+class DegenerateQuadrants : public testing::TestWithParam<DegenerateCase>
+{
+};
+
+// A cell with no room between the outer bars, the centre vertical and the
+// middle bar builds all the same; each diagonal shrinks to one point.
+TEST_P(DegenerateQuadrants, CollapseTheDiagonals)
+{
+    const DegenerateCase &c = GetParam();
+    for (const TSegmentShape shape : { ssRectangle, ssEdge, ssDoubleEdge }) {
+        for (const TDigitKind kind : { dk14Segment, dk16Segment }) {
+            SCOPED_TRACE(testing::Message() << "shape " << int(shape) << ", kind " << int(kind));
+            TGeometryInput input = DefaultInput(shape);
+            input.AutoLayout = false;
+            input.Kind = kind;
+            input.SegWidth = c.SegWidth;
+            input.Gap = c.Gap;
+            input.Slant = c.Slant;
+            TGeometryState state;
+            state.HorzLength = c.HorzLength;
+            state.VertLength = c.VertLength;
+            ASSERT_EQ(BuildGeometry(input, state).Outcome, TBuildResult::Built);
+            for (const int flag : { segH, segJ, segK, segM }) {
+                const TPolygon &diagonal = state.Store.SegmentPolygons[flag];
+                EXPECT_TRUE(std::all_of(diagonal.begin(), diagonal.end(), [&](TPoint p) { return p == diagonal[0]; }))
+                    << "segment " << FlagNames[flag];
+            }
+            for (int flag = 0; flag < MaxFlagCount; ++flag) {
+                if (!HasFlag(kind, flag)) {
+                    EXPECT_EQ(state.Store.SegmentPolygons[flag], TPolygon {}) << "segment " << FlagNames[flag];
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DegenerateQuadrants,
+    testing::Values(DegenerateCase { "NoHorizontalLength", 0, 13, 4, 2, 0 },
+        DegenerateCase { "NoVerticalLength", 10, 0, 4, 2, 0 }, DegenerateCase { "HugeGap", 10, 13, 4, 60, 0 },
+        DegenerateCase { "HugeWidth", 10, 13, 200, 2, 0 },
+        DegenerateCase { "AbsurdLengths", INT_MAX, INT_MIN, 255, 255, 45 },
+        DegenerateCase { "AbsurdLengthsSwapped", INT_MIN, INT_MAX, 4, 2, -90 }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace
