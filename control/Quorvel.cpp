@@ -169,8 +169,22 @@ void TQuorvelPrivate::PropertyChanged(TProperty property)
     case TProperty::BlinkDigit:
         Q_EMIT q->BlinkDigitChanged(engine.BlinkDigit());
         break;
+    case TProperty::DigitKind:
+        Q_EMIT q->DigitKindChanged(engine.DigitKind());
+        break;
+    case TProperty::Radix:
+        Q_EMIT q->RadixChanged(engine.Radix());
+        break;
+    case TProperty::Overflow:
+        Q_EMIT q->OverflowChanged(engine.Overflow());
+        break;
+    case TProperty::ScrollInterval:
+        Q_EMIT q->ScrollIntervalChanged(engine.ScrollInterval());
+        break;
     }
 }
+
+void TQuorvelPrivate::Overflowed() { Q_EMIT q->overflowed(); }
 
 void TQuorvelPrivate::DigitClicked(int digit)
 {
@@ -293,6 +307,10 @@ int TQuorvel::BorderWidth() const { return m_d->engine.BorderWidth(); }
 TColor TQuorvel::BorderColor() const { return m_d->engine.BorderColor(); }
 int TQuorvel::Slant() const { return m_d->engine.Slant(); }
 quint8 TQuorvel::AALevel() const { return m_d->engine.AALevel(); }
+TDigitKind TQuorvel::DigitKind() const { return m_d->engine.DigitKind(); }
+TRadix TQuorvel::Radix() const { return m_d->engine.Radix(); }
+bool TQuorvel::Overflow() const { return m_d->engine.Overflow(); }
+int TQuorvel::ScrollInterval() const { return m_d->engine.ScrollInterval(); }
 bool TQuorvel::BlinkSingle() const { return m_d->engine.BlinkSingle(); }
 quint8 TQuorvel::BlinkDigit() const { return m_d->engine.BlinkDigit(); }
 QTimer *TQuorvel::BlinkTimer() const { return m_d->engine.BlinkTimer(); }
@@ -349,6 +367,9 @@ void TQuorvel::SetBorderWidth(int value) { m_d->engine.SetBorderWidth(value); }
 void TQuorvel::SetBorderColor(TColor value) { m_d->engine.SetBorderColor(value); }
 void TQuorvel::SetSlant(int value) { m_d->engine.SetSlant(value); }
 void TQuorvel::SetAALevel(int value) { m_d->engine.SetAALevel(value); }
+void TQuorvel::SetDigitKind(TDigitKind value) { m_d->engine.SetDigitKind(value); }
+void TQuorvel::SetRadix(TRadix value) { m_d->engine.SetRadix(value); }
+void TQuorvel::SetScrollInterval(int value) { m_d->engine.SetScrollInterval(value); }
 void TQuorvel::SetBlinkSingle(bool value) { m_d->engine.SetBlinkSingle(value); }
 void TQuorvel::SetBlinkDigit(int value) { m_d->engine.SetBlinkDigit(value); }
 

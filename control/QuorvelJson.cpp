@@ -69,6 +69,7 @@ constexpr TLimit Limits[] = {
     { "Width", 1, QWIDGETSIZE_MAX },
     { "Height", 1, QWIDGETSIZE_MAX },
     { "Interval", 0, INT_MAX },
+    { "ScrollInterval", 0, INT_MAX },
 };
 
 TValueType ValueType(QMetaType type, QMetaEnum names, const char *key)
@@ -305,7 +306,15 @@ TFields<TQuorvel> SignFields()
     return fields;
 }
 
-TFields<TQuorvelDigit> DigitFields()
+// A flag that only the wider digit kinds have.
+template <int Flag> TField<TQuorvelDigit> FlagField(const char *name)
+{
+    return { name, ValueTypeOf<bool>(name), [](const TQuorvelDigit &digit) { return QVariant(digit.SegmentOn(Flag)); },
+        [](TQuorvelDigit &digit, const QVariant &value) { digit.SetSegmentOn(Flag, value.toBool()); } };
+}
+
+// The flags of the digits' kind, in the order of their indices.
+TFields<TQuorvelDigit> DigitFields(const TQuorvelDigits &digits)
 {
     static const std::array fields {
         AccessorField<&TQuorvelDigit::A, &TQuorvelDigit::SetA>("A"),
@@ -317,8 +326,18 @@ TFields<TQuorvelDigit> DigitFields()
         AccessorField<&TQuorvelDigit::G, &TQuorvelDigit::SetG>("G"),
         AccessorField<&TQuorvelDigit::Decimal, &TQuorvelDigit::SetDecimal>("Decimal"),
         AccessorField<&TQuorvelDigit::Colon, &TQuorvelDigit::SetColon>("Colon"),
+        FlagField<segG2>("G2"),
+        FlagField<segH>("H"),
+        FlagField<segI>("I"),
+        FlagField<segJ>("J"),
+        FlagField<segK>("K"),
+        FlagField<segL>("L"),
+        FlagField<segM>("M"),
+        FlagField<segA2>("A2"),
+        FlagField<segD2>("D2"),
     };
-    return fields;
+    static_assert(fields.size() == MaxFlagCount);
+    return TFields<TQuorvelDigit>(fields).first(size_t(FlagCountOf(digits.GetOwner()->DigitKind())));
 }
 
 TFields<TLEDIndicator> IndicatorFields()
@@ -405,7 +424,7 @@ QJsonValue SaveDigits(const QVariant &part)
     const TQuorvelDigits &digits = *part.value<TQuorvelDigits *>();
     QJsonArray array;
     for (int i = 0; i < digits.Count(); ++i)
-        array.append(SaveObject<TQuorvelDigit>(*digits.Items(i), DigitFields()));
+        array.append(SaveObject<TQuorvelDigit>(*digits.Items(i), DigitFields(digits)));
     return array;
 }
 
@@ -416,7 +435,7 @@ void LoadDigits(const QVariant &part, const QJsonValue &json, const QString &key
     if (array.size() != digits.Count())
         Fail(key, QStringLiteral("expected %1 entries, one per digit, got %2").arg(digits.Count()).arg(array.size()));
     for (int i = 0; i < digits.Count(); ++i)
-        LoadObject<TQuorvelDigit>(*digits.Items(i), array.at(i), DigitFields(), ItemKey(key, i));
+        LoadObject<TQuorvelDigit>(*digits.Items(i), array.at(i), DigitFields(digits), ItemKey(key, i));
 }
 
 QJsonValue SaveIndicators(const QVariant &part)

@@ -32,6 +32,7 @@ public:
     void DigitClicked(int digit) override;
     void IndicatorClicked(int indicator) override;
     void Clicked() override;
+    void Overflowed() override;
     bool ReadsText() const override;
     void TextChanged(const QString &text) override;
 

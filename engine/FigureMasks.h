@@ -61,7 +61,7 @@ struct TFigureMasks
     bool CellValid = false;
     // The device pixel the cell masks' cell starts at.
     QPoint CellOrigin;
-    // Segments A to G, then the decimal point and the two colon dots when
+    // The segments of the kind, in drawing order, then the decimal point and the two colon dots when
     // shown.
     std::vector<TCoverageMask> Cell;
     // The polarity sign's four arms and minus bar, in the same cell.

@@ -29,7 +29,7 @@ void TQuorvelDigit::SetFlag(int index, bool value)
     if (SegmentFlags[size_t(index)] == value)
         return;
     SegmentFlags[size_t(index)] = value;
-    if (index < SegmentCount)
+    if (index != segDecimal && index != segColon)
         m_charShown = false;
     Changed();
 }
@@ -64,12 +64,15 @@ void TQuorvelDigit::SetBlank(bool)
     m_charShown = false;
 }
 
-void TQuorvelDigit::SetAsInteger(quint8 value)
+void TQuorvelDigit::SetAsInteger(quint8 value) { ShowFigure(value > 9 ? 9 : value); }
+
+void TQuorvelDigit::ShowFigure(quint8 value)
 {
-    m_asInteger = value > 9 ? 9 : value;
-    const TDigitRow &row = m_collection->m_engine->digitMap[m_asInteger];
-    for (int s = 0; s < SegmentCount; ++s)
-        SegmentFlags[size_t(s)] = row[size_t(s)];
+    m_asInteger = value;
+    const TCharRow &row = m_collection->m_engine->digitMap[value];
+    for (size_t s = 0; s < row.size(); ++s)
+        if (s != segDecimal && s != segColon)
+            SegmentFlags[s] = row[s];
     m_charShown = false;
     Changed();
 }
@@ -78,17 +81,35 @@ void TQuorvelDigit::SetAsChar(char value)
 {
     if (value == m_asChar)
         return;
-    m_asChar = value;
-    SegmentFlags = m_collection->m_engine->charMap[static_cast<unsigned char>(value)];
-    m_charShown = true;
+    ShowChar(value);
     Changed();
+}
+
+void TQuorvelDigit::ShowChar(char c)
+{
+    m_asChar = c;
+    SegmentFlags = m_collection->m_engine->charMap[static_cast<unsigned char>(c)];
+    m_charShown = true;
+}
+
+void TQuorvelDigit::CheckIndex(int index) const
+{
+    const int count = FlagCountOf(m_collection->m_engine->DigitKind());
+    if (index < 0 || index >= count)
+        throw EListError("Segment index out of range (" + std::to_string(index) + "): a digit has flags 0 to "
+            + std::to_string(count - 1));
 }
 
 bool TQuorvelDigit::SegmentOn(int index) const
 {
-    if (index < 0 || index >= FlagCount)
-        throw EListError("Segment index out of range (" + std::to_string(index) + "): a digit has flags 0 to 8");
+    CheckIndex(index);
     return SegmentFlags[size_t(index)];
+}
+
+void TQuorvelDigit::SetSegmentOn(int index, bool value)
+{
+    CheckIndex(index);
+    SetFlag(index, value);
 }
 
 void TQuorvelDigit::Assign(const TQuorvelDigit &source)

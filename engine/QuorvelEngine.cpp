@@ -21,6 +21,15 @@ namespace Quorvel {
 namespace {
 
 constexpr int BlinkIntervalMs = 1000;
+// A scrolling text holds its first and its last cells' worth for this many
+// intervals, so that either end can be read.
+constexpr int ScrollPauseSteps = 4;
+
+constexpr int RadixBase(TRadix radix)
+{
+    constexpr int Bases[] = { 10, 16, 8, 2 };
+    return Bases[radix];
+}
 // A double at or above 2^63 has no 64-bit integer truncation.
 constexpr double TwoPow63 = 9223372036854775808.0;
 // A control too large for MaxPicturePixels even at factor 1 is drawn in a
@@ -109,6 +118,8 @@ TQuorvelEngine::TQuorvelEngine(TQuorvelFace &shownBy, QObject *ownedBy)
     blinkTimer = new QTimer(owner);
     blinkTimer->setInterval(BlinkIntervalMs);
     QObject::connect(blinkTimer, &QTimer::timeout, owner, [this] { BlinkTimerTick(); });
+    scrollTimer = new QTimer(owner);
+    QObject::connect(scrollTimer, &QTimer::timeout, owner, [this] { ScrollTimerTick(); });
     leftCell = std::make_unique<TLEDIndicatorCell>();
     topCell = std::make_unique<TLEDIndicatorCell>();
     rightCell = std::make_unique<TLEDIndicatorCell>();
@@ -131,6 +142,7 @@ template <typename Write> void TQuorvelEngine::Notifying(Write &&write)
     } catch (...) {
         if (--writeDepth == 0) {
             changed.reset();
+            overflowed = false;
             layoutTouched = false;
         }
         throw;
@@ -169,6 +181,10 @@ void TQuorvelEngine::Finish()
         for (int property = 0; property < PropertyCount; ++property)
             if (properties.test(size_t(property)))
                 face.PropertyChanged(TProperty(property));
+    }
+    if (overflowed) {
+        overflowed = false;
+        face.Overflowed();
     }
     UpdateText();
 }
@@ -437,6 +453,12 @@ void TQuorvelEngine::SetDigitCount(int value)
             digits->Delete(digits->Count() - 1);
         digitCount = quint8(value);
         Changed(TProperty::DigitCount);
+        // A scrolling text starts again over the new digits, or stops when
+        // it fits them.
+        if (lastWriter == TValueWriter::String && scrollInterval > 0) {
+            RestartScroll();
+            ShowTextWindow();
+        }
         // DecimalAt counts from the right end, so the point keeps the same
         // number of digits to its right.
         if (showDecimal)
@@ -523,19 +545,24 @@ void TQuorvelEngine::SetAsInteger(qint64 value)
         if (value != asInteger)
             Changed(TProperty::AsInteger);
         asInteger = value;
-        ShowInteger(value);
+        lastWriter = TValueWriter::Integer;
+        scrollTimer->stop();
+        ShowInteger(value, RadixBase(radix));
     });
 }
 
-void TQuorvelEngine::ShowInteger(qint64 value)
+void TQuorvelEngine::ShowInteger(qint64 value, int base, bool wrapped)
 {
     negative = value < 0;
     quint64 magnitude = negative ? quint64(-value) : quint64(value);
+    int figures = 0;
+    for (quint64 rest = magnitude; rest != 0; rest /= quint64(base))
+        ++figures;
 
     digits->DisableNotify();
     for (int i = digitCount - 1; i >= 0; --i) {
-        digits->Items(i)->SetAsInteger(quint8(magnitude % 10));
-        magnitude /= 10;
+        digits->Items(i)->ShowFigure(quint8(magnitude % quint64(base)));
+        magnitude /= quint64(base);
     }
     if (leadingZeroBlank) {
         // The rightmost digit, and the digit with the point and everything
@@ -563,12 +590,28 @@ void TQuorvelEngine::ShowInteger(qint64 value)
     }
     InvalidateContent();
     digits->EnableNotify();
+
+    // The figures the number has room for: digit 0 goes to a shown sign.
+    const bool signInDigit
+        = negative && (polarityDisplay == pdNegative || (polarityDisplay == pdJustified && leadingZeroBlank));
+    const int room = digitCount - (signInDigit || polarityDisplay == pdPolarity ? 1 : 0);
+    SetOverflow(wrapped || figures > room);
 }
 
-void TQuorvelEngine::ShowScaledValue(double scaled, bool negativeValue)
+void TQuorvelEngine::SetOverflow(bool lost)
+{
+    if (lost != overflow)
+        Changed(TProperty::Overflow);
+    overflow = lost;
+    overflowed = overflowed || lost;
+}
+
+void TQuorvelEngine::ShowScaledValue(double scaled, bool negativeValue, bool wrapped)
 {
     const qint64 truncated = TruncToInt64(scaled, scaled);
-    ShowInteger(negativeValue ? -truncated : truncated);
+    lastWriter = TValueWriter::Number;
+    scrollTimer->stop();
+    ShowInteger(negativeValue ? -truncated : truncated, RadixBase(rxDecimal), wrapped);
 }
 
 void TQuorvelEngine::StoreFloat(double value)
@@ -592,7 +635,8 @@ void TQuorvelEngine::SetAsFloat(double value)
         if (value >= 0 && polarityDisplay == pdPolarity)
             --n;
         double e = std::fabs(value);
-        if (!(e <= PowerOfTen(n) - 1)) {
+        const bool wrapped = !(e <= PowerOfTen(n) - 1);
+        if (wrapped) {
             // Keep the lowest n integer digits and the fraction.
             const double quotient = e / PowerOfTen(n);
             e = PowerOfTen(n) * (quotient - double(TruncToInt64(quotient, value)));
@@ -605,7 +649,7 @@ void TQuorvelEngine::SetAsFloat(double value)
         StoreFloat(value);
         SetDecimalAt(decimals);
         SetShowDecimal(true);
-        ShowScaledValue(scaled, value < 0);
+        ShowScaledValue(scaled, value < 0, wrapped);
     });
 }
 
@@ -620,7 +664,7 @@ void TQuorvelEngine::SetAsFixed(double value)
         if (decimalAt < 0)
             SetDecimalAt(0);
         SetShowDecimal(true);
-        ShowScaledValue(scaled, value < 0);
+        ShowScaledValue(scaled, value < 0, false);
     });
 }
 
@@ -633,14 +677,142 @@ void TQuorvelEngine::SetAsString(const QString &value)
         if (padded != asString)
             Changed(TProperty::AsString);
         asString = padded;
-        const QByteArray characters = asString.toLatin1();
-        // One repaint for the whole text, as the other value writers make;
-        // the digits' Notify flags stay as they are.
-        digits->BeginUpdate();
-        for (int i = 0; i < digitCount; ++i)
-            digits->Items(i)->SetAsChar(characters.at(i));
-        digits->EndUpdate();
-        InvalidateContent();
+        lastWriter = TValueWriter::String;
+        RestartScroll();
+        ShowTextWindow();
+        SetOverflow(asString.size() > digitCount && !Scrolls());
+    });
+}
+
+void TQuorvelEngine::ShowTextWindow()
+{
+    const QByteArray characters = asString.toLatin1();
+    // One repaint for the whole text, as the other value writers make;
+    // the digits' Notify flags stay as they are.
+    digits->BeginUpdate();
+    for (int i = 0; i < digitCount; ++i) {
+        const qsizetype at = scrollOffset + i;
+        digits->Items(i)->SetAsChar(at < characters.size() ? characters.at(at) : ' ');
+    }
+    digits->EndUpdate();
+    InvalidateContent();
+}
+
+// ---- Scrolling ---------------------------------------------------------------
+
+bool TQuorvelEngine::Scrolls() const
+{
+    return lastWriter == TValueWriter::String && scrollInterval > 0 && asString.size() > digitCount;
+}
+
+void TQuorvelEngine::RestartScroll()
+{
+    scrollOffset = 0;
+    scrollPause = ScrollPauseSteps;
+    if (Scrolls())
+        scrollTimer->start(scrollInterval);
+    else
+        scrollTimer->stop();
+}
+
+void TQuorvelEngine::ScrollTimerTick()
+{
+    if (!Scrolls()) {
+        scrollTimer->stop();
+        return;
+    }
+    if (scrollPause > 0) {
+        --scrollPause;
+        return;
+    }
+    // After the pause at the end the text starts over.
+    const int last = int(asString.size()) - digitCount;
+    if (scrollOffset >= last) {
+        scrollOffset = 0;
+        scrollPause = ScrollPauseSteps;
+    } else if (++scrollOffset == last) {
+        scrollPause = ScrollPauseSteps;
+    }
+    Notifying([&] { ShowTextWindow(); });
+}
+
+void TQuorvelEngine::SetScrollInterval(int value)
+{
+    if (value < 0)
+        throw ERangeError("ScrollInterval: " + std::to_string(value) + " is out of range 0 to "
+            + std::to_string(std::numeric_limits<int>::max()));
+    Notifying([&] {
+        if (value == scrollInterval)
+            return;
+        scrollInterval = value;
+        Changed(TProperty::ScrollInterval);
+        if (lastWriter != TValueWriter::String)
+            return;
+        RestartScroll();
+        ShowTextWindow();
+        SetOverflow(asString.size() > digitCount && !Scrolls());
+    });
+}
+
+// ---- Digit kind and radix ----------------------------------------------------
+
+void TQuorvelEngine::SetDigitKind(TDigitKind value)
+{
+    Notifying([&] {
+        if (IsIgnoredWrite(digitKind, value))
+            return;
+        const TCharMap oldChars = charMap;
+        const TFigureMap oldFigures = digitMap;
+        digitKind = value;
+        charMap = CharMapOf(value);
+        digitMap = FigureMapOf(value);
+        TranslateDigits(oldChars, oldFigures);
+        Changed(TProperty::DigitKind);
+        UpdateLayout();
+        Invalidate();
+    });
+}
+
+void TQuorvelEngine::TranslateDigits(const TCharMap &oldChars, const TFigureMap &oldFigures)
+{
+    const auto segments = [](TCharRow row) {
+        row[segDecimal] = false;
+        row[segColon] = false;
+        return row;
+    };
+    for (int i = 0; i < digits->Count(); ++i) {
+        TQuorvelDigit &digit = *digits->Items(i);
+        const TCharRow shown = segments(digit.SegmentFlags);
+        const bool decimal = digit.Decimal();
+        const bool colon = digit.Colon();
+        if (digit.m_charShown && shown == segments(oldChars[static_cast<unsigned char>(digit.AsChar())])) {
+            digit.ShowChar(digit.AsChar());
+        } else if (digit.AsInteger() < oldFigures.size() && shown == oldFigures[digit.AsInteger()]) {
+            digit.ShowFigure(digit.AsInteger());
+        } else {
+            // Segments written one by one: the character they read as, if
+            // any, else the flags the new kind has.
+            const QChar read = ReadSegments(shown, oldChars);
+            const int count = FlagCountOf(digitKind);
+            TCharRow row = read.isNull() ? shown : charMap[static_cast<unsigned char>(read.toLatin1())];
+            for (int flag = count; flag < MaxFlagCount; ++flag)
+                row[size_t(flag)] = false;
+            digit.SegmentFlags = row;
+        }
+        digit.SegmentFlags[segDecimal] = decimal;
+        digit.SegmentFlags[segColon] = colon;
+    }
+}
+
+void TQuorvelEngine::SetRadix(TRadix value)
+{
+    Notifying([&] {
+        if (IsIgnoredWrite(radix, value))
+            return;
+        radix = value;
+        Changed(TProperty::Radix);
+        if (lastWriter == TValueWriter::Integer)
+            ShowInteger(asInteger, RadixBase(radix));
     });
 }
 
@@ -680,6 +852,7 @@ TGeometryInput TQuorvelEngine::LayoutInput() const
     input.ShowDecimal = showDecimal;
     input.ShowColon = showColon;
     input.Shape = segShape;
+    input.Kind = digitKind;
     input.Slant = slant;
     input.AutoLayout = autoLayout;
     return input;

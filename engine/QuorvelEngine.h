@@ -156,6 +156,14 @@ public:
     TLEDIndicatorCell *IndicatorCell(TIndicatorPlacement placement) const;
     bool Negative() const { return negative; }
     void SetNegative(bool value) { negative = value; }
+    TDigitKind DigitKind() const { return digitKind; }
+    void SetDigitKind(TDigitKind value);
+    TRadix Radix() const { return radix; }
+    void SetRadix(TRadix value);
+    bool Overflow() const { return overflow; }
+    int ScrollInterval() const { return scrollInterval; }
+    void SetScrollInterval(int value);
+    QTimer *ScrollTimer() const { return scrollTimer; }
 
     const TSegmentPainter &SegmentPainter() const { return segmentPainter; }
     void SetSegmentPainter(TSegmentPainter painter);
@@ -211,6 +219,8 @@ public:
     // canvas.
     bool DrawsOwnWay() const;
     void BlinkTimerTick();
+    // One step of a text longer than the digits.
+    void ScrollTimerTick();
     void PlaceIndicatorCells();
     void UpdateLayout();
 
@@ -225,7 +235,8 @@ public:
     // The coverage of the figures, for passes at device resolution.
     TFigureMasks figureMasks;
     TCanvasState canvasState;
-    TDigitMap digitMap = DigitMap;
+    // The figures 0 to 15 and the characters, in the digit kind.
+    TFigureMap digitMap = FigureMapOf(dk7Segment);
     TCharMap charMap = CharMap;
     bool blinkPhase = false;
     // Exceptions from the host's handlers in the current paint or click.
@@ -267,11 +278,21 @@ private:
     // What the size hints are computed from.
     TGeometryInput HintInput() const;
     void PlaceDecimalPoint();
-    // Lights the digits for value as the AsInteger writer does, without
-    // storing it.
-    void ShowInteger(qint64 value);
-    // Shows trunc(scaled), negated for a negative value, keeping AsInteger.
-    void ShowScaledValue(double scaled, bool negativeValue);
+    // Lights the digits for value in base as the AsInteger writer does,
+    // without storing it; wrapped tells that the value lost digits before.
+    void ShowInteger(qint64 value, int base, bool wrapped = false);
+    // Shows trunc(scaled) in decimal, negated for a negative value, keeping
+    // AsInteger.
+    void ShowScaledValue(double scaled, bool negativeValue, bool wrapped);
+    void SetOverflow(bool lost);
+    // The digits as the new kind draws what they showed in the old one.
+    void TranslateDigits(const TCharMap &oldChars, const TFigureMap &oldFigures);
+    // Whether the text is longer than the digits and scrolls through them.
+    bool Scrolls() const;
+    // Back to the start of the text, its timer running while it scrolls.
+    void RestartScroll();
+    // The digits show the text from the scroll position on.
+    void ShowTextWindow();
     void ClickDigits(QPoint position);
     void ClickIndicators(QPoint position);
     // The device pixels the next pass at ratio and scale must redraw, or
@@ -331,12 +352,23 @@ private:
     std::unique_ptr<TLEDIndicatorCell> rightCell;
     std::unique_ptr<TLEDIndicatorCell> bottomCell;
     std::unique_ptr<TLEDIndicators> indicators;
+    TDigitKind digitKind = dk7Segment;
+    TRadix radix = rxDecimal;
+    bool overflow = false;
+    int scrollInterval = 0;
+    QTimer *scrollTimer = nullptr;
+    // The first character the digits show, and the steps left to hold it.
+    int scrollOffset = 0;
+    int scrollPause = 0;
+    // The value writer that wrote the digits last.
+    enum class TValueWriter { None, Integer, Number, String } lastWriter = TValueWriter::None;
     TSegmentPainter segmentPainter;
     TIndicatorPainter indicatorPainter;
 
     // Writes in progress, nested ones included, and what they changed.
     int writeDepth = 0;
     std::bitset<PropertyCount> changed;
+    bool overflowed = false;
     bool layoutTouched = false;
     std::array<int, 4> computedBefore {};
     // The hints the face was last told of.

@@ -55,8 +55,12 @@ enum class TProperty : quint8 {
     AALevel,
     BlinkSingle,
     BlinkDigit,
+    DigitKind,
+    Radix,
+    Overflow,
+    ScrollInterval,
 };
-constexpr int PropertyCount = int(TProperty::BlinkDigit) + 1;
+constexpr int PropertyCount = int(TProperty::ScrollInterval) + 1;
 
 // What the engine asks of the object that shows it on the screen, a widget or
 // a Qt Quick item: its size and looks, repaints, and the reports the face
@@ -80,6 +84,9 @@ public:
     virtual void Repaint(const QRect &area) = 0;
     virtual void HintsChanged() = 0;
     virtual void PropertyChanged(TProperty property) = 0;
+    // A value write lost digits that did not fit; told after the write's
+    // property changes.
+    virtual void Overflowed() = 0;
 
     // Called for each hit of a click, inside the engine's handler pass.
     virtual void DigitClicked(int digit) = 0;

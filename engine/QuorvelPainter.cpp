@@ -1,5 +1,6 @@
 #include "QuorvelPainter.h"
 
+#include "DigitKind.h"
 #include "QuorvelEngine.h"
 #include "ReduceBitmap.h"
 
@@ -333,7 +334,7 @@ void RecordDigitAreas(const TPass &pass, int index)
         digit.BitAreas[NegativeBit]
             = FiguresArea(pass, pass.Store.PlusArms, origin) | FigureArea(pass, pass.Store.MinusBar, origin);
     } else {
-        for (int segment = 0; segment < SegmentCount; ++segment)
+        for (const int segment : SegmentsOf(pass.Control.DigitKind()))
             digit.BitAreas[size_t(segment)] = FigureArea(pass, pass.Store.SegmentPolygons[size_t(segment)], origin);
         if (pass.Control.ShowDecimal())
             digit.BitAreas[segDecimal] = FigureArea(pass, pass.Store.DecimalDot, origin);
@@ -387,7 +388,7 @@ void DrawSegments(const TPass &pass, const TQuorvelDigit &digit, int index, TOff
 {
     // Only the segments go dim with the control; dots and sign keep their flags.
     const bool enabled = pass.Control.Enabled();
-    for (int segment = 0; segment < SegmentCount; ++segment) {
+    for (const int segment : SegmentsOf(pass.Control.DigitKind())) {
         const bool on = digit.SegmentOn(segment);
         SetFill(pass, ElementFill(pass, enabled && on, index));
         DrawPolygon(pass, pass.Store.SegmentPolygons[size_t(segment)], origin, index, segment, on);
@@ -672,7 +673,7 @@ void RasterizeCell(const TPass &pass, TFigureMasks &masks)
     masks.CellOrigin = CellOrigin(pass, 0);
     masks.Cell.clear();
     masks.Sign.clear();
-    for (int segment = 0; segment < SegmentCount; ++segment) {
+    for (const int segment : SegmentsOf(control.DigitKind())) {
         const TPolygon &polygon = pass.Store.SegmentPolygons[size_t(segment)];
         masks.Cell.push_back(RasterizeOwn(pass, FigureArea(pass, polygon, origin),
             [&](const TPass &alone) { DrawPolygon(alone, polygon, origin, 0, segment, true); }));
@@ -755,8 +756,9 @@ bool UpdateFigureMasks(const TPass &pass, const QRect &picture)
 QRect CellArea(const TPass &pass)
 {
     const TOffset origin = DigitOrigin(pass.Control, 0);
-    QRect area = FiguresArea(pass, pass.Store.SegmentPolygons, origin) | FiguresArea(pass, pass.Store.PlusArms, origin)
-        | FigureArea(pass, pass.Store.MinusBar, origin);
+    QRect area = FiguresArea(pass, pass.Store.PlusArms, origin) | FigureArea(pass, pass.Store.MinusBar, origin);
+    for (const int segment : SegmentsOf(pass.Control.DigitKind()))
+        area |= FigureArea(pass, pass.Store.SegmentPolygons[size_t(segment)], origin);
     if (pass.Control.ShowDecimal())
         area |= FigureArea(pass, pass.Store.DecimalDot, origin);
     if (pass.Control.ShowColon())
@@ -820,7 +822,7 @@ qint64 MixFigures(const TPass &pass, QImage &picture, const QRect &clip)
         const TQuorvelDigit &digit = *control.Digits()->Items(index);
         const QPoint offset = CellOffset(pass, index);
         auto mask = masks.Cell.begin();
-        for (int segment = 0; segment < SegmentCount; ++segment)
+        for (const int segment : SegmentsOf(control.DigitKind()))
             mixer.Add(*mask++, offset, FigureColor(pass, enabled && digit.SegmentOn(segment), index));
         if (control.ShowDecimal())
             mixer.Add(*mask++, offset, FigureColor(pass, digit.Decimal(), index));

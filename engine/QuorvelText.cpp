@@ -12,40 +12,46 @@ namespace Quorvel {
 namespace {
 
 // Where segments match more than one character, the first in this order is
-// read: figures, then letters, then signs.
-constexpr char ReadingOrder[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ-_=?!()[]<>{}|";
+// read: figures, then letters, capitals first, then signs.
+constexpr char ReadingOrder[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                "-_=?!()[]<>{}|+*/\\#$%&'\"@^`~,;";
 
-TDigitRow SegmentsOf(const TQuorvelDigit &digit)
+TCharRow SegmentsOf(TCharRow row)
 {
-    TDigitRow row {};
-    for (int s = 0; s < SegmentCount; ++s)
-        row[size_t(s)] = digit.SegmentOn(s);
+    row[segDecimal] = false;
+    row[segColon] = false;
     return row;
 }
 
-TDigitRow SegmentsOf(char c)
+TCharRow SegmentsOf(const TQuorvelDigit &digit, int flagCount)
 {
-    const TCharRow &flags = CharMap[static_cast<unsigned char>(c)];
-    TDigitRow row {};
-    std::copy_n(flags.begin(), SegmentCount, row.begin());
-    return row;
+    TCharRow row {};
+    for (int flag = 0; flag < flagCount; ++flag)
+        row[size_t(flag)] = digit.SegmentOn(flag);
+    return SegmentsOf(row);
 }
 
 // A character whose write still sets the segments is read as written, so
 // that text keeps its letters ("O", not "0"); a later write of the digit's
 // figure or segments makes it a figure again.
-QChar ReadDigit(const TQuorvelDigit &digit, bool charShown)
+QChar ReadDigit(const TQuorvelDigit &digit, const TCharRow &segments, bool charShown, const TCharMap &chars)
 {
-    const TDigitRow row = SegmentsOf(digit);
-    if (charShown && SegmentsOf(digit.AsChar()) == row)
+    if (charShown && SegmentsOf(chars[static_cast<unsigned char>(digit.AsChar())]) == segments)
         return QLatin1Char(digit.AsChar());
-    for (const char c : ReadingOrder)
-        if (c != 0 && SegmentsOf(c) == row)
-            return QLatin1Char(c);
-    return QLatin1Char('?');
+    const QChar read = ReadSegments(segments, chars);
+    return read.isNull() ? QLatin1Char('?') : read;
 }
 
 } // namespace
+
+QChar ReadSegments(const TCharRow &segments, const TCharMap &chars)
+{
+    const TCharRow lit = SegmentsOf(segments);
+    for (const char c : ReadingOrder)
+        if (c != 0 && SegmentsOf(chars[static_cast<unsigned char>(c)]) == lit)
+            return QLatin1Char(c);
+    return {};
+}
 
 QString ShownText(const TQuorvelEngine &display)
 {
@@ -56,10 +62,12 @@ QString ShownText(const TQuorvelEngine &display)
         first = 1;
     }
     const TQuorvelDigits &digits = *display.Digits();
+    const int flagCount = FlagCountOf(display.DigitKind());
     for (int i = first; i < digits.Count(); ++i) {
         const TQuorvelDigit &digit = *digits.Items(i);
-        if (SegmentsOf(digit) != TDigitRow {})
-            text += ReadDigit(digit, digit.m_charShown);
+        const TCharRow segments = SegmentsOf(digit, flagCount);
+        if (segments != TCharRow {})
+            text += ReadDigit(digit, segments, digit.m_charShown, display.charMap);
         if (display.ShowDecimal() && digit.Decimal())
             text += QLatin1Char('.');
         if (display.ShowColon() && digit.Colon())

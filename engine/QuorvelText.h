@@ -1,6 +1,9 @@
 #ifndef QUORVELTEXT_H
 #define QUORVELTEXT_H
 
+#include "SegmentTables.h"
+
+#include <QChar>
 #include <QString>
 
 namespace Quorvel {
@@ -11,6 +14,10 @@ class TQuorvelEngine;
 // letter, blanks left out, "." and ":" where shown and lit, and the polarity
 // sign ("-12.50", "12:34:56", "HELLO").
 QString ShownText(const TQuorvelEngine &display);
+
+// The character of chars whose segments, dots aside, are those of
+// segments, figures first, then letters and signs; null when none is.
+QChar ReadSegments(const TCharRow &segments, const TCharMap &chars);
 
 // The shown text followed by the captions of the lit indicators, as
 // "-12.50, Up, PM".

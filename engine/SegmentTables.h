@@ -7,10 +7,14 @@
 
 namespace Quorvel {
 
-using TDigitRow = std::array<bool, SegmentCount>;
-using TCharRow = std::array<bool, FlagCount>;
+// Rows span the flags of the widest kind; a kind's tables leave the flags it
+// lacks off.
+using TCharRow = std::array<bool, MaxFlagCount>;
+using TDigitRow = TCharRow;
 using TDigitMap = std::array<TDigitRow, 10>;
 using TCharMap = std::array<TCharRow, 256>;
+// The figures 0 to 15 of every radix, dots off.
+using TFigureMap = std::array<TCharRow, 16>;
 
 // clang-format off
 // Segments lit by each decimal digit, A to G.
@@ -104,6 +108,27 @@ constexpr TCharMap MakeCharMap()
 // Flags lit by each character code, A to G, Decimal, Colon. Codes 128 to 255
 // light nothing.
 inline constexpr TCharMap CharMap = SegmentTablesDetail::MakeCharMap();
+
+// clang-format off
+// The hexadecimal figures above 9 on seven segments: A b C d E F, so that b
+// and d differ from 6 and 0.
+inline constexpr std::array<TDigitRow, 6> HexLetters7 = {{
+    //  A  B  C  D  E  F  G
+    {{1, 1, 1, 0, 1, 1, 1}}, // A
+    {{0, 0, 1, 1, 1, 1, 1}}, // b
+    {{1, 0, 0, 1, 1, 1, 0}}, // C
+    {{0, 1, 1, 1, 1, 0, 1}}, // d
+    {{1, 0, 0, 1, 1, 1, 1}}, // E
+    {{1, 0, 0, 0, 1, 1, 1}}, // F
+}};
+// clang-format on
+
+// The character table of a kind: CharMap for seven segments, the fonts for
+// fourteen and sixteen.
+TCharMap CharMapOf(TDigitKind kind);
+// The figures 0 to 15 of a kind: DigitMap and HexLetters7 for seven
+// segments, the font's 0 to 9 and capitals A to F for the wider kinds.
+TFigureMap FigureMapOf(TDigitKind kind);
 
 } // namespace Quorvel
 

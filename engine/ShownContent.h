@@ -19,9 +19,9 @@ class TQuorvelEngine;
 // The bits of a digit's state: one for each flag, then whether it is blinked
 // off and, for digit 0, whether the value is negative. An indicator's state
 // is its value, bit 0.
-constexpr int BlinkedOffBit = FlagCount;
-constexpr int NegativeBit = FlagCount + 1;
-constexpr int StateBits = FlagCount + 2;
+constexpr int BlinkedOffBit = MaxFlagCount;
+constexpr int NegativeBit = MaxFlagCount + 1;
+constexpr int StateBits = MaxFlagCount + 2;
 
 // One digit cell or indicator as a drawing pass showed it: the state it was
 // drawn from, the device pixels it may have touched, and for each bit of its

@@ -225,6 +225,9 @@ constexpr TWriter Writers[] = {
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetAALevel(PickStored<quint8>(in)); },
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBlinkSingle(in.ConsumeBool()); },
     [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBlinkDigit(PickStored<quint8>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetDigitKind(PickEnum<TDigitKind>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetRadix(PickEnum<TRadix>(in)); },
+    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetScrollInterval(PickInteger<int>(in)); },
     [](TQuorvel &d, FuzzedDataProvider &in) { d.setEnabled(in.ConsumeBool()); },
 };
 
@@ -248,7 +251,7 @@ void EditDigit(TFuzzer &f)
 {
     TQuorvelDigits &digits = *f.Display.Digits();
     TQuorvelDigit &digit = *digits.Items(PickIndex(f.In, digits.Count()));
-    switch (f.In.ConsumeIntegralInRange(0, 7)) {
+    switch (f.In.ConsumeIntegralInRange(0, 8)) {
     case 0: {
         using TFlagSetter = void (TQuorvelDigit::*)(bool);
         static constexpr TFlagSetter Flags[] = { &TQuorvelDigit::SetA, &TQuorvelDigit::SetB, &TQuorvelDigit::SetC,
@@ -274,6 +277,9 @@ void EditDigit(TFuzzer &f)
         break;
     case 6:
         digit.SegmentOn(PickInteger<int>(f.In));
+        break;
+    case 7:
+        digit.SetSegmentOn(PickInteger<int>(f.In), f.In.ConsumeBool());
         break;
     default:
         digit.Assign(*digits.Items(PickIndex(f.In, digits.Count())));
@@ -414,7 +420,7 @@ bool SameValue(const QVariant &a, const QVariant &b)
 
 struct TDigitState
 {
-    std::array<bool, FlagCount> Flags;
+    std::array<bool, MaxFlagCount> Flags;
     quint8 AsInteger;
     char AsChar;
     bool Notify;
@@ -488,7 +494,7 @@ TDisplayState StateOf(const TQuorvel &d)
     for (int i = 0; i < d.Digits()->Count(); ++i) {
         const TQuorvelDigit &digit = *d.Digits()->Items(i);
         TDigitState saved { {}, digit.AsInteger(), digit.AsChar(), digit.Notify, digit.DigitRect };
-        for (int flag = 0; flag < FlagCount; ++flag)
+        for (int flag = 0; flag < FlagCountOf(d.DigitKind()); ++flag)
             saved.Flags[size_t(flag)] = digit.SegmentOn(flag);
         state.Digits.push_back(saved);
     }

@@ -15,44 +15,6 @@
 
 namespace Quorvel {
 
-namespace {
-
-// Writes the flag of a digit that segment index names, 0 to 8.
-void WriteFlag(TQuorvelDigit &digit, int segment, bool on)
-{
-    switch (segment) {
-    case segA:
-        digit.SetA(on);
-        break;
-    case segB:
-        digit.SetB(on);
-        break;
-    case segC:
-        digit.SetC(on);
-        break;
-    case segD:
-        digit.SetD(on);
-        break;
-    case segE:
-        digit.SetE(on);
-        break;
-    case segF:
-        digit.SetF(on);
-        break;
-    case segG:
-        digit.SetG(on);
-        break;
-    case segDecimal:
-        digit.SetDecimal(on);
-        break;
-    case segColon:
-        digit.SetColon(on);
-        break;
-    }
-}
-
-} // namespace
-
 TQuorvelQuickItem::TQuorvelQuickItem(QQuickItem *parent)
     : QQuickPaintedItem(parent)
     , m_engine(*this, this)
@@ -261,6 +223,22 @@ void TQuorvelQuickItem::setBlinkSingle(bool value)
 {
     Guarded("blinkSingle", [&] { m_engine.SetBlinkSingle(value); });
 }
+TQuorvelQuickItem::DigitKind TQuorvelQuickItem::digitKind() const { return DigitKind(m_engine.DigitKind()); }
+void TQuorvelQuickItem::setDigitKind(DigitKind value)
+{
+    Guarded("digitKind", [&] { m_engine.SetDigitKind(TDigitKind(value)); });
+}
+TQuorvelQuickItem::Radix TQuorvelQuickItem::radix() const { return Radix(m_engine.Radix()); }
+void TQuorvelQuickItem::setRadix(Radix value)
+{
+    Guarded("radix", [&] { m_engine.SetRadix(TRadix(value)); });
+}
+bool TQuorvelQuickItem::overflow() const { return m_engine.Overflow(); }
+int TQuorvelQuickItem::scrollInterval() const { return m_engine.ScrollInterval(); }
+void TQuorvelQuickItem::setScrollInterval(int value)
+{
+    Guarded("scrollInterval", [&] { m_engine.SetScrollInterval(value); });
+}
 int TQuorvelQuickItem::blinkDigit() const { return m_engine.BlinkDigit(); }
 void TQuorvelQuickItem::setBlinkDigit(int value)
 {
@@ -387,11 +365,12 @@ void TQuorvelQuickItem::setSegmentOn(int digit, int segment, bool on)
     TQuorvelDigit *shown = Digit(digit, "setSegmentOn");
     if (!shown)
         return;
-    if (segment < 0 || segment >= FlagCount) {
-        qmlWarning(this) << "setSegmentOn: segment " << segment << " is out of range 0 to " << FlagCount - 1;
+    const int count = FlagCountOf(m_engine.DigitKind());
+    if (segment < 0 || segment >= count) {
+        qmlWarning(this) << "setSegmentOn: segment " << segment << " is out of range 0 to " << count - 1;
         return;
     }
-    WriteFlag(*shown, segment, on);
+    shown->SetSegmentOn(segment, on);
     // A digit reports its writes only once a value write has run.
     m_engine.InvalidateContent();
 }
@@ -607,8 +586,22 @@ void TQuorvelQuickItem::PropertyChanged(TProperty property)
     case TProperty::BlinkDigit:
         Q_EMIT blinkDigitChanged();
         break;
+    case TProperty::DigitKind:
+        Q_EMIT digitKindChanged();
+        break;
+    case TProperty::Radix:
+        Q_EMIT radixChanged();
+        break;
+    case TProperty::Overflow:
+        Q_EMIT overflowChanged();
+        break;
+    case TProperty::ScrollInterval:
+        Q_EMIT scrollIntervalChanged();
+        break;
     }
 }
+
+void TQuorvelQuickItem::Overflowed() { Q_EMIT overflowed(); }
 
 void TQuorvelQuickItem::DigitClicked(int digit)
 {

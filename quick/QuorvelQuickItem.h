@@ -69,6 +69,10 @@ class TQuorvelQuickItem : public QQuickPaintedItem, private TQuorvelFace
     Q_PROPERTY(int aaLevel READ aaLevel WRITE setAaLevel NOTIFY aaLevelChanged FINAL)
     Q_PROPERTY(bool blinkSingle READ blinkSingle WRITE setBlinkSingle NOTIFY blinkSingleChanged FINAL)
     Q_PROPERTY(int blinkDigit READ blinkDigit WRITE setBlinkDigit NOTIFY blinkDigitChanged FINAL)
+    Q_PROPERTY(DigitKind digitKind READ digitKind WRITE setDigitKind NOTIFY digitKindChanged FINAL)
+    Q_PROPERTY(Radix radix READ radix WRITE setRadix NOTIFY radixChanged FINAL)
+    Q_PROPERTY(bool overflow READ overflow NOTIFY overflowChanged FINAL)
+    Q_PROPERTY(int scrollInterval READ scrollInterval WRITE setScrollInterval NOTIFY scrollIntervalChanged FINAL)
     Q_PROPERTY(int topIndicatorCount READ topIndicatorCount WRITE setTopIndicatorCount NOTIFY topIndicatorCountChanged FINAL)
     Q_PROPERTY(int leftIndicatorCount READ leftIndicatorCount WRITE setLeftIndicatorCount NOTIFY leftIndicatorCountChanged FINAL)
     Q_PROPERTY(int rightIndicatorCount READ rightIndicatorCount WRITE setRightIndicatorCount NOTIFY rightIndicatorCountChanged FINAL)
@@ -94,6 +98,10 @@ public:
     Q_ENUM(BevelCut)
     enum IndicatorPlacement { IpTop = ipTop, IpLeft = ipLeft, IpRight = ipRight, IpBottom = ipBottom };
     Q_ENUM(IndicatorPlacement)
+    enum DigitKind { Dk7Segment = dk7Segment, Dk14Segment = dk14Segment, Dk16Segment = dk16Segment };
+    Q_ENUM(DigitKind)
+    enum Radix { RxDecimal = rxDecimal, RxHexadecimal = rxHexadecimal, RxOctal = rxOctal, RxBinary = rxBinary };
+    Q_ENUM(Radix)
 
     explicit TQuorvelQuickItem(QQuickItem *parent = nullptr);
     ~TQuorvelQuickItem() override;
@@ -178,6 +186,13 @@ public:
     void setBlinkSingle(bool value);
     int blinkDigit() const;
     void setBlinkDigit(int value);
+    DigitKind digitKind() const;
+    void setDigitKind(DigitKind value);
+    Radix radix() const;
+    void setRadix(Radix value);
+    bool overflow() const;
+    int scrollInterval() const;
+    void setScrollInterval(int value);
 
     int topIndicatorCount() const;
     void setTopIndicatorCount(int value);
@@ -191,7 +206,8 @@ public:
     QQmlListProperty<TQuorvelQuickIndicator> indicators();
     QString accessibleText() const;
 
-    // Single digits: segment 0 to 8 is A to G, the point and the colon.
+    // Single digits: segment 0 to 8 is A to G, the point and the colon; the
+    // wider kinds' further segments follow, as TSegmentIndex numbers them.
     Q_INVOKABLE bool segmentOn(int digit, int segment) const;
     Q_INVOKABLE void setSegmentOn(int digit, int segment, bool on);
     // Shows the figure value (0 to 9) or the character text[0] in the digit.
@@ -254,6 +270,11 @@ Q_SIGNALS:
     void aaLevelChanged();
     void blinkSingleChanged();
     void blinkDigitChanged();
+    void digitKindChanged();
+    void radixChanged();
+    void overflowChanged();
+    void scrollIntervalChanged();
+    void overflowed();
     void topIndicatorCountChanged();
     void leftIndicatorCountChanged();
     void rightIndicatorCountChanged();
@@ -284,6 +305,7 @@ private:
     void DigitClicked(int digit) override;
     void IndicatorClicked(int indicator) override;
     void Clicked() override;
+    void Overflowed() override;
     bool ReadsText() const override;
     void TextChanged(const QString &text) override;
 

@@ -61,6 +61,10 @@ TEST(QuorvelCreation, Defaults)
     EXPECT_EQ(display.AALevel(), 1);
     EXPECT_FALSE(display.BlinkSingle());
     EXPECT_EQ(display.BlinkDigit(), 0);
+    EXPECT_EQ(display.DigitKind(), dk7Segment);
+    EXPECT_EQ(display.Radix(), rxDecimal);
+    EXPECT_FALSE(display.Overflow());
+    EXPECT_EQ(display.ScrollInterval(), 0);
     EXPECT_FALSE(Internals(display).blinkPhase);
     EXPECT_FALSE(display.BlinkTimer()->isActive());
     EXPECT_EQ(display.BlinkTimer()->interval(), 1000);
@@ -106,7 +110,7 @@ TEST(QuorvelWriters, CurrentValueDoesNothingExceptAlwaysActingWriters)
         EXPECT_EQ(acted, alwaysAct.count(QString::fromLatin1(property.name())) == 1);
         ++checked;
     }
-    EXPECT_EQ(checked, 39) << "writable published properties";
+    EXPECT_EQ(checked, 42) << "writable published properties";
 }
 
 struct TWriterCase

@@ -1,6 +1,8 @@
+#include "QuorvelTestSupport.h"
 #include <Quorvel/Quorvel.h>
 #include <Quorvel/QuorvelErrors.h>
-#include "QuorvelTestSupport.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -185,10 +187,13 @@ class CharMapTest : public ::testing::TestWithParam<TCharCase>
 TEST_P(CharMapTest, RowLightsTheListedFlags)
 {
     const TCharCase &c = GetParam();
+    const TCharRow &row = CharMap[size_t(c.Code)];
     std::string flags;
-    for (bool flag : CharMap[size_t(c.Code)])
-        flags += flag ? '1' : '0';
+    for (int flag = 0; flag < FlagCount; ++flag)
+        flags += row[size_t(flag)] ? '1' : '0';
     EXPECT_EQ(flags, c.Flags) << "code " << c.Code;
+    EXPECT_TRUE(std::none_of(row.begin() + FlagCount, row.end(), [](bool on) { return on; }))
+        << "code " << c.Code << " lights a flag seven segments lack";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CharMapTest,

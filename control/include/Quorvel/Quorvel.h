@@ -89,6 +89,10 @@ class QUORVEL_EXPORT TQuorvel : public QWidget
     Q_PROPERTY(QTimer *BlinkTimer READ BlinkTimer CONSTANT DESIGNABLE false)
     Q_PROPERTY(bool BlinkSingle READ BlinkSingle WRITE SetBlinkSingle NOTIFY BlinkSingleChanged)
     Q_PROPERTY(int BlinkDigit READ BlinkDigit WRITE SetBlinkDigit NOTIFY BlinkDigitChanged)
+    Q_PROPERTY(Quorvel::TDigitKind DigitKind READ DigitKind WRITE SetDigitKind NOTIFY DigitKindChanged)
+    Q_PROPERTY(Quorvel::TRadix Radix READ Radix WRITE SetRadix NOTIFY RadixChanged)
+    Q_PROPERTY(bool Overflow READ Overflow NOTIFY OverflowChanged)
+    Q_PROPERTY(int ScrollInterval READ ScrollInterval WRITE SetScrollInterval NOTIFY ScrollIntervalChanged)
     Q_PROPERTY(Quorvel::TLEDIndicators *Indicators READ Indicators CONSTANT DESIGNABLE false)
     Q_PROPERTY(Quorvel::TLEDIndicatorCell *LeftIndicatorCell READ LeftIndicatorCell CONSTANT DESIGNABLE false)
     Q_PROPERTY(Quorvel::TLEDIndicatorCell *TopIndicatorCell READ TopIndicatorCell CONSTANT DESIGNABLE false)
@@ -353,6 +357,56 @@ public:
     */
     quint8 BlinkDigit() const;
 
+    /*!
+        \brief The segments of every digit cell: dk7Segment by default,
+        dk14Segment or dk16Segment for letters.
+
+        The cell keeps its size. What the digits show stays: a character,
+        figure or sign is drawn in the new kind's segments; flags of segments
+        the new kind lacks go off. AsString shows letters with the kind's
+        character table; the number writers show figures and the sign as on
+        seven segments. Lays out and repaints; a value that names no kind is
+        ignored.
+        \sa Quorvel::TQuorvelDigit::SegmentOn()
+    */
+    TDigitKind DigitKind() const;
+    /*!
+        \brief The base AsInteger is shown in: rxDecimal by default,
+        rxHexadecimal, rxOctal or rxBinary.
+
+        The number is shown as sign and magnitude, as in decimal, with the
+        same leading-zero blanking and sign placement; hexadecimal figures
+        above 9 read A b C d E F on seven segments and A to F on the wider
+        kinds. AsFloat and AsFixed stay decimal. When AsInteger wrote the
+        digits last, they show it again in the new base. A value that names
+        no base is ignored.
+    */
+    TRadix Radix() const;
+    /*!
+        \brief True while the value shown lost figures or characters that
+        did not fit DigitCount.
+
+        Set by every write of AsInteger, AsFloat, AsFixed and AsString, and
+        by a Radix or ScrollInterval write that shows the value again: true
+        when the number had more figures than the digits left for it (digit 0
+        goes to a shown sign), when AsFloat kept only the lowest figures of
+        its integer part, or when a text longer than the digits does not
+        scroll. What the digits show is the same either way.
+        \sa overflowed()
+    */
+    bool Overflow() const;
+    /*!
+        \brief Milliseconds between the steps of a scrolling text; 0, the
+        default, scrolls nothing.
+
+        While it is above 0 and AsString is longer than DigitCount, the
+        text moves one cell to the left at each step, holding its first and
+        its last cells' worth for four steps each, then starts over. Only
+        the digits whose character changes are redrawn. A write of another
+        value stops it. Negative values throw ERangeError.
+    */
+    int ScrollInterval() const;
+
     /*! \brief The indicators, in drawing and click order; empty by default. */
     TLEDIndicators *Indicators() const;
     /*! \brief The strip in the left margin. */
@@ -550,6 +604,12 @@ public Q_SLOTS:
     void SetBlinkSingle(bool value);
     /*! \copydoc BlinkDigit() */
     void SetBlinkDigit(int value);
+    /*! \copydoc DigitKind() */
+    void SetDigitKind(Quorvel::TDigitKind value);
+    /*! \copydoc Radix() */
+    void SetRadix(Quorvel::TRadix value);
+    /*! \copydoc ScrollInterval() */
+    void SetScrollInterval(int value);
 
 Q_SIGNALS:
     /*! \brief Emitted once whenever BrightColor() changes, with its new \a value. */
@@ -634,6 +694,19 @@ Q_SIGNALS:
     void BlinkSingleChanged(bool value);
     /*! \brief Emitted once whenever BlinkDigit() changes, with its new \a value. */
     void BlinkDigitChanged(int value);
+    /*! \brief Emitted once whenever DigitKind() changes, with its new \a value. */
+    void DigitKindChanged(Quorvel::TDigitKind value);
+    /*! \brief Emitted once whenever Radix() changes, with its new \a value. */
+    void RadixChanged(Quorvel::TRadix value);
+    /*! \brief Emitted once whenever Overflow() changes, with its new \a value. */
+    void OverflowChanged(bool value);
+    /*! \brief Emitted once whenever ScrollInterval() changes, with its new \a value. */
+    void ScrollIntervalChanged(int value);
+    /*!
+        \brief Emitted by every value write that loses figures or characters,
+        after the write's change signals; see Overflow().
+    */
+    void overflowed();
 
     /*! \brief Emitted for each digit a click hits, after OnDigitClick. */
     void digitClicked(int digitIndex);

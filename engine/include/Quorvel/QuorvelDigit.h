@@ -16,8 +16,10 @@ class TQuorvelEngine;
     \class Quorvel::TQuorvelDigit
     \brief One digit cell of a display.
 
-    A digit holds the seven segment flags A to G, the decimal point and the
-    colon (also addressed as flags 0 to 8, see TSegmentIndex), the value and
+    A digit holds the segment flags of the display's TQuorvel::DigitKind:
+    the seven segments A to G, the decimal point and the colon (flags 0 to 8,
+    see TSegmentIndex), and on fourteen and sixteen segments the further
+    segments (flags 9 to 15, or 9 to 17). It also holds the value and
     character written last, and the cell's place in the control.
 
     Digits are made and owned by the display's TQuorvelDigits. A writer that
@@ -87,19 +89,22 @@ public:
     */
     void SetMinus(bool value);
 
-    /*! \brief True when all nine flags are off. */
+    /*! \brief True when all flags are off. */
     bool Blank() const;
     /*!
-        \brief Clears all nine flags, whatever \a value is, silently: no
-        change is reported, so nothing repaints.
+        \brief Clears all flags, whatever \a value is, silently: no change is
+        reported, so nothing repaints.
     */
     void SetBlank(bool value);
 
     /*! \brief The digit value written last, 0 to 9. */
     quint8 AsInteger() const { return m_asInteger; }
     /*!
-        \brief Stores min(\a value, 9) and sets A to G from the display's
-        digit table; Decimal and Colon stay.
+        \brief Stores min(\a value, 9) and lights the segments of that figure
+        in the display's DigitKind; Decimal and Colon stay.
+
+        A value the display spread in another TQuorvel::Radix reads as the
+        figure shown, up to 15 for hexadecimal.
     */
     void SetAsInteger(quint8 value);
 
@@ -112,17 +117,31 @@ public:
     */
     char AsChar() const { return m_asChar; }
     /*!
-        \brief Sets all nine flags from the display's character table.
+        \brief Sets all flags from the display's character table for its
+        DigitKind.
 
         Writing the character already stored does nothing.
     */
     void SetAsChar(char value);
 
-    /*! \brief Flag \a index, 0 to 8 (A to G, Decimal, Colon); throws EListError otherwise. */
+    /*!
+        \brief Flag \a index (see TSegmentIndex).
+
+        Throws EListError for an index outside 0 to
+        FlagCountOf(TQuorvel::DigitKind()) - 1.
+    */
     bool SegmentOn(int index) const;
+    /*!
+        \brief Lights or darkens flag \a index, as SetA() does; reaches the
+        segments that only fourteen and sixteen segments have.
+
+        Throws EListError, changing nothing, for an index outside 0 to
+        FlagCountOf(TQuorvel::DigitKind()) - 1.
+    */
+    void SetSegmentOn(int index, bool value);
 
     /*!
-        \brief Copies the nine flags, AsInteger and AsChar of \a source.
+        \brief Copies the flags, AsInteger and AsChar of \a source.
 
         Notify and DigitRect stay, and nothing is reported.
     */
@@ -135,12 +154,19 @@ public:
 
 private:
     friend QString ShownText(const TQuorvelEngine &display);
+    friend class TQuorvelEngine;
 
     void SetFlag(int index, bool value);
+    // Lights figure value, 0 to 15, as SetAsInteger does below 10.
+    void ShowFigure(quint8 value);
+    // Lights the flags of the character table's row for c, as SetAsChar
+    // does for a new character.
+    void ShowChar(char c);
+    void CheckIndex(int index) const;
     void Changed();
 
     TQuorvelDigits *m_collection;
-    std::array<bool, FlagCount> SegmentFlags {};
+    std::array<bool, MaxFlagCount> SegmentFlags {};
     quint8 m_asInteger = 0;
     char m_asChar = 0;
     // Whether segments A to G are still those the AsChar write set.

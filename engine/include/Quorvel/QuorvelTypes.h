@@ -156,17 +156,55 @@ enum TFontStyle : int {
 Q_DECLARE_FLAGS(TFontStyles, TFontStyle)
 Q_FLAG_NS(TFontStyles)
 
-/*! \brief The segments and dots of a digit cell, as flag indices 0 to 8. */
+/*!
+    \brief The segments that make a digit cell.
+
+    Every kind has the decimal point and the colon.
+*/
+enum TDigitKind : int {
+    dk7Segment, //!< Seven segments, A to G: digits and a few letters.
+    dk14Segment, //!< Fourteen: the middle bar split, four diagonals and two centre verticals.
+    dk16Segment //!< Sixteen: as fourteen, with the top and bottom bars split as well.
+};
+Q_ENUM_NS(TDigitKind)
+
+/*! \brief The base in which TQuorvel::AsInteger is shown. */
+enum TRadix : int {
+    rxDecimal, //!< Base 10.
+    rxHexadecimal, //!< Base 16; on seven segments the letters read A b C d E F.
+    rxOctal, //!< Base 8.
+    rxBinary //!< Base 2.
+};
+Q_ENUM_NS(TRadix)
+
+/*!
+    \brief The segments and dots of a digit cell, as flag indices.
+
+    Indices 0 to 8 mean the same in every kind, so that a seven-segment
+    program drives a wider cell unchanged: on fourteen and sixteen segments
+    segG is the left half of the middle bar, and on sixteen segA and segD are
+    the left halves of the top and bottom bars. The flags a kind has are 0 to
+    FlagCountOf(kind) - 1.
+*/
 enum TSegmentIndex {
-    segA, //!< Top.
+    segA, //!< Top; its left half on sixteen segments.
     segB, //!< Upper right.
     segC, //!< Lower right.
-    segD, //!< Bottom.
+    segD, //!< Bottom; its left half on sixteen segments.
     segE, //!< Lower left.
     segF, //!< Upper left.
-    segG, //!< Middle.
+    segG, //!< Middle; its left half (G1) on fourteen and sixteen segments.
     segDecimal, //!< The decimal point.
-    segColon //!< The colon.
+    segColon, //!< The colon.
+    segG2, //!< The right half of the middle bar (fourteen and sixteen).
+    segH, //!< The upper left diagonal (fourteen and sixteen).
+    segI, //!< The upper centre vertical (fourteen and sixteen).
+    segJ, //!< The upper right diagonal (fourteen and sixteen).
+    segK, //!< The lower left diagonal (fourteen and sixteen).
+    segL, //!< The lower centre vertical (fourteen and sixteen).
+    segM, //!< The lower right diagonal (fourteen and sixteen).
+    segA2, //!< The right half of the top bar (sixteen).
+    segD2 //!< The right half of the bottom bar (sixteen).
 };
 
 /*! \brief The most digits a display holds. */
@@ -183,8 +221,16 @@ constexpr qreal MaxPixelRatio = 8.0;
 
 /*! \brief The number of segments, A to G. */
 constexpr int SegmentCount = 7;
-/*! \brief The number of flags of a digit: the segments, the point and the colon. */
+/*! \brief The number of flags of a seven-segment digit: the segments, the point and the colon. */
 constexpr int FlagCount = 9;
+/*! \brief The number of flags of the widest kind, sixteen segments. */
+constexpr int MaxFlagCount = 18;
+
+/*! \brief The number of flags of a digit of \a kind: 9, 16 or 18. */
+constexpr int FlagCountOf(TDigitKind kind)
+{
+    return kind == dk16Segment ? MaxFlagCount : kind == dk14Segment ? 16 : FlagCount;
+}
 
 /*! \brief A GDI font character set number (DEFAULT_CHARSET is 1). */
 using TFontCharset = quint8;
