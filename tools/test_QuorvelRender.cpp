@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -269,14 +270,28 @@ TEST_F(QuorvelRender, SaysWhenItDrawsOnlyPartOfTheDisplay)
     EXPECT_TRUE(whole.Errors.isEmpty()) << whole.Errors.toStdString();
 }
 
-TEST_F(QuorvelRender, ExamplePictureIsCurrent)
+// Every picture the README shows, rendered again from its document and
+// settings, equals the committed one.
+TEST_F(QuorvelRender, ReadmePicturesAreCurrent)
 {
     const QString tools = QStringLiteral(QUORVEL_TOOLS_DIR);
-    const TRun run
-        = RunRender({ tools + "/example.json", "--set", QUORVEL_EXAMPLE_SETTING, "-o", Path("example.png") });
-    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
-    EXPECT_EQ(ReadPicture(Path("example.png")), ReadPicture(tools + "/example.png"))
-        << "tools/example.png is out of date; build the target quorvel-example to render it again";
+    QFile manifest(tools + "/pictures.json");
+    ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+    const QJsonArray pictures = QJsonDocument::fromJson(manifest.readAll()).array();
+    ASSERT_FALSE(pictures.isEmpty());
+    for (const QJsonValue &entry : pictures) {
+        const QString picture = entry[QLatin1String("picture")].toString();
+        SCOPED_TRACE(picture.toStdString());
+        QStringList arguments { tools + "/" + entry[QLatin1String("document")].toString() };
+        for (const QJsonValue &setting : entry[QLatin1String("set")].toArray())
+            arguments << "--set" << setting.toString();
+        arguments << "-o" << Path(picture);
+        const TRun run = RunRender(arguments);
+        ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+        EXPECT_EQ(ReadPicture(Path(picture)), ReadPicture(tools + "/" + picture))
+            << "tools/" << picture.toStdString()
+            << " is out of date; build the target quorvel-pictures to render it again";
+    }
 }
 
 } // namespace
