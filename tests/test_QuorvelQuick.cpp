@@ -2,7 +2,9 @@
 
 #include <QFile>
 #include <QQmlError>
+#include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -70,6 +72,12 @@ const TLookCase Looks[] = {
             volts->SetCaption(QStringLiteral("V"));
             volts->SetPlacement(ipRight);
         } },
+    { "SixteenSegmentsBevelled", "digitKind: QuorvelDisplay.Dk16Segment; segShape: QuorvelDisplay.SsEdge; aaLevel: 3",
+        [](TQuorvel &d) {
+            d.SetDigitKind(dk16Segment);
+            d.SetSegShape(ssEdge);
+            d.SetAALevel(3);
+        } },
 };
 
 class QuorvelQuickPicture : public ::testing::TestWithParam<TLookCase>
@@ -123,5 +131,31 @@ TEST_P(QuorvelQuickPicture, EqualsTheWidgets)
 
 INSTANTIATE_TEST_SUITE_P(Looks, QuorvelQuickPicture, ::testing::ValuesIn(Looks),
     [](const auto &info) { return std::string(info.param.Name); });
+
+// A QML declaration reaches the number bases and the overflow report.
+TEST(QuorvelQuickItem, ShowsNumberBasesAndReportsOverflow)
+{
+    QTemporaryDir directory;
+    QFile file(directory.filePath(QStringLiteral("Hex.qml")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("import QtQuick\nimport Quorvel\nQuorvelDisplay {\n width: 120; height: 50; digitCount: 2; "
+               "polarityDisplay: QuorvelDisplay.PdNone; radix: QuorvelDisplay.RxHexadecimal\n}");
+    file.close();
+    QQuickView view;
+    view.setSource(QUrl::fromLocalFile(file.fileName()));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << qPrintable(view.errors().value(0).toString());
+    QObject *display = view.rootObject();
+    ASSERT_TRUE(display->setProperty("asInteger", 255));
+    EXPECT_EQ(display->property("accessibleText").toString(), QStringLiteral("FF"));
+    EXPECT_FALSE(display->property("overflow").toBool());
+
+    QSignalSpy overflowed(display, SIGNAL(overflowed()));
+    QSignalSpy overflowChanged(display, SIGNAL(overflowChanged()));
+    ASSERT_TRUE(display->setProperty("asInteger", 0x1AB));
+    EXPECT_TRUE(display->property("overflow").toBool());
+    EXPECT_EQ(overflowed.count(), 1);
+    EXPECT_EQ(overflowChanged.count(), 1);
+    EXPECT_EQ(display->property("accessibleText").toString(), QStringLiteral("AB"));
+}
 
 } // namespace

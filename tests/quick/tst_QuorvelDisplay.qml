@@ -78,6 +78,29 @@ Item {
             verify(display.segmentOn(0, 1) && !display.segmentOn(0, 0))
         }
 
+        function test_wideSegmentsBasesAndScrolling() {
+            display.showDecimal = false
+            display.digitKind = QuorvelDisplay.Dk14Segment
+            display.setSegmentOn(2, 10, true)
+            verify(display.segmentOn(2, 10))
+            ignoreWarning(/setSegmentOn: segment 16 is out of range 0 to 15/)
+            display.setSegmentOn(2, 16, true)
+            display.radix = QuorvelDisplay.RxBinary
+            display.polarityDisplay = QuorvelDisplay.PdNone
+            display.asInteger = 5
+            compare(display.accessibleText, "0101, Up")
+            verify(!display.overflow)
+            display.asInteger = 16
+            verify(display.overflow)
+            display.scrollInterval = 5
+            display.asString = "scrolls by"
+            verify(!display.overflow)
+            tryCompare(display, "accessibleText", "sby, Up")
+            display.scrollInterval = 0
+            display.radix = QuorvelDisplay.RxDecimal
+            display.digitKind = QuorvelDisplay.Dk7Segment
+        }
+
         function test_refusedValuesWarnAndChangeNothing() {
             display.asFloat = 2.5
             ignoreWarning(/asFloat: .*inf.*cannot be truncated/)
