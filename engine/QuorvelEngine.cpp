@@ -635,11 +635,14 @@ void TQuorvelEngine::SetAsFloat(double value)
         if (value >= 0 && polarityDisplay == pdPolarity)
             --n;
         double e = std::fabs(value);
-        const bool wrapped = !(e <= PowerOfTen(n) - 1);
+        // Figures are lost only when the number has more than n before its point.
+        const bool wrapped = !(e < PowerOfTen(n));
         if (wrapped) {
-            // Keep the lowest n integer digits and the fraction.
-            const double quotient = e / PowerOfTen(n);
-            e = PowerOfTen(n) * (quotient - double(TruncToInt64(quotient, value)));
+            // Keep the lowest n integer digits and the fraction; the
+            // remainder is exact, where subtracting the truncated quotient
+            // was not (1000.5 kept 0.4999...).
+            TruncToInt64(e / PowerOfTen(n), value);
+            e = std::fmod(e, PowerOfTen(n));
         }
         const int integerDigits = e > 1 ? int(std::trunc(std::log10(e))) + 1 : 1;
         const int decimals = n - integerDigits;
