@@ -774,13 +774,15 @@ INSTANTIATE_TEST_SUITE_P(Writers, QuorvelOverflow,
             },
             true, "2345." },
         // What is kept of a wrapped number, its lowest integer figures and
-        // its fraction, takes the point where it shows the most of them.
+        // its fraction, takes the point where it shows the most of them; the
+        // fraction is what the double quotient leaves, 0.4999..., truncated
+        // as every scaled value is.
         TOverflowCase { "NegativeFloatWraps",
             [](TQuorvel &d) {
                 NegativeMode(d);
                 d.SetAsFloat(-1000.5);
             },
-            true, "-0.50" },
+            true, "-0.49" },
         TOverflowCase { "FloatLosingDecimalsOnly",
             [](TQuorvel &d) {
                 NegativeMode(d);

@@ -210,6 +210,8 @@ ENUM_SIGNALS = [
     ("DecimalShape", Quorvel.TDotShape.dsSquare, Quorvel.TDotShape.dsCircle),
     ("PolarityDisplay", Quorvel.TPolarityDisplay.pdNone, Quorvel.TPolarityDisplay.pdJustified),
     ("BevelOuterStyle", Quorvel.TBevelCut.bvSpace, Quorvel.TBevelCut.bvLowered),
+    ("DigitKind", Quorvel.TDigitKind.dk14Segment, Quorvel.TDigitKind.dk16Segment),
+    ("Radix", Quorvel.TRadix.rxHexadecimal, Quorvel.TRadix.rxBinary),
 ]
 
 
@@ -223,6 +225,29 @@ def test_enum_signal_arguments(window, name, first, second):
         getattr(display, "Set" + name)(first)
         getattr(display, "Set" + name)(second)
     assert received == [first, second] * 10
+
+
+def test_wide_segments_and_overflow(window):
+    _, display = window
+    display.SetDigitKind(Quorvel.TDigitKind.dk16Segment)
+    digit = display.Digits().Items(1)
+    digit.SetSegmentOn(Quorvel.TSegmentIndex.segD2, True)
+    assert digit.SegmentOn(Quorvel.TSegmentIndex.segD2)
+    with pytest.raises(IndexError):
+        digit.SetSegmentOn(Quorvel.MaxFlagCount, True)
+    assert Quorvel.FlagCountOf(Quorvel.TDigitKind.dk14Segment) == 16
+
+    reports = []
+    display.overflowed.connect(lambda: reports.append(display.Overflow()))
+    display.SetPolarityDisplay(Quorvel.TPolarityDisplay.pdNone)
+    display.SetRadix(Quorvel.TRadix.rxOctal)
+    display.SetAsInteger(0o7777)
+    display.SetAsInteger(0o10000)
+    display.SetAsInteger(0o10000)
+    assert reports == [True, True]
+    with pytest.raises(ValueError):
+        display.SetScrollInterval(-1)
+    assert display.ScrollInterval() == 0
 
 
 def test_wrong_types_raise_type_error(window):
@@ -259,6 +284,7 @@ RENDER_CASES = [
     ({"Width": 240, "Height": 90, "DigitCount": 4}, [("AsInteger", -123)], 1.0),
     ({"Width": 300, "Height": 100, "SegShape": "ssEdge", "Slant": 8, "AALevel": 3}, [("AsFloat", 3.25)], 1.0),
     ({"Width": 200, "Height": 80, "ShowColon": True, "BrightColor": 65280}, [("AsString", "12 34")], 2.0),
+    ({"Width": 330, "Height": 100, "DigitCount": 6, "DigitKind": "dk16Segment", "AALevel": 2}, [("AsString", "Qt 6.4")], 2.0),
 ]
 
 
