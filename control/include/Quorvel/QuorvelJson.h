@@ -26,7 +26,8 @@ class TQuorvel;
     - "Width", "Height" and "Enabled": the control's size and enabled state,
       which the drawing reads;
     - "Digits": one object per digit, leftmost first, with the nine flags A to
-      G, Decimal and Colon;
+      G, Decimal and Colon, and for the wider digit kinds also G2, H to M and,
+      on sixteen segments, A2 and D2;
     - "Negative": the sign state the polarity sign shows;
     - "Indicators": one object per indicator with all its fields;
     - "LeftIndicatorCell", "TopIndicatorCell", "RightIndicatorCell",
