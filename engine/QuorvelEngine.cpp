@@ -40,6 +40,15 @@ constexpr qint64 ClippedPictureSide = 4096;
 // guards against a geometry that could never be satisfied.
 constexpr int MaxGrowthSteps = 100000;
 
+// A minus in digit: the middle bar, on the wider kinds both its halves.
+void ShowMinus(TQuorvelDigit &digit, TDigitKind kind)
+{
+    digit.SetBlank(true);
+    digit.SetMinus(true);
+    if (kind != dk7Segment)
+        digit.SetSegmentOn(segG2, true);
+}
+
 // The shortest text that reads back as value, with an exponent where that is
 // shorter ("1e+300", not its 301 digits), so that a message stays readable.
 std::string ReadableNumber(double value)
@@ -577,17 +586,11 @@ void TQuorvelEngine::ShowInteger(qint64 value, int base, bool wrapped)
             digit->SetBlank(true);
             ++blanked;
         }
-        if (polarityDisplay == pdJustified && negative) {
-            TQuorvelDigit *sign = digits->Items(blanked > 0 ? blanked - 1 : 0);
-            sign->SetBlank(true);
-            sign->SetMinus(true);
-        }
+        if (polarityDisplay == pdJustified && negative)
+            ShowMinus(*digits->Items(blanked > 0 ? blanked - 1 : 0), digitKind);
     }
-    if (negative && polarityDisplay == pdNegative) {
-        TQuorvelDigit *sign = digits->Items(0);
-        sign->SetBlank(true);
-        sign->SetMinus(true);
-    }
+    if (negative && polarityDisplay == pdNegative)
+        ShowMinus(*digits->Items(0), digitKind);
     InvalidateContent();
     digits->EnableNotify();
 

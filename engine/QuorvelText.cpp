@@ -47,6 +47,9 @@ QChar ReadDigit(const TQuorvelDigit &digit, const TCharRow &segments, bool charS
 QChar ReadSegments(const TCharRow &segments, const TCharMap &chars)
 {
     const TCharRow lit = SegmentsOf(segments);
+    // A blank is no character, though signs a kind cannot draw have its row.
+    if (lit == TCharRow {})
+        return {};
     for (const char c : ReadingOrder)
         if (c != 0 && SegmentsOf(chars[static_cast<unsigned char>(c)]) == lit)
             return QLatin1Char(c);

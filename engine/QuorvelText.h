@@ -16,7 +16,8 @@ class TQuorvelEngine;
 QString ShownText(const TQuorvelEngine &display);
 
 // The character of chars whose segments, dots aside, are those of
-// segments, figures first, then letters and signs; null when none is.
+// segments, figures first, then letters and signs; null when none is, or
+// when no segment is lit.
 QChar ReadSegments(const TCharRow &segments, const TCharMap &chars);
 
 // The shown text followed by the captions of the lit indicators, as

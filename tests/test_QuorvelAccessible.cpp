@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -53,6 +54,23 @@ void ShowTime(TQuorvel &d)
     d.Digits()->Items(3)->SetColon(true);
 }
 
+// Eight digits of kind without the sign cell, showing text.
+void ShowText(TQuorvel &d, TDigitKind kind, const char *text)
+{
+    d.SetPolarityDisplay(pdNone);
+    d.SetDigitCount(8);
+    d.SetDigitKind(kind);
+    d.SetAsString(QString::fromLatin1(text));
+}
+
+// One digit of kind with the segments lit one by one, the rest blank.
+void ShowSegments(TQuorvel &d, TDigitKind kind, std::initializer_list<int> segments)
+{
+    ShowText(d, kind, "");
+    for (const int segment : segments)
+        d.Digits()->Items(5)->SetSegmentOn(segment, true);
+}
+
 INSTANTIATE_TEST_SUITE_P(Values, QuorvelAccessibleText,
     ::testing::Values(TShownTextCase { "NewDisplayShowsThePlusSign", [](TQuorvel &) {}, "+000" },
         TShownTextCase { "NegativeFixedPoint",
@@ -86,7 +104,59 @@ INSTANTIATE_TEST_SUITE_P(Values, QuorvelAccessibleText,
                 digit->SetBlank(true);
                 digit->SetG(true);
             },
-            "-" }),
+            "-" },
+        TShownTextCase { "FourteenSegmentText", [](TQuorvel &d) { ShowText(d, dk14Segment, "Hello 42"); }, "Hello42" },
+        TShownTextCase { "SixteenSegmentText", [](TQuorvel &d) { ShowText(d, dk16Segment, "[x]=%y;z"); }, "[x]=%y;z" },
+        TShownTextCase { "TextWrittenBeforeTheKindChanged",
+            [](TQuorvel &d) {
+                ShowText(d, dk7Segment, "mixed Up");
+                d.SetDigitKind(dk16Segment);
+            },
+            "mixedUp" },
+        TShownTextCase { "FourteenSegmentNegativeNumber",
+            [](TQuorvel &d) {
+                d.SetDigitKind(dk14Segment);
+                d.SetPolarityDisplay(pdNegative);
+                d.SetLeadingZeroBlank(true);
+                d.SetAsInteger(-42);
+            },
+            "-42" },
+        TShownTextCase { "SixteenSegmentHexadecimal",
+            [](TQuorvel &d) {
+                d.SetDigitKind(dk16Segment);
+                d.SetPolarityDisplay(pdNone);
+                d.SetRadix(rxHexadecimal);
+                d.SetAsInteger(0xBEEF);
+            },
+            "BEEF" },
+        // The shape of a lower-case b: seven segments read it as their B,
+        // the wider kinds as the letter it is.
+        TShownTextCase { "SevenSegmentLowerCaseShapeReadsAsCapital",
+            [](TQuorvel &d) {
+                ShowSegments(d, dk7Segment, { segC, segD, segE, segF, segG });
+            },
+            "B" },
+        TShownTextCase { "FourteenSegmentLowerCaseShape",
+            [](TQuorvel &d) {
+                ShowSegments(d, dk14Segment, { segC, segD, segE, segF, segG, segG2 });
+            },
+            "b" },
+        TShownTextCase { "SixteenSegmentLowerCaseShape",
+            [](TQuorvel &d) {
+                ShowSegments(d, dk16Segment, { segD, segD2, segE, segG, segK });
+            },
+            "e" },
+        // The diagonals alone are the X and the x; the capital is read.
+        TShownTextCase { "SixteenSegmentSharedShapeReadsAsCapital",
+            [](TQuorvel &d) {
+                ShowSegments(d, dk16Segment, { segH, segJ, segK, segM });
+            },
+            "X" },
+        TShownTextCase { "FourteenSegmentUnreadable",
+            [](TQuorvel &d) {
+                ShowSegments(d, dk14Segment, { segA, segH });
+            },
+            "?" }),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST(QuorvelAccessibleName, AddsTheLitIndicatorsUnlessTheHostNamedIt)

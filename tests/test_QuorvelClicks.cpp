@@ -60,13 +60,21 @@ class DefaultDigitClicks : public ClickLog, public ::testing::WithParamInterface
 };
 
 // Cells of the default display: x 8..32, 34..58, 60..84, 86..110, y 8..42.
+const TClickCase DefaultClicks[] = { { "PolaritySignIsDigitZero", 15, 20, "d0 c" }, { "LeftEdge", 8, 8, "d0 c" },
+    { "RightEdge", 32, 42, "d0 c" }, { "BetweenCells", 33, 20, "c" }, { "LastCell", 110, 20, "d3 c" },
+    { "AboveTheRow", 20, 7, "c" }, { "BelowTheRow", 20, 43, "c" }, { "LeftOfTheRow", 7, 20, "c" } };
+
 TEST_P(DefaultDigitClicks, ReportsTheDigitsHit) { EXPECT_EQ(ClickAt(GetParam().X, GetParam().Y), GetParam().Log); }
 
-INSTANTIATE_TEST_SUITE_P(Points, DefaultDigitClicks,
-    ::testing::Values(TClickCase { "PolaritySignIsDigitZero", 15, 20, "d0 c" }, TClickCase { "LeftEdge", 8, 8, "d0 c" },
-        TClickCase { "RightEdge", 32, 42, "d0 c" }, TClickCase { "BetweenCells", 33, 20, "c" },
-        TClickCase { "LastCell", 110, 20, "d3 c" }, TClickCase { "AboveTheRow", 20, 7, "c" },
-        TClickCase { "BelowTheRow", 20, 43, "c" }, TClickCase { "LeftOfTheRow", 7, 20, "c" }),
+// The cell keeps its size on sixteen segments, and so clicks hit the same
+// digits.
+TEST_P(DefaultDigitClicks, ReportsTheSameDigitsOnSixteenSegments)
+{
+    display.SetDigitKind(dk16Segment);
+    EXPECT_EQ(ClickAt(GetParam().X, GetParam().Y), GetParam().Log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, DefaultDigitClicks, ::testing::ValuesIn(DefaultClicks),
     [](const auto &info) { return std::string(info.param.Name); });
 
 TEST_F(ClickLog, SharedEdgesReportBothDigitsInOrder)

@@ -1,6 +1,6 @@
+#include "QuorvelTestSupport.h"
 #include <Quorvel/QuorvelErrors.h>
 #include <Quorvel/QuorvelJson.h>
-#include "QuorvelTestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -84,6 +84,10 @@ void Busy(TQuorvel &display)
     display.SetVertSegLength(12);
     display.SetBackColor(clBlue);
     display.SetAsFloat(-1.5);
+    display.SetDigitKind(dk16Segment);
+    display.Digits()->Items(2)->SetSegmentOn(segM, true);
+    display.SetRadix(rxOctal);
+    display.SetScrollInterval(300);
     display.Indicators()->Add()->SetCaption(QStringLiteral("Busy"));
     display.TopIndicatorCell()->Count = 7;
     display.BlinkTimer()->setInterval(250);
@@ -178,6 +182,29 @@ const TSetup Setups[] = {
             d.SetAsInteger(-7);
             d.setEnabled(false);
         } },
+    { "SixteenSegmentsWithWideFlags",
+        [](TQuorvel &d) {
+            d.SetDigitKind(dk16Segment);
+            d.SetAsString(QStringLiteral("W%"));
+            d.Digits()->Items(1)->SetSegmentOn(segA2, true);
+            d.Digits()->Items(2)->SetSegmentOn(segH, true);
+            d.Digits()->Items(3)->SetSegmentOn(segD2, false);
+        } },
+    { "FourteenSegmentsSlantedHexadecimal",
+        [](TQuorvel &d) {
+            d.SetDigitKind(dk14Segment);
+            d.SetSegShape(ssEdge);
+            d.SetSlant(8);
+            d.SetPolarityDisplay(pdNegative);
+            d.SetRadix(rxHexadecimal);
+            d.SetAsInteger(-0xAB);
+        } },
+    { "ScrollingText",
+        [](TQuorvel &d) {
+            d.SetDigitKind(dk16Segment);
+            d.SetScrollInterval(150);
+            d.SetAsString(QStringLiteral("Scrolling"));
+        } },
     { "ManyDigitsBlinking",
         [](TQuorvel &d) {
             d.resize(600, 80);
@@ -266,6 +293,44 @@ TEST(QuorvelJson, KeepsNamesColoursSetsAndDigitsInTheirDocumentedForm)
             .value("c"));
 }
 
+const char *const FlagNames[]
+    = { "A", "B", "C", "D", "E", "F", "G", "Decimal", "Colon", "G2", "H", "I", "J", "K", "L", "M", "A2", "D2" };
+
+// Each digit shows one flag alone, among them those only the wider kinds have.
+TEST(QuorvelJson, EveryFlagOfTheKindIsSavedAndLoadedAlone)
+{
+    for (const TDigitKind kind : { dk7Segment, dk14Segment, dk16Segment }) {
+        const int count = FlagCountOf(kind);
+        SCOPED_TRACE(count);
+        TLaidOutDisplay original;
+        original.display.SetDigitKind(kind);
+        original.display.SetDigitCount(count);
+        for (int flag = 0; flag < count; ++flag) {
+            TQuorvelDigit *digit = original.display.Digits()->Items(flag);
+            digit->SetBlank(true);
+            digit->SetSegmentOn(flag, true);
+        }
+        const QJsonObject saved = SaveQuorvel(original.display);
+        const QJsonArray digits = saved.value("Digits").toArray();
+        ASSERT_EQ(digits.size(), count);
+        for (int d = 0; d < count; ++d) {
+            QJsonObject expected;
+            for (int flag = 0; flag < count; ++flag)
+                expected.insert(QLatin1String(FlagNames[flag]), flag == d);
+            EXPECT_EQ(digits.at(d).toObject(), expected) << "digit " << d;
+        }
+
+        TLaidOutDisplay loaded;
+        Busy(loaded.display);
+        LoadQuorvel(loaded.display, saved);
+        ASSERT_EQ(loaded.display.DigitKind(), kind);
+        for (int d = 0; d < count; ++d)
+            for (int flag = 0; flag < count; ++flag)
+                EXPECT_EQ(loaded.display.Digits()->Items(d)->SegmentOn(flag), flag == d) << d << ", " << flag;
+        EXPECT_TRUE(SamePicture(Picture(loaded.display), Picture(original.display)));
+    }
+}
+
 TEST(QuorvelJson, AShortDocumentLeavesEverythingElseAtItsDefault)
 {
     TLaidOutDisplay target;
@@ -294,6 +359,9 @@ const char *const ReadBackDocuments[] = {
     // The digits and the sign win over what the value writers drew.
     R"({"DigitCount": 1, "AsInteger": -8, "Digits": [{"G": false, "Colon": true}], "Negative": false})",
     R"({"Slant": 30, "AALevel": 5, "Enabled": false, "Width": 300, "Height": 90, "BlinkTimer": {"Interval": 40}})",
+    R"({"DigitKind": "dk16Segment", "Radix": "rxOctal", "ScrollInterval": 250, "AsInteger": 64})",
+    // The digits are written after the kind, whatever order the document has.
+    R"({"Digits": [{"H": true, "M": true}, {"G2": false}, {}, {"L": true, "G": false}], "DigitKind": "dk14Segment"})",
     R"({"Indicators": [{"Caption": "AM", "Placement": "ipLeft", "FontStyle": "", "FontCharset": 0},
                        {"FontPitch": "fpFixed", "Position": -3}],
         "LeftIndicatorCell": {"Count": -1, "BottomMargin": 9}})",
@@ -339,6 +407,11 @@ const TBadDocument BadDocuments[] = {
     { "ZeroWidth", R"({"Width": 0})", "Width" },
     { "TooFewDigits", R"({"Digits": [{}, {}, {}]})", "Digits" },
     { "UnknownDigitFlag", R"({"Digits": [{}, {"H": true}, {}, {}]})", "Digits[1].H" },
+    { "FlagOfAWiderKind", R"({"DigitKind": "dk14Segment", "Digits": [{}, {}, {"D2": false}, {}]})", "Digits[2].D2" },
+    { "UnknownDigitKind", R"({"DigitKind": "dk9Segment"})", "DigitKind" },
+    { "DigitKindByNumber", R"({"DigitKind": 1})", "DigitKind" },
+    { "UnknownRadix", R"({"Radix": "rxTernary"})", "Radix" },
+    { "NegativeScrollInterval", R"({"ScrollInterval": -1})", "ScrollInterval" },
     { "DigitNotAnObject", R"({"Digits": [{}, {}, true, {}]})", "Digits[2]" },
     { "IndicatorsNotAnArray", R"({"Indicators": {}})", "Indicators" },
     { "UnknownPlacement", R"({"Indicators": [{}, {"Placement": "ipMiddle"}]})", "Indicators[1].Placement" },
@@ -498,6 +571,9 @@ const TSetting Settings[] = {
     { "BrightColor", "65280", "65280" },
     { "Width", "321", "321" },
     { "Negative", "true", "true" },
+    { "DigitKind", "dk14Segment", R"("dk14Segment")" },
+    { "Radix", "rxBinary", R"("rxBinary")" },
+    { "ScrollInterval", "120", "120" },
 };
 
 TEST(QuorvelJson, SetsOnePropertyFromItsText)
@@ -527,6 +603,8 @@ const TBadSetting BadSettings[] = {
     { "DigitWidth", "20" },
     { "Digits", "[]" },
     { "Gapp", "2" },
+    { "ScrollInterval", "-1" },
+    { "DigitKind", "dk8Segment" },
 };
 
 TEST(QuorvelJson, RefusesABadSettingBeforeAnyChange)

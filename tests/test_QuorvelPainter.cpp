@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <gtest/gtest.h>
 
@@ -530,6 +531,148 @@ TEST_F(PainterTest, SingleDigitUnderPolarityDrawsOnlyTheSign)
     const std::vector<std::pair<int, int>> signOnly = { { 0, 0 }, { 0, 0 }, { 0, 0 }, { 0, 0 }, { 0, 1 } };
     EXPECT_EQ(calls, signOnly);
 }
+
+// ---- Fourteen and sixteen segments ---------------------------------------------
+
+// A pixel well inside polygon once placed in digit's cell: of the pixels whose
+// centre and eight neighbours' centres lie inside, the one nearest the mean
+// of its corners, so that neither the outline of this segment nor that of a
+// neighbour reaches it. (-1, -1) when the polygon has no such pixel.
+QPoint InteriorPoint(const TQuorvel &display, int digit, const TPolygon &polygon)
+{
+    const int cellLeft = display.LeftInset() + digit * (display.DigitWidth() + display.Spacing());
+    QPolygonF placed;
+    QPointF mean;
+    for (const TPoint &point : polygon) {
+        placed << QPointF(cellLeft + point.x(), display.TopInset() + point.y());
+        mean += placed.last() / PolygonPoints;
+    }
+    QPoint best(-1, -1);
+    qreal bestDistance = 0;
+    const QRect bounds = placed.boundingRect().toAlignedRect();
+    for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+        for (int x = bounds.left(); x <= bounds.right(); ++x) {
+            bool inside = true;
+            for (int dy = -1; dy <= 1 && inside; ++dy)
+                for (int dx = -1; dx <= 1 && inside; ++dx)
+                    inside = placed.containsPoint(QPointF(x + dx + 0.5, y + dy + 0.5), Qt::OddEvenFill);
+            const QPointF offset = QPointF(x + 0.5, y + 0.5) - mean;
+            const qreal distance = QPointF::dotProduct(offset, offset);
+            if (inside && (best.x() < 0 || distance < bestDistance)) {
+                best = QPoint(x, y);
+                bestDistance = distance;
+            }
+        }
+    }
+    return best;
+}
+
+// The segments the kind draws, in the order they are drawn: the seven
+// segments, then the added ones by their index.
+std::vector<int> DrawnSegments(TDigitKind kind)
+{
+    std::vector<int> segments { segA, segB, segC, segD, segE, segF, segG };
+    for (int flag = segG2; flag < FlagCountOf(kind); ++flag)
+        segments.push_back(flag);
+    return segments;
+}
+
+struct WideCase
+{
+    const char *Name;
+    TDigitKind Kind;
+    TSegmentShape Shape;
+    int Slant;
+};
+
+void PrintTo(const WideCase &c, std::ostream *out) { *out << c.Name; }
+
+class PainterWide : public PainterTest, public ::testing::WithParamInterface<WideCase>
+{
+protected:
+    PainterWide()
+    {
+        display.resize(240, 100);
+        display.SetDigitKind(GetParam().Kind);
+        display.SetSegShape(GetParam().Shape);
+        display.SetSlant(GetParam().Slant);
+    }
+};
+
+// Each segment lit alone by its index is bright inside its polygon while
+// every other segment of the digit and the same segment of its neighbours
+// stay dim; the pass after each write redraws only what changed.
+TEST_P(PainterWide, EachSegmentLitAloneLightsItsOwnPolygon)
+{
+    display.SetAsString(QStringLiteral("    "));
+    display.Digits()->EnableNotify();
+    const TGeometryStore &store = Internals(display).geometry.Store;
+    const std::vector<int> segments = DrawnSegments(GetParam().Kind);
+    std::vector<QPoint> inside;
+    for (const int segment : segments) {
+        inside.push_back(InteriorPoint(display, 2, store.SegmentPolygons[size_t(segment)]));
+        ASSERT_GE(inside.back().x(), 0) << "segment " << segment << " has no inside";
+    }
+    display.PaintPicture();
+    TQuorvelDigit &digit = *display.Digits()->Items(2);
+    for (size_t lit = 0; lit < segments.size(); ++lit) {
+        SCOPED_TRACE("segment " + std::to_string(segments[lit]));
+        const int partial = Internals(display).counts.PartialPasses;
+        digit.SetSegmentOn(segments[lit], true);
+        const QImage picture = display.PaintPicture().copy();
+        EXPECT_EQ(Internals(display).counts.PartialPasses, partial + 1);
+        for (size_t other = 0; other < segments.size(); ++other)
+            EXPECT_EQ(Hex(picture.pixel(inside[other])), Hex(Rgb(other == lit ? Bright : Dim)))
+                << "segment " << segments[other] << " at " << inside[other].x() << ", " << inside[other].y();
+        for (const int neighbour : { 1, 3 }) {
+            const QPoint point = InteriorPoint(display, neighbour, store.SegmentPolygons[size_t(segments[lit])]);
+            EXPECT_EQ(Hex(picture.pixel(point)), Hex(Rgb(Dim))) << "digit " << neighbour;
+        }
+        digit.SetSegmentOn(segments[lit], false);
+    }
+    const QImage picture = display.PaintPicture().copy();
+    for (const QPoint &point : inside)
+        EXPECT_EQ(Hex(picture.pixel(point)), Hex(Rgb(Dim))) << point.x() << ", " << point.y();
+}
+
+// The handler hears of every segment of the kind, lit or not, then the
+// decimal point once and the colon twice, digit by digit.
+TEST_P(PainterWide, SegmentHandlerSeesEverySegmentOfTheKind)
+{
+    display.SetShowDecimal(true);
+    display.SetShowColon(true);
+    display.SetAsString(QStringLiteral("W%:8"));
+    std::vector<SegmentCall> calls;
+    display.SetOnPaintSegment([&](TQuorvel *, int digit, int segment, QPainter *canvas, bool on) {
+        calls.push_back({ digit, segment, on, canvas->brush().color().rgb() });
+    });
+    display.PaintPicture();
+
+    const char text[] = "W%:8";
+    std::vector<SegmentCall> expected;
+    for (int digit = 0; digit < 4; ++digit) {
+        const TQuorvelDigit &shown = *display.Digits()->Items(digit);
+        for (const int segment : DrawnSegments(GetParam().Kind)) {
+            const bool on = CharMapOf(GetParam().Kind)[size_t(text[digit])][size_t(segment)];
+            expected.push_back({ digit, segment, on, Rgb(on ? Bright : Dim) });
+        }
+        expected.push_back({ digit, segDecimal, false, Rgb(Dim) });
+        const bool colon = shown.Colon();
+        EXPECT_EQ(colon, digit == 2);
+        expected.push_back({ digit, segColon, colon, Rgb(colon ? Bright : Dim) });
+        expected.push_back({ digit, segColon, colon, Rgb(colon ? Bright : Dim) });
+    }
+    EXPECT_EQ(calls, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PainterWide,
+    ::testing::Values(WideCase { "FourteenRectangles", dk14Segment, ssRectangle, 0 },
+        WideCase { "FourteenEdgesSlanted", dk14Segment, ssEdge, 12 },
+        WideCase { "FourteenPointedSlantedLeft", dk14Segment, ssDoubleEdge, -10 },
+        WideCase { "SixteenRectanglesSlantedLeft", dk16Segment, ssRectangle, -12 },
+        WideCase { "SixteenEdges", dk16Segment, ssEdge, 0 },
+        WideCase { "SixteenPointedSlanted", dk16Segment, ssDoubleEdge, 10 }),
+    [](const ::testing::TestParamInfo<WideCase> &info) { return std::string(info.param.Name); });
 
 // The control sets colours once for both colon dots and once for all four
 // arms, so a colour a handler gives the first of them lasts for the rest.

@@ -57,7 +57,8 @@ struct TLooksCase
 // Together the cases meet every segment shape, both slant signs, both dot
 // shapes, the decimal point, the colon, the polarity sign both ways,
 // indicators in all four strips, bevels of every style and width, a blinked
-// digit, the disabled look and cells whose slanted figures overlap.
+// digit, the disabled look and cells whose slanted figures overlap; the
+// fourteen- and sixteen-segment cells in every shape, slanted either way.
 const TLooksCase LooksCases[] = {
     { "SignAndRectangles", [](TQuorvel &d) { d.SetAsInteger(-42); } },
     { "EdgesLeaningRightWithDotsAndColon",
@@ -130,6 +131,55 @@ const TLooksCase LooksCases[] = {
             d.SetAsInteger(7531);
             d.setEnabled(false);
         } },
+    { "FourteenRectanglesLeaningRight",
+        [](TQuorvel &d) {
+            d.SetDigitKind(dk14Segment);
+            d.SetSlant(10);
+            d.SetPolarityDisplay(pdNone);
+            d.SetAsString(QStringLiteral("KWM%X"));
+        } },
+    { "FourteenEdgesLeaningLeftWithDots",
+        [](TQuorvel &d) {
+            d.SetDigitKind(dk14Segment);
+            d.SetSegShape(ssEdge);
+            d.SetSlant(-15);
+            d.SetShowColon(true);
+            d.SetAsFloat(-3.25);
+        } },
+    { "FourteenPointedLeaningRight",
+        [](TQuorvel &d) {
+            d.SetDigitKind(dk14Segment);
+            d.SetSegShape(ssDoubleEdge);
+            d.SetSlant(20);
+            d.SetPolarityDisplay(pdNone);
+            d.SetAsString(QStringLiteral("*+NVY"));
+        } },
+    { "SixteenRectanglesLeaningLeft",
+        [](TQuorvel &d) {
+            d.SetDigitKind(dk16Segment);
+            d.SetSlant(-10);
+            d.SetPolarityDisplay(pdNone);
+            d.SetAsString(QStringLiteral("[%]{}"));
+        } },
+    { "SixteenEdgesLeaningRightOverlapping",
+        [](TQuorvel &d) {
+            d.SetDigitKind(dk16Segment);
+            d.SetSegShape(ssEdge);
+            d.SetSpacing(0);
+            d.SetSlant(30);
+            d.SetShowColon(true);
+            d.SetColonShape(dsSquare);
+            d.SetAsString(QStringLiteral("8:8B8"));
+        } },
+    { "SixteenPointedLeaningLeftHexadecimal",
+        [](TQuorvel &d) {
+            d.SetDigitKind(dk16Segment);
+            d.SetSegShape(ssDoubleEdge);
+            d.SetSlant(-20);
+            d.SetPolarityDisplay(pdNegative);
+            d.SetRadix(rxHexadecimal);
+            d.SetAsInteger(-0x1F0A);
+        } },
 };
 
 class SmoothPass : public ::testing::TestWithParam<TLooksCase>
@@ -172,12 +222,19 @@ protected:
 TEST_P(SmoothPass, WholePicturesEqualTheReference) { ExpectEqualEverywhere(Ratios); }
 
 // A value written after a whole pass is redrawn where it changed alone, at
-// the ratio of the display's screen.
+// the ratio of the display's screen; on the wider kinds a diagonal and a
+// half bar change as well.
 TEST_P(SmoothPass, PartialPicturesEqualTheReference)
 {
     const int before = Internals(display).counts.PartialPasses;
     ExpectEqualEverywhere(std::array { display.devicePixelRatioF() }, [this] {
         display.Digits()->Items(3)->SetAsInteger(quint8(display.Digits()->Items(3)->AsInteger() == 8 ? 1 : 8));
+        if (display.DigitKind() != dk7Segment) {
+            TQuorvelDigit &digit = *display.Digits()->Items(2);
+            const int flag = display.DigitKind() == dk16Segment ? segA2 : segK;
+            digit.SetSegmentOn(segJ, !digit.SegmentOn(segJ));
+            digit.SetSegmentOn(flag, !digit.SegmentOn(flag));
+        }
         if (display.Indicators()->Count() > 0)
             display.Indicators()->Items(0)->SetValue(!display.Indicators()->Items(0)->Value());
     });
