@@ -69,10 +69,12 @@ void TQuorvelDigit::SetAsInteger(quint8 value) { ShowFigure(value > 9 ? 9 : valu
 void TQuorvelDigit::ShowFigure(quint8 value)
 {
     m_asInteger = value;
-    const TCharRow &row = m_collection->m_engine->digitMap[value];
-    for (size_t s = 0; s < row.size(); ++s)
-        if (s != segDecimal && s != segColon)
-            SegmentFlags[s] = row[s];
+    // The figure rows have the dots off; the digit keeps its own.
+    const bool decimal = SegmentFlags[segDecimal];
+    const bool colon = SegmentFlags[segColon];
+    SegmentFlags = m_collection->m_engine->digitMap[value];
+    SegmentFlags[segDecimal] = decimal;
+    SegmentFlags[segColon] = colon;
     m_charShown = false;
     Changed();
 }

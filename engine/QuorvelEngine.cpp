@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 namespace Quorvel {
 
@@ -24,12 +25,6 @@ constexpr int BlinkIntervalMs = 1000;
 // A scrolling text holds its first and its last cells' worth for this many
 // intervals, so that either end can be read.
 constexpr int ScrollPauseSteps = 4;
-
-constexpr int RadixBase(TRadix radix)
-{
-    constexpr int Bases[] = { 10, 16, 8, 2 };
-    return Bases[radix];
-}
 // A double at or above 2^63 has no 64-bit integer truncation.
 constexpr double TwoPow63 = 9223372036854775808.0;
 // A control too large for MaxPicturePixels even at factor 1 is drawn in a
@@ -556,23 +551,41 @@ void TQuorvelEngine::SetAsInteger(qint64 value)
         asInteger = value;
         lastWriter = TValueWriter::Integer;
         scrollTimer->stop();
-        ShowInteger(value, RadixBase(radix));
+        ShowInteger(value, radix);
     });
 }
 
-void TQuorvelEngine::ShowInteger(qint64 value, int base, bool wrapped)
+void TQuorvelEngine::ShowInteger(qint64 value, TRadix base, bool wrapped)
 {
     negative = value < 0;
     quint64 magnitude = negative ? quint64(-value) : quint64(value);
-    int figures = 0;
-    for (quint64 rest = magnitude; rest != 0; rest /= quint64(base))
-        ++figures;
 
     digits->DisableNotify();
-    for (int i = digitCount - 1; i >= 0; --i) {
-        digits->Items(i)->ShowFigure(quint8(magnitude % quint64(base)));
-        magnitude /= quint64(base);
+    // Spread with the base as a constant, which the compiler divides by
+    // without a division instruction.
+    const auto spread = [&](auto divisor) {
+        for (int i = digitCount - 1; i >= 0; --i) {
+            digits->Items(i)->ShowFigure(quint8(magnitude % divisor));
+            magnitude /= divisor;
+        }
+    };
+    switch (base) {
+    case rxHexadecimal:
+        spread(std::integral_constant<quint64, 16>());
+        break;
+    case rxOctal:
+        spread(std::integral_constant<quint64, 8>());
+        break;
+    case rxBinary:
+        spread(std::integral_constant<quint64, 2>());
+        break;
+    default:
+        spread(std::integral_constant<quint64, 10>());
+        break;
     }
+    // Figures left over did not fit; a sign in digit 0 hides its figure.
+    const bool leftOver = magnitude != 0;
+    const bool firstFigure = digits->Items(0)->AsInteger() != 0;
     if (leadingZeroBlank) {
         // The rightmost digit, and the digit with the point and everything
         // right of it, are never blanked.
@@ -594,11 +607,9 @@ void TQuorvelEngine::ShowInteger(qint64 value, int base, bool wrapped)
     InvalidateContent();
     digits->EnableNotify();
 
-    // The figures the number has room for: digit 0 goes to a shown sign.
     const bool signInDigit
         = negative && (polarityDisplay == pdNegative || (polarityDisplay == pdJustified && leadingZeroBlank));
-    const int room = digitCount - (signInDigit || polarityDisplay == pdPolarity ? 1 : 0);
-    SetOverflow(wrapped || figures > room);
+    SetOverflow(wrapped || leftOver || (firstFigure && (signInDigit || polarityDisplay == pdPolarity)));
 }
 
 void TQuorvelEngine::SetOverflow(bool lost)
@@ -614,7 +625,7 @@ void TQuorvelEngine::ShowScaledValue(double scaled, bool negativeValue, bool wra
     const qint64 truncated = TruncToInt64(scaled, scaled);
     lastWriter = TValueWriter::Number;
     scrollTimer->stop();
-    ShowInteger(negativeValue ? -truncated : truncated, RadixBase(rxDecimal), wrapped);
+    ShowInteger(negativeValue ? -truncated : truncated, rxDecimal, wrapped);
 }
 
 void TQuorvelEngine::StoreFloat(double value)
@@ -638,14 +649,13 @@ void TQuorvelEngine::SetAsFloat(double value)
         if (value >= 0 && polarityDisplay == pdPolarity)
             --n;
         double e = std::fabs(value);
-        // Figures are lost only when the number has more than n before its point.
-        const bool wrapped = !(e < PowerOfTen(n));
-        if (wrapped) {
-            // Keep the lowest n integer digits and the fraction; the
-            // remainder is exact, where subtracting the truncated quotient
-            // was not (1000.5 kept 0.4999...).
-            TruncToInt64(e / PowerOfTen(n), value);
-            e = std::fmod(e, PowerOfTen(n));
+        // Figures are lost only when the number has more than n before its
+        // point; 9999.5 on four digits takes the step below and keeps them.
+        const bool lost = !(e < PowerOfTen(n));
+        if (!(e <= PowerOfTen(n) - 1)) {
+            // Keep the lowest n integer digits and the fraction.
+            const double quotient = e / PowerOfTen(n);
+            e = PowerOfTen(n) * (quotient - double(TruncToInt64(quotient, value)));
         }
         const int integerDigits = e > 1 ? int(std::trunc(std::log10(e))) + 1 : 1;
         const int decimals = n - integerDigits;
@@ -655,7 +665,7 @@ void TQuorvelEngine::SetAsFloat(double value)
         StoreFloat(value);
         SetDecimalAt(decimals);
         SetShowDecimal(true);
-        ShowScaledValue(scaled, value < 0, wrapped);
+        ShowScaledValue(scaled, value < 0, lost);
     });
 }
 
@@ -818,7 +828,7 @@ void TQuorvelEngine::SetRadix(TRadix value)
         radix = value;
         Changed(TProperty::Radix);
         if (lastWriter == TValueWriter::Integer)
-            ShowInteger(asInteger, RadixBase(radix));
+            ShowInteger(asInteger, radix);
     });
 }
 

@@ -280,7 +280,7 @@ private:
     void PlaceDecimalPoint();
     // Lights the digits for value in base as the AsInteger writer does,
     // without storing it; wrapped tells that the value lost digits before.
-    void ShowInteger(qint64 value, int base, bool wrapped = false);
+    void ShowInteger(qint64 value, TRadix base, bool wrapped = false);
     // Shows trunc(scaled) in decimal, negated for a negative value, keeping
     // AsInteger.
     void ShowScaledValue(double scaled, bool negativeValue, bool wrapped);

@@ -42,9 +42,12 @@ TShownLayout ShownLayout(const TQuorvelEngine &control)
 quint32 DigitState(const TQuorvelEngine &control, int index)
 {
     const TQuorvelDigit &digit = *control.Digits()->Items(index);
-    const int flagCount = FlagCountOf(control.DigitKind());
+    const bool flags[FlagCount] = { digit.A(), digit.B(), digit.C(), digit.D(), digit.E(), digit.F(), digit.G(),
+        digit.Decimal(), digit.Colon() };
     quint32 state = 0;
-    for (int flag = 0; flag < flagCount; ++flag)
+    for (int flag = 0; flag < FlagCount; ++flag)
+        state |= quint32(flags[flag]) << flag;
+    for (int flag = FlagCount; flag < FlagCountOf(control.DigitKind()); ++flag)
         state |= quint32(digit.SegmentOn(flag)) << flag;
     if (control.BlinkSingle() && control.BlinkDigit() == index && !control.blinkPhase)
         state |= 1u << BlinkedOffBit;
