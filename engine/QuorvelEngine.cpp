@@ -798,19 +798,19 @@ void TQuorvelEngine::TranslateDigits(const TCharMap &oldChars, const TFigureMap 
     };
     for (int i = 0; i < digits->Count(); ++i) {
         TQuorvelDigit &digit = *digits->Items(i);
-        const TCharRow shown = segments(digit.SegmentFlags);
+        const TCharRow lit = segments(digit.SegmentFlags);
         const bool decimal = digit.Decimal();
         const bool colon = digit.Colon();
-        if (digit.m_charShown && shown == segments(oldChars[static_cast<unsigned char>(digit.AsChar())])) {
+        if (digit.m_charShown && lit == segments(oldChars[static_cast<unsigned char>(digit.AsChar())])) {
             digit.ShowChar(digit.AsChar());
-        } else if (digit.AsInteger() < oldFigures.size() && shown == oldFigures[digit.AsInteger()]) {
+        } else if (digit.AsInteger() < oldFigures.size() && lit == oldFigures[digit.AsInteger()]) {
             digit.ShowFigure(digit.AsInteger());
         } else {
             // Segments written one by one: the character they read as, if
             // any, else the flags the new kind has.
-            const QChar read = ReadSegments(shown, oldChars);
+            const QChar read = ReadSegments(lit, oldChars);
             const int count = FlagCountOf(digitKind);
-            TCharRow row = read.isNull() ? shown : charMap[static_cast<unsigned char>(read.toLatin1())];
+            TCharRow row = read.isNull() ? lit : charMap[static_cast<unsigned char>(read.toLatin1())];
             for (int flag = count; flag < MaxFlagCount; ++flag)
                 row[size_t(flag)] = false;
             digit.SegmentFlags = row;

@@ -323,7 +323,7 @@ void WriteDiagonals(const TCell &c, const TFrame &f, TGeometryStore &store)
         const Length top = q.Upper ? f.Top + c.G : f.MiddleBottom + c.G;
         const Length bottom = q.Upper ? f.MiddleTop - c.G : f.Bottom - c.G;
         // Each runs from the cell's corner in towards the centre.
-        store.SegmentPolygons[q.Flag] = DiagonalBand(left, top, right, bottom, f.Thick, q.Upper == q.LeftSide);
+        store.SegmentPolygons[size_t(q.Flag)] = DiagonalBand(left, top, right, bottom, f.Thick, q.Upper == q.LeftSide);
     }
 }
 
@@ -341,8 +341,8 @@ std::array<TPolygon, 2> SplitBar(const TPointedBar &bar, const TFrame &f)
 
 void WriteHalves(const std::array<TPolygon, 2> &halves, int leftFlag, int rightFlag, TGeometryStore &store)
 {
-    store.SegmentPolygons[leftFlag] = halves[0];
-    store.SegmentPolygons[rightFlag] = halves[1];
+    store.SegmentPolygons[size_t(leftFlag)] = halves[0];
+    store.SegmentPolygons[size_t(rightFlag)] = halves[1];
 }
 
 void WritePointedVerticals(const TCell &c, const TFrame &f, TGeometryStore &store)
