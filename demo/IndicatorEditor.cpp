@@ -1,6 +1,6 @@
 // The indicator editor of the demonstration window, page "Indicators".
 
-#include "main.h"
+#include "MainWindow.h"
 
 #include "DemoLists.h"
 #include "DemoWidgets.h"
@@ -13,26 +13,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <array>
 #include <optional>
 #include <utility>
 
 using namespace Quorvel;
 
 namespace {
-
-struct TStyleBox
-{
-    QCheckBox *TForm1::*Box;
-    TFontStyle Style;
-};
-
-// In the order the editor loads and writes them.
-const TStyleBox StyleBoxes[] = {
-    { &TForm1::ckFontBold, fsBold },
-    { &TForm1::ckFontItalic, fsItalic },
-    { &TForm1::ckFontUnderline, fsUnderline },
-    { &TForm1::ckFontStrikeout, fsStrikeOut },
-};
 
 // The charset list's item for a charset number: the item named by the
 // number's identifier, or none when the number has no identifier.
@@ -105,6 +92,13 @@ void TForm1::BindIndicatorEditor()
         BindSpinBox(this->*box, handler);
 }
 
+// In the order the editor loads and writes them.
+std::array<std::pair<QCheckBox *, TFontStyle>, 4> TForm1::StyleBoxes() const
+{
+    return { { { ckFontBold, fsBold }, { ckFontItalic, fsItalic }, { ckFontUnderline, fsUnderline },
+        { ckFontStrikeout, fsStrikeOut } } };
+}
+
 // The indicator whose index the index box shows, or null when there is none.
 TLEDIndicator *TForm1::CurrentIndicator() const
 {
@@ -135,8 +129,8 @@ void TForm1::edIndicatorIndexChange()
     cbCharsets->setCurrentIndex(CharsetListIndex(cbCharsets, indicator->FontCharset()));
     edFontSize->setValue(indicator->FontSize());
     SelectListItem(cbFontPitch, FontPitchItems, indicator->FontPitch());
-    for (const TStyleBox &row : StyleBoxes)
-        (this->*row.Box)->setChecked(indicator->FontStyle().testFlag(row.Style));
+    for (const auto &[box, style] : StyleBoxes())
+        box->setChecked(indicator->FontStyle().testFlag(style));
 }
 
 // Every field is written, edited or not; each write that changes the
@@ -158,9 +152,9 @@ void TForm1::btChangeIndicatorClick()
     if (const auto pitch = ListValue(cbFontPitch, FontPitchItems))
         indicator->SetFontPitch(*pitch);
     indicator->SetFontStyle({});
-    for (const TStyleBox &row : StyleBoxes) {
-        if ((this->*row.Box)->isChecked())
-            indicator->SetFontStyle(indicator->FontStyle() | row.Style);
+    for (const auto &[box, style] : StyleBoxes()) {
+        if (box->isChecked())
+            indicator->SetFontStyle(indicator->FontStyle() | style);
     }
 }
 

@@ -2,7 +2,7 @@
 // properties" and "Digit Properties", and the copy of the display's state
 // into all pages.
 
-#include "main.h"
+#include "MainWindow.h"
 
 #include "DemoApplication.h"
 #include "DemoLists.h"
@@ -20,6 +20,7 @@
 #include <QScopedValueRollback>
 #include <QSpinBox>
 
+#include <array>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -107,19 +108,6 @@ char DigitCharacter(const QString &text)
         return ' ';
     return text.left(1).toLatin1().at(0);
 }
-
-// One check box for each flag of a digit, in the order of the flag indices.
-QCheckBox *TForm1::*const FlagBoxes[FlagCount] = {
-    &TForm1::ckSegmentA,
-    &TForm1::ckSegmentB,
-    &TForm1::ckSegmentC,
-    &TForm1::ckSegmentD,
-    &TForm1::ckSegmentE,
-    &TForm1::ckSegmentF,
-    &TForm1::ckSegmentG,
-    &TForm1::ckSegmentDP,
-    &TForm1::ckSegmentCOLN,
-};
 
 } // namespace
 
@@ -528,6 +516,13 @@ void TForm1::ShowMessage(const QString &text)
 
 // ---- Page "Digit Properties" -----------------------------------------------------
 
+// One check box for each flag of a digit, in the order of the flag indices.
+std::array<QCheckBox *, FlagCount> TForm1::FlagBoxes() const
+{
+    return { ckSegmentA, ckSegmentB, ckSegmentC, ckSegmentD, ckSegmentE, ckSegmentF, ckSegmentG, ckSegmentDP,
+        ckSegmentCOLN };
+}
+
 TQuorvelDigit *TForm1::SelectedDigit() const { return DigitAt(SpinValue(edDigitSelect)); }
 
 void TForm1::edDigitSelectChange()
@@ -535,8 +530,9 @@ void TForm1::edDigitSelectChange()
     const TQuorvelDigit *digit = SelectedDigit();
     if (!digit)
         return;
+    const auto boxes = FlagBoxes();
     for (int flag = 0; flag < FlagCount; ++flag)
-        (this->*FlagBoxes[flag])->setChecked(digit->SegmentOn(flag));
+        boxes[flag]->setChecked(digit->SegmentOn(flag));
 }
 
 void TForm1::SetSelectedDigitFlag(void (TQuorvelDigit::*setter)(bool), const QCheckBox *box)

@@ -1,5 +1,5 @@
-#ifndef MAIN_H
-#define MAIN_H
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
 
 #include <Quorvel/Quorvel.h>
 
@@ -7,9 +7,11 @@
 #include <QTime>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 class QAbstractButton;
 class QCheckBox;
@@ -52,23 +54,24 @@ public:
     using TColorChooser = std::function<std::optional<Quorvel::TColor>(Quorvel::TColor current)>;
     void SetColorChooser(TColorChooser chooser) { ColorChooser = std::move(chooser); }
 
+    // The mode switch: puts the display into the mode the radio group shows.
+    void rgDemoClick();
+    // One tick of the demo timer: the current mode's next step.
+    void TimerTimer();
+
+private:
     // Window-level handlers.
     void FormCreate();
-    void FormMouseMove();
-    void Panel1MouseMove();
+    // The mouse left both links: they turn back to their resting colour.
+    void LinksMouseLeave();
     void lblEmailMouseMove();
     void lblWebsiteMouseMove();
     void lblEmailClick();
     void lblWebsiteClick();
     void AddCharsetName(const QString &name);
-    void LEDDigitClick(Quorvel::TQuorvel *Sender, int DigitIndex);
     void LEDIndicatorClick(Quorvel::TQuorvel *Sender, int IndicatorIndex);
     void LEDPaintIndicator(Quorvel::TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas, bool IndicatorOn,
         Quorvel::TRect Bounds, bool &Handled);
-
-    // The demo modes: the mode switch and the 500 ms tick.
-    void rgDemoClick();
-    void TimerTimer();
 
     // Page "Control Properties": each writes one property of the display,
     // then copies the display's state back into the pages.
@@ -311,6 +314,8 @@ private:
     Quorvel::TQuorvelDigit *SelectedDigit() const;
     void SetSelectedDigitFlag(void (Quorvel::TQuorvelDigit::*setter)(bool), const QCheckBox *box);
     Quorvel::TLEDIndicator *CurrentIndicator() const;
+    std::array<QCheckBox *, Quorvel::FlagCount> FlagBoxes() const;
+    std::array<std::pair<QCheckBox *, Quorvel::TFontStyle>, 4> StyleBoxes() const;
 
     void ShowDemoMode(int mode);
     void ShowDirection(int direction);
@@ -346,4 +351,4 @@ private:
     QSpinBox *TypingBox = nullptr;
 };
 
-#endif // MAIN_H
+#endif // MAINWINDOW_H
