@@ -4,6 +4,7 @@
 
 #include "DemoLists.h"
 #include "DemoWidgets.h"
+#include "TextSpinBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,7 +80,7 @@ void TForm1::BindIndicatorEditor()
         { &TForm1::btChangeIndicator, &TForm1::btChangeIndicatorClick },
         { &TForm1::btIndicatorDelete, &TForm1::btIndicatorDeleteClick },
     };
-    const std::pair<QSpinBox * TForm1::*, THandler> spinBoxes[] = {
+    const std::pair<TTextSpinBox * TForm1::*, THandler> spinBoxes[] = {
         { &TForm1::edIndicatorIndex, &TForm1::edIndicatorIndexChange },
         { &TForm1::edTopIndicatorCount, &TForm1::edTopIndicatorCountChange },
         { &TForm1::edLeftIndicatorCount, &TForm1::edLeftIndicatorCountChange },

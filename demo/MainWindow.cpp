@@ -4,6 +4,7 @@
 #include "DemoLists.h"
 #include "DemoWidgets.h"
 #include "StringFunctions.h"
+#include "TextSpinBox.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -172,7 +173,7 @@ struct TLabelRow
 struct TSpinBoxRow
 {
     TPage Page;
-    QSpinBox *TForm1::*Box;
+    TTextSpinBox *TForm1::*Box;
     const char *Name;
     QRect Place;
     TLabelRow Label;
@@ -544,7 +545,7 @@ void TForm1::CreatePageControls()
     };
 
     for (const TSpinBoxRow &row : spinBoxes) {
-        auto *box = CreateLabelledChild<QSpinBox>(this->*row.Page, row.Name, row.Place, row.Label);
+        auto *box = CreateLabelledChild<TTextSpinBox>(this->*row.Page, row.Name, row.Place, row.Label);
         box->setRange(row.Minimum, row.Maximum);
         // Plain decimal integers whatever the desktop's language, so that
         // the pages read back exactly what the boxes show.

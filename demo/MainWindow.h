@@ -26,6 +26,7 @@ class QTabWidget;
 class QTimer;
 class TColorSwatch;
 class TRadioGroup;
+class TTextSpinBox;
 
 // True where the sine rises over one turn: 0 < angle <= pi/2 or
 // 3pi/2 < angle <= 2pi, in radians. The moving demos light "Up" there.
@@ -166,9 +167,9 @@ private:
     TRadioGroup *rgDemo = nullptr;
 
     // Page "Control Properties".
-    QSpinBox *edBevelOuterWidth = nullptr;
+    TTextSpinBox *edBevelOuterWidth = nullptr;
     QComboBox *cbBevelOuterStyle = nullptr;
-    QSpinBox *edBevelInnerWidth = nullptr;
+    TTextSpinBox *edBevelInnerWidth = nullptr;
     QComboBox *cbBevelInnerStyle = nullptr;
     TColorSwatch *shBevelLightColor = nullptr;
     QPushButton *btBevelLightColor = nullptr;
@@ -176,28 +177,28 @@ private:
     QPushButton *btBevelShadowColor = nullptr;
     TColorSwatch *shBevelColor = nullptr;
     QPushButton *btBevelColor = nullptr;
-    QSpinBox *edBorderWidth = nullptr;
+    TTextSpinBox *edBorderWidth = nullptr;
     TColorSwatch *shBorderColor = nullptr;
     QPushButton *btBorderColor = nullptr;
-    QSpinBox *edTopMargin = nullptr;
-    QSpinBox *edLeftMargin = nullptr;
-    QSpinBox *edBottomMargin = nullptr;
-    QSpinBox *edRightMargin = nullptr;
-    QSpinBox *edTop = nullptr;
-    QSpinBox *edLeft = nullptr;
-    QSpinBox *edHeight = nullptr;
-    QSpinBox *edWidth = nullptr;
+    TTextSpinBox *edTopMargin = nullptr;
+    TTextSpinBox *edLeftMargin = nullptr;
+    TTextSpinBox *edBottomMargin = nullptr;
+    TTextSpinBox *edRightMargin = nullptr;
+    TTextSpinBox *edTop = nullptr;
+    TTextSpinBox *edLeft = nullptr;
+    TTextSpinBox *edHeight = nullptr;
+    TTextSpinBox *edWidth = nullptr;
 
     // Page "LED properties".
     QComboBox *cbSegmentShape = nullptr;
-    QSpinBox *edSegmentWidth = nullptr;
-    QSpinBox *edGap = nullptr;
-    QSpinBox *edHorzLength = nullptr;
-    QSpinBox *edVertLength = nullptr;
-    QSpinBox *edDigitWidth = nullptr;
-    QSpinBox *edDigitHeight = nullptr;
-    QSpinBox *edSlant = nullptr;
-    QSpinBox *edSpacing = nullptr;
+    TTextSpinBox *edSegmentWidth = nullptr;
+    TTextSpinBox *edGap = nullptr;
+    TTextSpinBox *edHorzLength = nullptr;
+    TTextSpinBox *edVertLength = nullptr;
+    TTextSpinBox *edDigitWidth = nullptr;
+    TTextSpinBox *edDigitHeight = nullptr;
+    TTextSpinBox *edSlant = nullptr;
+    TTextSpinBox *edSpacing = nullptr;
     TColorSwatch *shBrightColor = nullptr;
     QPushButton *btSegmentBrightColor = nullptr;
     TColorSwatch *shDimColor = nullptr;
@@ -211,9 +212,9 @@ private:
     QComboBox *cbDecimalShape = nullptr;
     QComboBox *cbColonShape = nullptr;
     QComboBox *cbPolarityDisplay = nullptr;
-    QSpinBox *edDigitCount = nullptr;
-    QSpinBox *edDecimalAt = nullptr;
-    QSpinBox *edAntiAliasing = nullptr;
+    TTextSpinBox *edDigitCount = nullptr;
+    TTextSpinBox *edDecimalAt = nullptr;
+    TTextSpinBox *edAntiAliasing = nullptr;
     QLineEdit *edAsInteger = nullptr;
     QPushButton *btApplyAsInteger = nullptr;
     QLineEdit *edAsFloat = nullptr;
@@ -224,7 +225,7 @@ private:
     QPushButton *btApplyAsString = nullptr;
 
     // Page "Digit Properties".
-    QSpinBox *edDigitSelect = nullptr;
+    TTextSpinBox *edDigitSelect = nullptr;
     QCheckBox *ckSegmentA = nullptr;
     QCheckBox *ckSegmentB = nullptr;
     QCheckBox *ckSegmentC = nullptr;
@@ -234,32 +235,32 @@ private:
     QCheckBox *ckSegmentG = nullptr;
     QCheckBox *ckSegmentDP = nullptr;
     QCheckBox *ckSegmentCOLN = nullptr;
-    QSpinBox *edDigitAsInteger = nullptr;
+    TTextSpinBox *edDigitAsInteger = nullptr;
     QLineEdit *edDigitAsChar = nullptr;
     QCheckBox *ckBlinkSingle = nullptr;
-    QSpinBox *edBlinkDigit = nullptr;
+    TTextSpinBox *edBlinkDigit = nullptr;
 
     // Page "Indicators".
     QPushButton *btAddIndicator = nullptr;
     QPushButton *btChangeIndicator = nullptr;
     QPushButton *btIndicatorDelete = nullptr;
-    QSpinBox *edIndicatorIndex = nullptr;
+    TTextSpinBox *edIndicatorIndex = nullptr;
     QLineEdit *edIndicatorCaption = nullptr;
     QComboBox *cbIndicatorPlacement = nullptr;
-    QSpinBox *edIndicatorPosition = nullptr;
+    TTextSpinBox *edIndicatorPosition = nullptr;
     QCheckBox *ckIndicatorValue = nullptr;
     QComboBox *cbFontNames = nullptr;
     QComboBox *cbCharsets = nullptr;
-    QSpinBox *edFontSize = nullptr;
+    TTextSpinBox *edFontSize = nullptr;
     QComboBox *cbFontPitch = nullptr;
     QCheckBox *ckFontBold = nullptr;
     QCheckBox *ckFontItalic = nullptr;
     QCheckBox *ckFontUnderline = nullptr;
     QCheckBox *ckFontStrikeout = nullptr;
-    QSpinBox *edTopIndicatorCount = nullptr;
-    QSpinBox *edLeftIndicatorCount = nullptr;
-    QSpinBox *edBottomIndicatorCount = nullptr;
-    QSpinBox *edRightIndicatorCount = nullptr;
+    TTextSpinBox *edTopIndicatorCount = nullptr;
+    TTextSpinBox *edLeftIndicatorCount = nullptr;
+    TTextSpinBox *edBottomIndicatorCount = nullptr;
+    TTextSpinBox *edRightIndicatorCount = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -280,7 +281,7 @@ private:
 
     void BindPageHandlers();
     void BindIndicatorEditor();
-    void BindSpinBox(QSpinBox *box, THandler handler);
+    void BindSpinBox(TTextSpinBox *box, THandler handler);
     void BindList(QComboBox *list, THandler handler);
     void BindButton(QAbstractButton *button, THandler handler);
     void BindEdit(QLineEdit *edit, THandler handler);
@@ -300,7 +301,7 @@ private:
     void ShowValue(QSpinBox *box, int value);
     // Control changes that run no handler: the window sets them itself.
     void SetSpinValue(QSpinBox *box, int value);
-    void SetSpinRange(QSpinBox *box, int minimum, int maximum);
+    void SetSpinRange(TTextSpinBox *box, int minimum, int maximum);
 
     template <typename T> void WriteProperty(void (Quorvel::TQuorvel::*setter)(T), std::type_identity_t<T> value)
     {

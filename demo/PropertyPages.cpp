@@ -8,6 +8,7 @@
 #include "DemoLists.h"
 #include "DemoWidgets.h"
 #include "StringFunctions.h"
+#include "TextSpinBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -115,7 +116,7 @@ char DigitCharacter(const QString &text)
 
 void TForm1::BindPageHandlers()
 {
-    const std::pair<QSpinBox * TForm1::*, THandler> spinBoxes[] = {
+    const std::pair<TTextSpinBox * TForm1::*, THandler> spinBoxes[] = {
         { &TForm1::edBevelOuterWidth, &TForm1::edBevelOuterWidthChange },
         { &TForm1::edBevelInnerWidth, &TForm1::edBevelInnerWidthChange },
         { &TForm1::edBorderWidth, &TForm1::edBorderWidthChange },
@@ -188,10 +189,9 @@ void TForm1::BindPageHandlers()
     BindEdit(edDigitAsChar, &TForm1::edDigitAsCharChange);
 }
 
-void TForm1::BindSpinBox(QSpinBox *box, THandler handler)
+void TForm1::BindSpinBox(TTextSpinBox *box, THandler handler)
 {
-    auto *watcher = new TSpinTextWatcher(box);
-    connect(watcher, &TSpinTextWatcher::Change, this, [this, box, handler] { SpinBoxChange(box, handler); });
+    connect(box, &TTextSpinBox::TextChange, this, [this, box, handler] { SpinBoxChange(box, handler); });
     connect(box, &QAbstractSpinBox::editingFinished, this, [this, box] { SpinBoxEditingFinished(box); });
 }
 
@@ -256,14 +256,10 @@ void TForm1::SetSpinValue(QSpinBox *box, int value)
     box->setValue(value);
 }
 
-// New limits leave the text as it is, even beyond them: only the arrows and
-// the user's next edit keep to the limits.
-void TForm1::SetSpinRange(QSpinBox *box, int minimum, int maximum)
+void TForm1::SetSpinRange(TTextSpinBox *box, int minimum, int maximum)
 {
     const QScopedValueRollback<bool> setting(SettingControls, true);
-    const QString text = box->text();
-    box->setRange(minimum, maximum);
-    box->findChild<QLineEdit *>()->setText(text);
+    box->SetRangeKeepingText(minimum, maximum);
 }
 
 // ---- Copying the display's state into the pages -------------------------------
