@@ -3,6 +3,8 @@
 #include "DemoApplication.h"
 #include "DemoLists.h"
 #include "DemoWidgets.h"
+#include "IndicatorEditor.h"
+#include "PageControls.h"
 #include "StringFunctions.h"
 #include "TextSpinBox.h"
 
@@ -162,14 +164,6 @@ constexpr int HoursPerHalfDay = 12;
 
 using TPage = QWidget *TForm1::*;
 
-struct TLabelRow
-{
-    const char *Name = nullptr; // no label when null
-    const char *Caption = nullptr;
-    int Left = 0;
-    int Top = 0;
-};
-
 struct TSpinBoxRow
 {
     TPage Page;
@@ -253,37 +247,6 @@ void SetTextColor(QLabel *label, TColor color)
     label->setPalette(palette);
 }
 
-template <typename Widget> Widget *CreateChild(QWidget *parent, const char *name, const QRect &place)
-{
-    auto *widget = new Widget(parent);
-    widget->setObjectName(QLatin1String(name));
-    widget->setGeometry(place);
-    return widget;
-}
-
-QLabel *CreateLabel(QWidget *parent, const TLabelRow &row)
-{
-    if (!row.Name)
-        return nullptr;
-    auto *label = new QLabel(QLatin1String(row.Caption), parent);
-    label->setObjectName(QLatin1String(row.Name));
-    label->move(row.Left, row.Top);
-    label->adjustSize();
-    return label;
-}
-
-// The label names its box for screen readers, as a label beside a box does
-// for the eye.
-template <typename Widget>
-Widget *CreateLabelledChild(QWidget *parent, const char *name, const QRect &place, const TLabelRow &labelRow)
-{
-    QLabel *label = CreateLabel(parent, labelRow);
-    auto *widget = CreateChild<Widget>(parent, name, place);
-    if (label)
-        label->setBuddy(widget);
-    return widget;
-}
-
 QLabel *CreatePanelLabel(
     QWidget *panel, const char *name, const QString &caption, const QRect &place, const QFont &font)
 {
@@ -332,7 +295,6 @@ void TForm1::CreateControls()
     CreatePages();
     CreatePageControls();
     BindPageHandlers();
-    BindIndicatorEditor();
     AlignBottomControls();
 
     Timer = new QTimer(this);
@@ -384,7 +346,6 @@ void TForm1::CreatePages()
         { &TForm1::TabSheet1, "TabSheet1", "Control Properties" },
         { &TForm1::TabSheet2, "TabSheet2", "LED properties" },
         { &TForm1::TabSheet4, "TabSheet4", "Digit Properties" },
-        { &TForm1::TabSheet3, "TabSheet3", "Indicators" },
     };
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -411,7 +372,6 @@ void TForm1::CreatePageControls()
     constexpr TPage controlPage = &TForm1::TabSheet1;
     constexpr TPage ledPage = &TForm1::TabSheet2;
     constexpr TPage digitPage = &TForm1::TabSheet4;
-    constexpr TPage indicatorPage = &TForm1::TabSheet3;
 
     const TSpinBoxRow spinBoxes[] = {
         { controlPage, &TForm1::edBevelOuterWidth, "edBevelOuterWidth", Spin(108, 16),
@@ -445,19 +405,6 @@ void TForm1::CreatePageControls()
             { "Label38", "AsInteger", 140, 8 }, 0, 9 },
         { digitPage, &TForm1::edBlinkDigit, "edBlinkDigit", { 192, 84, 37, 22 }, { "Label43", "Blink Digit", 140, 88 },
             0, 9 },
-        { indicatorPage, &TForm1::edIndicatorIndex, "edIndicatorIndex", { 96, 40, 45, 22 },
-            { "Label44", "Indicator", 16, 44 } },
-        { indicatorPage, &TForm1::edIndicatorPosition, "edIndicatorPosition", { 96, 112, 45, 22 },
-            { "Label46", "Position", 16, 116 } },
-        { indicatorPage, &TForm1::edFontSize, "edFontSize", { 328, 88, 49, 22 }, { "Label50", "Font Size", 260, 92 } },
-        { indicatorPage, &TForm1::edTopIndicatorCount, "edTopIndicatorCount", { 576, 40, 45, 22 },
-            { "Label52", "Top Ind Count", 484, 44 } },
-        { indicatorPage, &TForm1::edLeftIndicatorCount, "edLeftIndicatorCount", { 576, 64, 45, 22 },
-            { "Label53", "Left Ind Count", 484, 68 } },
-        { indicatorPage, &TForm1::edBottomIndicatorCount, "edBottomIndicatorCount", { 576, 88, 45, 22 },
-            { "Label54", "Bottom Ind Count", 484, 92 } },
-        { indicatorPage, &TForm1::edRightIndicatorCount, "edRightIndicatorCount", { 576, 112, 45, 22 },
-            { "Label55", "Right Ind Count", 484, 116 } },
     };
     const TListRow lists[] = {
         { controlPage, &TForm1::cbBevelOuterStyle, "cbBevelOuterStyle", List(108, 40),
@@ -472,14 +419,6 @@ void TForm1::CreatePageControls()
             ListCaptions(DotShapeItems) },
         { ledPage, &TForm1::cbPolarityDisplay, "cbPolarityDisplay", List(304, 212),
             { "Label28", "Polarity Display", 212, 216 }, ListCaptions(PolarityDisplayItems) },
-        { indicatorPage, &TForm1::cbIndicatorPlacement, "cbIndicatorPlacement", { 96, 88, 117, 21 },
-            { "Label47", "Placement", 16, 92 }, ListCaptions(IndicatorPlacementItems) },
-        { indicatorPage, &TForm1::cbFontNames, "cbFontNames", { 328, 40, 145, 21 }, { "Label48", "Font Name", 260, 44 },
-            {} },
-        { indicatorPage, &TForm1::cbCharsets, "cbCharsets", { 328, 64, 145, 21 }, { "Label49", "Charset", 260, 68 },
-            {} },
-        { indicatorPage, &TForm1::cbFontPitch, "cbFontPitch", { 328, 112, 145, 21 }, { "Label51", "Pitch", 260, 116 },
-            ListCaptions(FontPitchItems) },
     };
     const TSwatchRow swatches[] = {
         { controlPage, &TForm1::shBevelLightColor, "shBevelLightColor", Swatch(108, 112),
@@ -500,8 +439,6 @@ void TForm1::CreatePageControls()
         { ledPage, &TForm1::edAsString, "edAsString", Edit(496, 148), { "Label42", "AsString", 408, 152 } },
         { digitPage, &TForm1::edDigitAsChar, "edDigitAsChar", { 192, 28, 33, 21 }, { "Label39", "AsChar", 140, 32 },
             1 },
-        { indicatorPage, &TForm1::edIndicatorCaption, "edIndicatorCaption", Edit(96, 64),
-            { "Label45", "Caption", 16, 68 } },
     };
     const TButtonRow buttons[] = {
         { controlPage, &TForm1::btBevelLightColor, "btBevelLightColor", "...", Swatch(136, 112), "Bevel Light Color" },
@@ -516,9 +453,6 @@ void TForm1::CreatePageControls()
         { ledPage, &TForm1::btApplyAsFloat, "btApplyAsFloat", "Apply", Apply(624, 100), "Apply AsFloat" },
         { ledPage, &TForm1::Button1, "Button1", "Apply", Apply(624, 124), "Apply AsFixed" },
         { ledPage, &TForm1::btApplyAsString, "btApplyAsString", "Apply", Apply(624, 148), "Apply AsString" },
-        { indicatorPage, &TForm1::btAddIndicator, "btAddIndicator", "Add", { 16, 8, 53, 25 } },
-        { indicatorPage, &TForm1::btChangeIndicator, "btChangeIndicator", "Change", { 80, 8, 53, 25 } },
-        { indicatorPage, &TForm1::btIndicatorDelete, "btIndicatorDelete", "Delete", { 148, 8, 53, 25 } },
     };
     const TCheckBoxRow checkBoxes[] = {
         { ledPage, &TForm1::ckAutoLayout, "ckAutoLayout", "Auto Layout", { 212, 84, 85, CheckHeight } },
@@ -536,12 +470,6 @@ void TForm1::CreatePageControls()
         { digitPage, &TForm1::ckSegmentDP, "ckSegmentDP", "Segment DP", { 8, 168, 97, CheckHeight } },
         { digitPage, &TForm1::ckSegmentCOLN, "ckSegmentCOLN", "Segment COLN", { 8, 188, 97, CheckHeight } },
         { digitPage, &TForm1::ckBlinkSingle, "ckBlinkSingle", "Blink Single", { 140, 60, 97, CheckHeight } },
-        { indicatorPage, &TForm1::ckIndicatorValue, "ckIndicatorValue", "Value", { 12, 140, 97, CheckHeight }, true },
-        { indicatorPage, &TForm1::ckFontBold, "ckFontBold", "Bold", { 260, 140, 97, CheckHeight }, true },
-        { indicatorPage, &TForm1::ckFontItalic, "ckFontItalic", "Italic", { 260, 160, 97, CheckHeight }, true },
-        { indicatorPage, &TForm1::ckFontUnderline, "ckFontUnderline", "Underline", { 260, 180, 97, 13 }, true },
-        { indicatorPage, &TForm1::ckFontStrikeout, "ckFontStrikeout", "Strikeout", { 260, 196, 97, CheckHeight },
-            true },
     };
 
     for (const TSpinBoxRow &row : spinBoxes) {
@@ -607,15 +535,6 @@ void TForm1::resizeEvent(QResizeEvent *event)
 
 void TForm1::FormCreate()
 {
-    QStringList fonts = QFontDatabase::families();
-    fonts.sort(Qt::CaseInsensitive);
-    cbFontNames->addItems(fonts);
-    cbFontNames->setCurrentIndex(-1);
-
-    for (const TListItem<TFontCharset> &charset : CharsetItems)
-        AddCharsetName(QLatin1String(charset.Caption));
-    cbCharsets->setCurrentIndex(-1);
-
     ScrollText = QLatin1String(StartScrollText);
     AngleStep = StartAngleStep;
     Amplitude = StartAmplitude;
@@ -629,6 +548,7 @@ void TForm1::FormCreate()
     rgDemo->SetItemIndex(dmInteger);
     CreateDisplay();
     AddStartupIndicators();
+    CreateIndicatorEditor();
     BindDisplayEvents();
     UpdatePages();
 }
@@ -649,6 +569,15 @@ void TForm1::CreateDisplay()
     LED->SetRightMargin(DisplayRightMargin);
     LED->SetBottomMargin(DisplayBottomMargin);
     LED->TopIndicatorCell()->Count = TopStripSlots;
+}
+
+// Made once the display holds its indicators, so that it starts with the
+// first of them loaded; its page is the last.
+void TForm1::CreateIndicatorEditor()
+{
+    auto *editor = new TIndicatorEditor(LED, PageControl1);
+    editor->setObjectName(QStringLiteral("TabSheet3"));
+    PageControl1->addTab(editor, QStringLiteral("Indicators"));
 }
 
 void TForm1::AddStartupIndicators()
@@ -724,8 +653,6 @@ void TForm1::lblEmailClick()
 }
 
 void TForm1::lblWebsiteClick() { QDesktopServices::openUrl(QUrl(QLatin1String(Website))); }
-
-void TForm1::AddCharsetName(const QString &name) { cbCharsets->addItem(name); }
 
 // ---- Display events ----------------------------------------------------------
 

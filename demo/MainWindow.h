@@ -69,7 +69,6 @@ private:
     void lblWebsiteMouseMove();
     void lblEmailClick();
     void lblWebsiteClick();
-    void AddCharsetName(const QString &name);
     void LEDIndicatorClick(Quorvel::TQuorvel *Sender, int IndicatorIndex);
     void LEDPaintIndicator(Quorvel::TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas, bool IndicatorOn,
         Quorvel::TRect Bounds, bool &Handled);
@@ -138,17 +137,6 @@ private:
     void ckBlinkSingleClick();
     void edBlinkDigitChange();
 
-    // Page "Indicators": the editor of the display's indicators, working on
-    // the indicator whose index edIndicatorIndex shows.
-    void btAddIndicatorClick();
-    void edIndicatorIndexChange();
-    void btChangeIndicatorClick();
-    void btIndicatorDeleteClick();
-    void edTopIndicatorCountChange();
-    void edLeftIndicatorCountChange();
-    void edBottomIndicatorCountChange();
-    void edRightIndicatorCountChange();
-
     // Window controls.
     QFrame *Panel1 = nullptr;
     QLabel *Label1 = nullptr;
@@ -159,7 +147,6 @@ private:
     QWidget *TabSheet1 = nullptr;
     QWidget *TabSheet2 = nullptr;
     QWidget *TabSheet4 = nullptr;
-    QWidget *TabSheet3 = nullptr;
     QTimer *Timer = nullptr;
     QColorDialog *ColorDialog = nullptr;
 
@@ -240,28 +227,6 @@ private:
     QCheckBox *ckBlinkSingle = nullptr;
     TTextSpinBox *edBlinkDigit = nullptr;
 
-    // Page "Indicators".
-    QPushButton *btAddIndicator = nullptr;
-    QPushButton *btChangeIndicator = nullptr;
-    QPushButton *btIndicatorDelete = nullptr;
-    TTextSpinBox *edIndicatorIndex = nullptr;
-    QLineEdit *edIndicatorCaption = nullptr;
-    QComboBox *cbIndicatorPlacement = nullptr;
-    TTextSpinBox *edIndicatorPosition = nullptr;
-    QCheckBox *ckIndicatorValue = nullptr;
-    QComboBox *cbFontNames = nullptr;
-    QComboBox *cbCharsets = nullptr;
-    TTextSpinBox *edFontSize = nullptr;
-    QComboBox *cbFontPitch = nullptr;
-    QCheckBox *ckFontBold = nullptr;
-    QCheckBox *ckFontItalic = nullptr;
-    QCheckBox *ckFontUnderline = nullptr;
-    QCheckBox *ckFontStrikeout = nullptr;
-    TTextSpinBox *edTopIndicatorCount = nullptr;
-    TTextSpinBox *edLeftIndicatorCount = nullptr;
-    TTextSpinBox *edBottomIndicatorCount = nullptr;
-    TTextSpinBox *edRightIndicatorCount = nullptr;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -275,12 +240,12 @@ private:
     void AlignBottomControls();
     void CreateDisplay();
     void AddStartupIndicators();
+    void CreateIndicatorEditor();
     void BindDisplayEvents();
 
     using THandler = void (TForm1::*)();
 
     void BindPageHandlers();
-    void BindIndicatorEditor();
     void BindSpinBox(TTextSpinBox *box, THandler handler);
     void BindList(QComboBox *list, THandler handler);
     void BindButton(QAbstractButton *button, THandler handler);
@@ -314,9 +279,7 @@ private:
     void ShowMessage(const QString &text);
     Quorvel::TQuorvelDigit *SelectedDigit() const;
     void SetSelectedDigitFlag(void (Quorvel::TQuorvelDigit::*setter)(bool), const QCheckBox *box);
-    Quorvel::TLEDIndicator *CurrentIndicator() const;
     std::array<QCheckBox *, Quorvel::FlagCount> FlagBoxes() const;
-    std::array<std::pair<QCheckBox *, Quorvel::TFontStyle>, 4> StyleBoxes() const;
 
     void ShowDemoMode(int mode);
     void ShowDirection(int direction);

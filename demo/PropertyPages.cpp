@@ -272,7 +272,6 @@ void TForm1::UpdatePages()
     if (LED->BlinkDigit() > LED->DigitCount() - 1)
         edBlinkDigitChange();
     edDigitSelectChange();
-    edIndicatorIndexChange();
 }
 
 void TForm1::ShowDisplayState()
@@ -324,10 +323,6 @@ void TForm1::ShowDisplayState()
     ShowValue(edBlinkDigit, qBound(0, int(LED->BlinkDigit()), lastDigit));
     edHorzLength->setEnabled(!LED->AutoLayout());
     edVertLength->setEnabled(!LED->AutoLayout());
-    ShowValue(edTopIndicatorCount, LED->TopIndicatorCell()->Count);
-    ShowValue(edLeftIndicatorCount, LED->LeftIndicatorCell()->Count);
-    ShowValue(edBottomIndicatorCount, LED->BottomIndicatorCell()->Count);
-    ShowValue(edRightIndicatorCount, LED->RightIndicatorCell()->Count);
 }
 
 // ---- Page "Control Properties" -------------------------------------------------
