@@ -260,6 +260,15 @@ void TIndicatorEditor::ReloadOnPropertyChanges()
     reloadOn(&TQuorvel::SlantChanged);
     reloadOn(&TQuorvel::AALevelChanged);
     reloadOn(&TQuorvel::indicatorClicked);
+    // The display's place and size have no signals of their own.
+    m_display->installEventFilter(this);
+}
+
+bool TIndicatorEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_display && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        RunPageHandler(&TIndicatorEditor::LoadIndicator);
+    return QWidget::eventFilter(watched, event);
 }
 
 void TIndicatorEditor::RunPageHandler(THandler handler)

@@ -25,6 +25,9 @@ class TIndicatorEditor : public QWidget
 public:
     explicit TIndicatorEditor(Quorvel::TQuorvel *display, QWidget *parent = nullptr);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     using THandler = void (TIndicatorEditor::*)();
 

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Quorvel;
@@ -119,10 +120,20 @@ TEST_F(IndicatorEditor, InvalidIndexLoadsNothing)
 
 TEST_F(IndicatorEditor, PropertyChangeReloadsTheEditor)
 {
-    Load(2);
-    ui.edIndicatorCaption->setText(QStringLiteral("unsaved"));
-    Type(ui.edGap, QStringLiteral("3"));
-    EXPECT_EQ(ui.edIndicatorCaption->text(), QStringLiteral("Float"));
+    // The display's place and size as well as its properties.
+    const std::pair<QSpinBox *, const char *> writes[] = {
+        { ui.edGap, "3" },
+        { ui.edTop, "30" },
+        { ui.edWidth, "620" },
+    };
+    for (const auto &[box, text] : writes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        Load(1);
+        Load(2);
+        ui.edIndicatorCaption->setText(QStringLiteral("unsaved"));
+        Type(box, QLatin1String(text));
+        EXPECT_EQ(ui.edIndicatorCaption->text(), QStringLiteral("Float"));
+    }
 }
 
 struct PlacementCase
