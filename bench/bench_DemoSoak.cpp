@@ -6,7 +6,7 @@
 // stretch of work against the same work right after the warm-up.
 
 #include "DemoWidgets.h"
-#include "main.h"
+#include "MainWindow.h"
 #include <Quorvel/Quorvel.h>
 
 #include <QApplication>
@@ -104,7 +104,7 @@ struct TShownForm
 {
     TShownForm()
     {
-        form.Timer->stop();
+        form.findChild<QTimer *>(QStringLiteral("Timer"))->stop();
         form.show();
         QApplication::processEvents();
     }
@@ -115,12 +115,13 @@ void BM_DemoModesSoak(benchmark::State &state)
 {
     TShownForm shown;
     TForm1 &form = shown.form;
+    auto *modes = form.findChild<TRadioGroup *>(QStringLiteral("rgDemo"));
     for (auto _ : state)
         Soak(
             g_ticks, WarmUpTicks, TimedTicks,
-            [&form](int tick) {
+            [&form, modes](int tick) {
                 if (tick % TicksPerVisit == 0) {
-                    form.rgDemo->SetItemIndex(tick / TicksPerVisit % ModeCount);
+                    modes->SetItemIndex(tick / TicksPerVisit % ModeCount);
                     form.rgDemoClick();
                 }
                 form.TimerTimer();

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QColor>
-#include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -91,42 +90,6 @@ void TColorSwatch::paintEvent(QPaintEvent *)
     painter.setPen(Qt::black);
     painter.setBrush(ColorToQColor(m_brushColor));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-}
-
-TSpinTextWatcher::TSpinTextWatcher(QSpinBox *box)
-    : QObject(box)
-    , m_box(box)
-    , m_reported(box->text())
-{
-    connect(box, &QSpinBox::textChanged, this, &TSpinTextWatcher::BoxTextChanged);
-    connect(box->findChild<QLineEdit *>(), &QLineEdit::textChanged, this, &TSpinTextWatcher::EditTextChanged);
-}
-
-void TSpinTextWatcher::BoxTextChanged()
-{
-    const QString text = m_box->text();
-    if (text == m_reported)
-        return;
-    m_echoPending = true;
-    m_echo = text;
-    Report(text);
-}
-
-void TSpinTextWatcher::EditTextChanged()
-{
-    // Compared with the text as it is now: a handler of the box's report may
-    // already have replaced the typed text.
-    const QString text = m_box->text();
-    const bool echo = m_echoPending && text == m_echo;
-    m_echoPending = false;
-    if (!echo)
-        Report(text);
-}
-
-void TSpinTextWatcher::Report(const QString &text)
-{
-    m_reported = text;
-    Q_EMIT Change();
 }
 
 int SpinValue(const QSpinBox *box)

@@ -62,35 +62,6 @@ private:
     Quorvel::TColor m_brushColor = 0x00FFFFFF;
 };
 
-// Reports every change of a spin box's text once. The box's own textChanged
-// misses a text that is no number yet (an empty box, a lone minus sign) and
-// repeats an unchanged text on Enter; its line edit misses the steps of the
-// arrow buttons and keys. Watching both and passing over the echo gives one
-// report per change.
-class TSpinTextWatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    // Watches box and lives as long as it.
-    explicit TSpinTextWatcher(QSpinBox *box);
-
-Q_SIGNALS:
-    void Change();
-
-private:
-    void BoxTextChanged();
-    void EditTextChanged();
-    void Report(const QString &text);
-
-    QSpinBox *m_box;
-    QString m_reported;
-    // A typed number is reported by the box from within the line edit's own
-    // report, which then must not report it again.
-    bool m_echoPending = false;
-    QString m_echo;
-};
-
 // The value a spin box's text stands for: the text read as a decimal integer,
 // 0 when it is none (an empty box, a lone minus sign, a number beyond 32 bits).
 int SpinValue(const QSpinBox *box);

@@ -1,38 +1,30 @@
 // The indicator editor of the demonstration window, page "Indicators".
 
-#include "main.h"
+#include "IndicatorEditor.h"
 
+#include "DemoApplication.h"
 #include "DemoLists.h"
 #include "DemoWidgets.h"
+#include "PageControls.h"
+#include "TextSpinBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QScopedValueRollback>
 
+#include <climits>
 #include <optional>
-#include <utility>
 
 using namespace Quorvel;
 
 namespace {
-
-struct TStyleBox
-{
-    QCheckBox *TForm1::*Box;
-    TFontStyle Style;
-};
-
-// In the order the editor loads and writes them.
-const TStyleBox StyleBoxes[] = {
-    { &TForm1::ckFontBold, fsBold },
-    { &TForm1::ckFontItalic, fsItalic },
-    { &TForm1::ckFontUnderline, fsUnderline },
-    { &TForm1::ckFontStrikeout, fsStrikeOut },
-};
 
 // The charset list's item for a charset number: the item named by the
 // number's identifier, or none when the number has no identifier.
@@ -85,44 +77,247 @@ int FontListIndex(const QComboBox *list, const TLEDIndicator &indicator)
 
 } // namespace
 
-void TForm1::BindIndicatorEditor()
+TIndicatorEditor::TIndicatorEditor(TQuorvel *display, QWidget *parent)
+    : QWidget(parent)
+    , m_display(display)
 {
-    const std::pair<QPushButton * TForm1::*, THandler> buttons[] = {
-        { &TForm1::btAddIndicator, &TForm1::btAddIndicatorClick },
-        { &TForm1::btChangeIndicator, &TForm1::btChangeIndicatorClick },
-        { &TForm1::btIndicatorDelete, &TForm1::btIndicatorDeleteClick },
+    CreateControls();
+    FillFontLists();
+    BindControls();
+    ReloadOnPropertyChanges();
+    ShowStripCounts();
+    LoadIndicator();
+}
+
+void TIndicatorEditor::CreateControls()
+{
+    struct TSpinBoxRow
+    {
+        TTextSpinBox *TIndicatorEditor::*Box;
+        const char *Name;
+        QRect Place;
+        TLabelRow Label;
     };
-    const std::pair<QSpinBox * TForm1::*, THandler> spinBoxes[] = {
-        { &TForm1::edIndicatorIndex, &TForm1::edIndicatorIndexChange },
-        { &TForm1::edTopIndicatorCount, &TForm1::edTopIndicatorCountChange },
-        { &TForm1::edLeftIndicatorCount, &TForm1::edLeftIndicatorCountChange },
-        { &TForm1::edBottomIndicatorCount, &TForm1::edBottomIndicatorCountChange },
-        { &TForm1::edRightIndicatorCount, &TForm1::edRightIndicatorCountChange },
+    struct TListRow
+    {
+        QComboBox *TIndicatorEditor::*List;
+        const char *Name;
+        QRect Place;
+        TLabelRow Label;
+        QStringList Items;
+    };
+    struct TButtonRow
+    {
+        QPushButton *TIndicatorEditor::*Button;
+        const char *Name;
+        const char *Caption;
+        QRect Place;
+    };
+    struct TCheckBoxRow
+    {
+        QCheckBox *TIndicatorEditor::*Box;
+        const char *Name;
+        const char *Caption;
+        QRect Place;
+    };
+    // clang-format off
+    const TSpinBoxRow spinBoxes[] = {
+        { &TIndicatorEditor::edIndicatorIndex, "edIndicatorIndex", { 96, 40, 45, 22 }, { "Label44", "Indicator", 16, 44 } },
+        { &TIndicatorEditor::edIndicatorPosition, "edIndicatorPosition", { 96, 112, 45, 22 }, { "Label46", "Position", 16, 116 } },
+        { &TIndicatorEditor::edFontSize, "edFontSize", { 328, 88, 49, 22 }, { "Label50", "Font Size", 260, 92 } },
+        { &TIndicatorEditor::edTopIndicatorCount, "edTopIndicatorCount", { 576, 40, 45, 22 }, { "Label52", "Top Ind Count", 484, 44 } },
+        { &TIndicatorEditor::edLeftIndicatorCount, "edLeftIndicatorCount", { 576, 64, 45, 22 }, { "Label53", "Left Ind Count", 484, 68 } },
+        { &TIndicatorEditor::edBottomIndicatorCount, "edBottomIndicatorCount", { 576, 88, 45, 22 }, { "Label54", "Bottom Ind Count", 484, 92 } },
+        { &TIndicatorEditor::edRightIndicatorCount, "edRightIndicatorCount", { 576, 112, 45, 22 }, { "Label55", "Right Ind Count", 484, 116 } },
+    };
+    const TListRow lists[] = {
+        { &TIndicatorEditor::cbIndicatorPlacement, "cbIndicatorPlacement", { 96, 88, 117, 21 }, { "Label47", "Placement", 16, 92 }, ListCaptions(IndicatorPlacementItems) },
+        { &TIndicatorEditor::cbFontNames, "cbFontNames", { 328, 40, 145, 21 }, { "Label48", "Font Name", 260, 44 }, {} },
+        { &TIndicatorEditor::cbCharsets, "cbCharsets", { 328, 64, 145, 21 }, { "Label49", "Charset", 260, 68 }, {} },
+        { &TIndicatorEditor::cbFontPitch, "cbFontPitch", { 328, 112, 145, 21 }, { "Label51", "Pitch", 260, 116 }, ListCaptions(FontPitchItems) },
+    };
+    const TButtonRow buttons[] = {
+        { &TIndicatorEditor::btAddIndicator, "btAddIndicator", "Add", { 16, 8, 53, 25 } },
+        { &TIndicatorEditor::btChangeIndicator, "btChangeIndicator", "Change", { 80, 8, 53, 25 } },
+        { &TIndicatorEditor::btIndicatorDelete, "btIndicatorDelete", "Delete", { 148, 8, 53, 25 } },
+    };
+    const TCheckBoxRow checkBoxes[] = {
+        { &TIndicatorEditor::ckIndicatorValue, "ckIndicatorValue", "Value", { 12, 140, 97, 17 } },
+        { &TIndicatorEditor::ckFontBold, "ckFontBold", "Bold", { 260, 140, 97, 17 } },
+        { &TIndicatorEditor::ckFontItalic, "ckFontItalic", "Italic", { 260, 160, 97, 17 } },
+        { &TIndicatorEditor::ckFontUnderline, "ckFontUnderline", "Underline", { 260, 180, 97, 13 } },
+        { &TIndicatorEditor::ckFontStrikeout, "ckFontStrikeout", "Strikeout", { 260, 196, 97, 17 } },
+    };
+    // clang-format on
+
+    // Created in the order of the other pages' tables, which is their tab order.
+    for (const TSpinBoxRow &row : spinBoxes) {
+        auto *box = CreateLabelledChild<TTextSpinBox>(this, row.Name, row.Place, row.Label);
+        box->setRange(INT_MIN, INT_MAX);
+        box->setLocale(QLocale::c());
+        this->*row.Box = box;
+    }
+    for (const TListRow &row : lists) {
+        auto *list = CreateLabelledChild<QComboBox>(this, row.Name, row.Place, row.Label);
+        list->addItems(row.Items);
+        list->setCurrentIndex(-1);
+        this->*row.List = list;
+    }
+    edIndicatorCaption = CreateLabelledChild<QLineEdit>(
+        this, "edIndicatorCaption", { 96, 64, 121, 21 }, { "Label45", "Caption", 16, 68 });
+    for (const TButtonRow &row : buttons) {
+        auto *button = CreateChild<QPushButton>(this, row.Name, row.Place);
+        button->setText(QLatin1String(row.Caption));
+        this->*row.Button = button;
+    }
+    for (const TCheckBoxRow &row : checkBoxes) {
+        auto *box = CreateChild<QCheckBox>(this, row.Name, row.Place);
+        box->setText(QLatin1String(row.Caption));
+        // Right-to-left puts the caption at the left and the box at the right end.
+        box->setLayoutDirection(Qt::RightToLeft);
+        this->*row.Box = box;
+    }
+}
+
+void TIndicatorEditor::FillFontLists()
+{
+    QStringList fonts = QFontDatabase::families();
+    fonts.sort(Qt::CaseInsensitive);
+    cbFontNames->addItems(fonts);
+    cbFontNames->setCurrentIndex(-1);
+    for (const TListItem<TFontCharset> &charset : CharsetItems)
+        cbCharsets->addItem(QLatin1String(charset.Caption));
+    cbCharsets->setCurrentIndex(-1);
+}
+
+void TIndicatorEditor::BindControls()
+{
+    const std::pair<QPushButton * TIndicatorEditor::*, THandler> buttons[] = {
+        { &TIndicatorEditor::btAddIndicator, &TIndicatorEditor::AddIndicator },
+        { &TIndicatorEditor::btChangeIndicator, &TIndicatorEditor::ChangeIndicator },
+        { &TIndicatorEditor::btIndicatorDelete, &TIndicatorEditor::DeleteIndicator },
+    };
+    const std::pair<TTextSpinBox * TIndicatorEditor::*, THandler> spinBoxes[] = {
+        { &TIndicatorEditor::edIndicatorIndex, &TIndicatorEditor::LoadIndicator },
+        { &TIndicatorEditor::edTopIndicatorCount, &TIndicatorEditor::WriteTopCount },
+        { &TIndicatorEditor::edLeftIndicatorCount, &TIndicatorEditor::WriteLeftCount },
+        { &TIndicatorEditor::edBottomIndicatorCount, &TIndicatorEditor::WriteBottomCount },
+        { &TIndicatorEditor::edRightIndicatorCount, &TIndicatorEditor::WriteRightCount },
     };
     for (const auto &[button, handler] : buttons)
-        BindButton(this->*button, handler);
+        connect(this->*button, &QAbstractButton::clicked, this, [this, handler] { RunPageHandler(handler); });
     for (const auto &[box, handler] : spinBoxes)
         BindSpinBox(this->*box, handler);
 }
 
+// A finished edit shows what the display holds: a count box that held no
+// number shows the count written.
+void TIndicatorEditor::BindSpinBox(TTextSpinBox *box, THandler handler)
+{
+    connect(box, &TTextSpinBox::TextChange, this, [this, handler] { RunPageHandler(handler); });
+    connect(box, &QAbstractSpinBox::editingFinished, this, &TIndicatorEditor::ShowStripCounts);
+}
+
+// Every property the pages write reloads the indicator, and so does a click
+// on an indicator, which switches the demo mode; the values the demo writes
+// on each tick do not, so that the user's unsaved edits stay.
+void TIndicatorEditor::ReloadOnPropertyChanges()
+{
+    const auto reloadOn = [this](auto signal) {
+        connect(m_display, signal, this, [this] { RunPageHandler(&TIndicatorEditor::LoadIndicator); });
+    };
+    reloadOn(&TQuorvel::BrightColorChanged);
+    reloadOn(&TQuorvel::DimColorChanged);
+    reloadOn(&TQuorvel::BackColorChanged);
+    reloadOn(&TQuorvel::SpacingChanged);
+    reloadOn(&TQuorvel::GapChanged);
+    reloadOn(&TQuorvel::SegWidthChanged);
+    reloadOn(&TQuorvel::VertSegLengthChanged);
+    reloadOn(&TQuorvel::HorzSegLengthChanged);
+    reloadOn(&TQuorvel::SegShapeChanged);
+    reloadOn(&TQuorvel::DigitCountChanged);
+    reloadOn(&TQuorvel::ShowDecimalChanged);
+    reloadOn(&TQuorvel::ShowColonChanged);
+    reloadOn(&TQuorvel::DecimalAtChanged);
+    reloadOn(&TQuorvel::DecimalShapeChanged);
+    reloadOn(&TQuorvel::ColonShapeChanged);
+    reloadOn(&TQuorvel::AutoLayoutChanged);
+    reloadOn(&TQuorvel::TopMarginChanged);
+    reloadOn(&TQuorvel::LeftMarginChanged);
+    reloadOn(&TQuorvel::BottomMarginChanged);
+    reloadOn(&TQuorvel::RightMarginChanged);
+    reloadOn(&TQuorvel::PolarityDisplayChanged);
+    reloadOn(&TQuorvel::LeadingZeroBlankChanged);
+    reloadOn(&TQuorvel::BevelInnerStyleChanged);
+    reloadOn(&TQuorvel::BevelInnerWidthChanged);
+    reloadOn(&TQuorvel::BevelOuterStyleChanged);
+    reloadOn(&TQuorvel::BevelOuterWidthChanged);
+    reloadOn(&TQuorvel::BevelLightColorChanged);
+    reloadOn(&TQuorvel::BevelShadowColorChanged);
+    reloadOn(&TQuorvel::BevelColorChanged);
+    reloadOn(&TQuorvel::BorderWidthChanged);
+    reloadOn(&TQuorvel::BorderColorChanged);
+    reloadOn(&TQuorvel::SlantChanged);
+    reloadOn(&TQuorvel::AALevelChanged);
+    reloadOn(&TQuorvel::indicatorClicked);
+    // The display's place and size have no signals of their own.
+    m_display->installEventFilter(this);
+}
+
+bool TIndicatorEditor::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_display && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        RunPageHandler(&TIndicatorEditor::LoadIndicator);
+    return QWidget::eventFilter(watched, event);
+}
+
+void TIndicatorEditor::RunPageHandler(THandler handler)
+{
+    if (!m_settingControls)
+        RunHandler([this, handler] { (this->*handler)(); });
+}
+
+// In the order the editor loads and writes them.
+std::array<std::pair<QCheckBox *, TFontStyle>, 4> TIndicatorEditor::StyleBoxes() const
+{
+    return { { { ckFontBold, fsBold }, { ckFontItalic, fsItalic }, { ckFontUnderline, fsUnderline },
+        { ckFontStrikeout, fsStrikeOut } } };
+}
+
 // The indicator whose index the index box shows, or null when there is none.
-TLEDIndicator *TForm1::CurrentIndicator() const
+TLEDIndicator *TIndicatorEditor::CurrentIndicator() const
 {
     const int index = SpinValue(edIndicatorIndex);
-    if (index < 0 || index >= LED->Indicators()->Count())
+    if (index < 0 || index >= m_display->Indicators()->Count())
         return nullptr;
-    return LED->Indicators()->Items(index);
+    return m_display->Indicators()->Items(index);
+}
+
+void TIndicatorEditor::SetIndex(int index)
+{
+    const QScopedValueRollback<bool> setting(m_settingControls, true);
+    edIndicatorIndex->setValue(index);
+}
+
+// The strips' slot counts change only through their boxes.
+void TIndicatorEditor::ShowStripCounts()
+{
+    const QScopedValueRollback<bool> setting(m_settingControls, true);
+    edTopIndicatorCount->setValue(m_display->TopIndicatorCell()->Count);
+    edLeftIndicatorCount->setValue(m_display->LeftIndicatorCell()->Count);
+    edBottomIndicatorCount->setValue(m_display->BottomIndicatorCell()->Count);
+    edRightIndicatorCount->setValue(m_display->RightIndicatorCell()->Count);
 }
 
 // Adding does not repaint the display: a new indicator has no caption yet.
-void TForm1::btAddIndicatorClick()
+void TIndicatorEditor::AddIndicator()
 {
-    LED->Indicators()->Add();
-    SetSpinValue(edIndicatorIndex, LED->Indicators()->Count() - 1);
-    edIndicatorIndexChange();
+    m_display->Indicators()->Add();
+    SetIndex(m_display->Indicators()->Count() - 1);
+    LoadIndicator();
 }
 
-void TForm1::edIndicatorIndexChange()
+void TIndicatorEditor::LoadIndicator()
 {
     const TLEDIndicator *indicator = CurrentIndicator();
     if (!indicator)
@@ -135,13 +330,13 @@ void TForm1::edIndicatorIndexChange()
     cbCharsets->setCurrentIndex(CharsetListIndex(cbCharsets, indicator->FontCharset()));
     edFontSize->setValue(indicator->FontSize());
     SelectListItem(cbFontPitch, FontPitchItems, indicator->FontPitch());
-    for (const TStyleBox &row : StyleBoxes)
-        (this->*row.Box)->setChecked(indicator->FontStyle().testFlag(row.Style));
+    for (const auto &[box, style] : StyleBoxes())
+        box->setChecked(indicator->FontStyle().testFlag(style));
 }
 
 // Every field is written, edited or not; each write that changes the
 // indicator repaints the display.
-void TForm1::btChangeIndicatorClick()
+void TIndicatorEditor::ChangeIndicator()
 {
     TLEDIndicator *indicator = CurrentIndicator();
     if (!indicator)
@@ -158,30 +353,33 @@ void TForm1::btChangeIndicatorClick()
     if (const auto pitch = ListValue(cbFontPitch, FontPitchItems))
         indicator->SetFontPitch(*pitch);
     indicator->SetFontStyle({});
-    for (const TStyleBox &row : StyleBoxes) {
-        if ((this->*row.Box)->isChecked())
-            indicator->SetFontStyle(indicator->FontStyle() | row.Style);
+    for (const auto &[box, style] : StyleBoxes()) {
+        if (box->isChecked())
+            indicator->SetFontStyle(indicator->FontStyle() | style);
     }
 }
 
 // Deleting does not repaint the display; the caption goes at its next repaint.
-void TForm1::btIndicatorDeleteClick()
+void TIndicatorEditor::DeleteIndicator()
 {
     const int index = SpinValue(edIndicatorIndex);
     if (!CurrentIndicator())
         return;
-    LED->Indicators()->Delete(index);
-    const int count = LED->Indicators()->Count();
+    m_display->Indicators()->Delete(index);
+    const int count = m_display->Indicators()->Count();
     if (index >= count)
-        SetSpinValue(edIndicatorIndex, count - 1);
-    edIndicatorIndexChange();
+        SetIndex(count - 1);
+    LoadIndicator();
 }
 
 // The strips' slot counts are plain fields: they show at the next repaint.
-void TForm1::edTopIndicatorCountChange() { LED->TopIndicatorCell()->Count = SpinValue(edTopIndicatorCount); }
+void TIndicatorEditor::WriteTopCount() { m_display->TopIndicatorCell()->Count = SpinValue(edTopIndicatorCount); }
 
-void TForm1::edLeftIndicatorCountChange() { LED->LeftIndicatorCell()->Count = SpinValue(edLeftIndicatorCount); }
+void TIndicatorEditor::WriteLeftCount() { m_display->LeftIndicatorCell()->Count = SpinValue(edLeftIndicatorCount); }
 
-void TForm1::edBottomIndicatorCountChange() { LED->BottomIndicatorCell()->Count = SpinValue(edBottomIndicatorCount); }
+void TIndicatorEditor::WriteBottomCount()
+{
+    m_display->BottomIndicatorCell()->Count = SpinValue(edBottomIndicatorCount);
+}
 
-void TForm1::edRightIndicatorCountChange() { LED->RightIndicatorCell()->Count = SpinValue(edRightIndicatorCount); }
+void TIndicatorEditor::WriteRightCount() { m_display->RightIndicatorCell()->Count = SpinValue(edRightIndicatorCount); }

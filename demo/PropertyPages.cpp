@@ -2,12 +2,13 @@
 // properties" and "Digit Properties", and the copy of the display's state
 // into all pages.
 
-#include "main.h"
+#include "MainWindow.h"
 
 #include "DemoApplication.h"
 #include "DemoLists.h"
 #include "DemoWidgets.h"
 #include "StringFunctions.h"
+#include "TextSpinBox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QScopedValueRollback>
 #include <QSpinBox>
 
+#include <array>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -108,26 +110,13 @@ char DigitCharacter(const QString &text)
     return text.left(1).toLatin1().at(0);
 }
 
-// One check box for each flag of a digit, in the order of the flag indices.
-QCheckBox *TForm1::*const FlagBoxes[FlagCount] = {
-    &TForm1::ckSegmentA,
-    &TForm1::ckSegmentB,
-    &TForm1::ckSegmentC,
-    &TForm1::ckSegmentD,
-    &TForm1::ckSegmentE,
-    &TForm1::ckSegmentF,
-    &TForm1::ckSegmentG,
-    &TForm1::ckSegmentDP,
-    &TForm1::ckSegmentCOLN,
-};
-
 } // namespace
 
 // ---- Binding -----------------------------------------------------------------
 
 void TForm1::BindPageHandlers()
 {
-    const std::pair<QSpinBox * TForm1::*, THandler> spinBoxes[] = {
+    const std::pair<TTextSpinBox * TForm1::*, THandler> spinBoxes[] = {
         { &TForm1::edBevelOuterWidth, &TForm1::edBevelOuterWidthChange },
         { &TForm1::edBevelInnerWidth, &TForm1::edBevelInnerWidthChange },
         { &TForm1::edBorderWidth, &TForm1::edBorderWidthChange },
@@ -200,10 +189,9 @@ void TForm1::BindPageHandlers()
     BindEdit(edDigitAsChar, &TForm1::edDigitAsCharChange);
 }
 
-void TForm1::BindSpinBox(QSpinBox *box, THandler handler)
+void TForm1::BindSpinBox(TTextSpinBox *box, THandler handler)
 {
-    auto *watcher = new TSpinTextWatcher(box);
-    connect(watcher, &TSpinTextWatcher::Change, this, [this, box, handler] { SpinBoxChange(box, handler); });
+    connect(box, &TTextSpinBox::TextChange, this, [this, box, handler] { SpinBoxChange(box, handler); });
     connect(box, &QAbstractSpinBox::editingFinished, this, [this, box] { SpinBoxEditingFinished(box); });
 }
 
@@ -268,14 +256,10 @@ void TForm1::SetSpinValue(QSpinBox *box, int value)
     box->setValue(value);
 }
 
-// New limits leave the text as it is, even beyond them: only the arrows and
-// the user's next edit keep to the limits.
-void TForm1::SetSpinRange(QSpinBox *box, int minimum, int maximum)
+void TForm1::SetSpinRange(TTextSpinBox *box, int minimum, int maximum)
 {
     const QScopedValueRollback<bool> setting(SettingControls, true);
-    const QString text = box->text();
-    box->setRange(minimum, maximum);
-    box->findChild<QLineEdit *>()->setText(text);
+    box->SetRangeKeepingText(minimum, maximum);
 }
 
 // ---- Copying the display's state into the pages -------------------------------
@@ -288,7 +272,6 @@ void TForm1::UpdatePages()
     if (LED->BlinkDigit() > LED->DigitCount() - 1)
         edBlinkDigitChange();
     edDigitSelectChange();
-    edIndicatorIndexChange();
 }
 
 void TForm1::ShowDisplayState()
@@ -340,10 +323,6 @@ void TForm1::ShowDisplayState()
     ShowValue(edBlinkDigit, qBound(0, int(LED->BlinkDigit()), lastDigit));
     edHorzLength->setEnabled(!LED->AutoLayout());
     edVertLength->setEnabled(!LED->AutoLayout());
-    ShowValue(edTopIndicatorCount, LED->TopIndicatorCell()->Count);
-    ShowValue(edLeftIndicatorCount, LED->LeftIndicatorCell()->Count);
-    ShowValue(edBottomIndicatorCount, LED->BottomIndicatorCell()->Count);
-    ShowValue(edRightIndicatorCount, LED->RightIndicatorCell()->Count);
 }
 
 // ---- Page "Control Properties" -------------------------------------------------
@@ -528,6 +507,13 @@ void TForm1::ShowMessage(const QString &text)
 
 // ---- Page "Digit Properties" -----------------------------------------------------
 
+// One check box for each flag of a digit, in the order of the flag indices.
+std::array<QCheckBox *, FlagCount> TForm1::FlagBoxes() const
+{
+    return { ckSegmentA, ckSegmentB, ckSegmentC, ckSegmentD, ckSegmentE, ckSegmentF, ckSegmentG, ckSegmentDP,
+        ckSegmentCOLN };
+}
+
 TQuorvelDigit *TForm1::SelectedDigit() const { return DigitAt(SpinValue(edDigitSelect)); }
 
 void TForm1::edDigitSelectChange()
@@ -535,8 +521,9 @@ void TForm1::edDigitSelectChange()
     const TQuorvelDigit *digit = SelectedDigit();
     if (!digit)
         return;
+    const auto boxes = FlagBoxes();
     for (int flag = 0; flag < FlagCount; ++flag)
-        (this->*FlagBoxes[flag])->setChecked(digit->SegmentOn(flag));
+        boxes[flag]->setChecked(digit->SegmentOn(flag));
 }
 
 void TForm1::SetSelectedDigitFlag(void (TQuorvelDigit::*setter)(bool), const QCheckBox *box)

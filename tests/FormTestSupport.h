@@ -1,8 +1,9 @@
 #ifndef FORMTESTSUPPORT_H
 #define FORMTESTSUPPORT_H
 
+#include "MainWindow.h"
+#include "WindowControls.h"
 #include <Quorvel/Quorvel.h>
-#include "main.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -46,7 +47,7 @@ class TFormTest : public ::testing::Test
 protected:
     TFormTest()
     {
-        form.Timer->stop();
+        ui.Timer->stop();
         form.show();
         led = form.Display();
     }
@@ -66,6 +67,8 @@ protected:
 
     TMessageCloser messages;
     TForm1 form;
+    // Declared after the window, which must exist before its controls are found.
+    const TWindowControls ui { form };
     Quorvel::TQuorvel *led = nullptr;
 };
 

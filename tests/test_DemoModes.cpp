@@ -1,7 +1,8 @@
 #include "DemoApplication.h"
 #include "DemoWidgets.h"
+#include "MainWindow.h"
 #include "SegmentTables.h"
-#include "main.h"
+#include "WindowControls.h"
 #include <Quorvel/Quorvel.h>
 #include <Quorvel/QuorvelErrors.h>
 
@@ -40,7 +41,7 @@ class DemoModes : public ::testing::Test
 protected:
     void SetUp() override
     {
-        form.Timer->stop();
+        ui.Timer->stop();
         led = form.Display();
     }
 
@@ -65,13 +66,14 @@ protected:
 
     void Choose(int mode)
     {
-        form.rgDemo->SetItemIndex(mode);
+        ui.rgDemo->SetItemIndex(mode);
         form.rgDemoClick();
     }
 
     const TQuorvelDigit *Digit(int index) const { return led->Digits()->Items(index); }
 
     TForm1 form;
+    const TWindowControls ui { form };
     TQuorvel *led = nullptr;
 };
 
@@ -79,8 +81,8 @@ protected:
 
 TEST_F(DemoModes, StartsInTheIntegerDemoWithOnlyItsIndicatorLit)
 {
-    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabSheet5);
-    EXPECT_EQ(form.rgDemo->ItemIndex(), Integer);
+    EXPECT_EQ(ui.PageControl1->currentWidget(), ui.TabSheet5);
+    EXPECT_EQ(ui.rgDemo->ItemIndex(), Integer);
     EXPECT_EQ(LitIndicators(), std::vector<int> { 0 });
     EXPECT_EQ(led->DigitCount(), 10);
     EXPECT_EQ(led->AsInteger(), 0);
@@ -159,28 +161,28 @@ TEST_F(DemoModes, FillsTheCharsetListInItsFixedOrder)
         "EASTEUROPE_CHARSET",
         "OEM_CHARSET",
     };
-    ASSERT_EQ(form.cbCharsets->count(), int(std::size(expected)));
-    for (int i = 0; i < form.cbCharsets->count(); ++i)
-        EXPECT_EQ(form.cbCharsets->itemText(i), QLatin1String(expected[i])) << "item " << i;
+    ASSERT_EQ(ui.cbCharsets->count(), int(std::size(expected)));
+    for (int i = 0; i < ui.cbCharsets->count(); ++i)
+        EXPECT_EQ(ui.cbCharsets->itemText(i), QLatin1String(expected[i])) << "item " << i;
     // The editor loads indicator 0 at start-up, whose charset is DEFAULT_CHARSET.
-    EXPECT_EQ(form.cbCharsets->currentText(), QLatin1String("DEFAULT_CHARSET"));
+    EXPECT_EQ(ui.cbCharsets->currentText(), QLatin1String("DEFAULT_CHARSET"));
 }
 
 TEST_F(DemoModes, ListsTheScreenFontsSorted)
 {
-    ASSERT_GT(form.cbFontNames->count(), 0);
-    for (int i = 1; i < form.cbFontNames->count(); ++i) {
+    ASSERT_GT(ui.cbFontNames->count(), 0);
+    for (int i = 1; i < ui.cbFontNames->count(); ++i) {
         EXPECT_LE(
-            QString::compare(form.cbFontNames->itemText(i - 1), form.cbFontNames->itemText(i), Qt::CaseInsensitive), 0)
+            QString::compare(ui.cbFontNames->itemText(i - 1), ui.cbFontNames->itemText(i), Qt::CaseInsensitive), 0)
             << "items " << i - 1 << " and " << i;
     }
     // The editor loads indicator 0: its font where installed, otherwise the
     // face Qt draws in its place.
     const QString face = QStringLiteral("MS Sans Serif");
-    const int listed = form.cbFontNames->findText(face);
-    EXPECT_EQ(form.cbFontNames->currentIndex(),
-        listed >= 0 ? listed : form.cbFontNames->findText(QFontInfo(QFont(face)).family()));
-    EXPECT_GE(form.cbFontNames->currentIndex(), 0);
+    const int listed = ui.cbFontNames->findText(face);
+    EXPECT_EQ(ui.cbFontNames->currentIndex(),
+        listed >= 0 ? listed : ui.cbFontNames->findText(QFontInfo(QFont(face)).family()));
+    EXPECT_GE(ui.cbFontNames->currentIndex(), 0);
 }
 
 TEST_F(DemoModes, WindowKeepsItsMinimumAndTheDisplayKeepsItsPlaceWhenGrown)
@@ -192,10 +194,10 @@ TEST_F(DemoModes, WindowKeepsItsMinimumAndTheDisplayKeepsItsPlaceWhenGrown)
     QCoreApplication::processEvents();
     ASSERT_EQ(form.size(), QSize(900, 700));
     EXPECT_EQ(led->geometry(), QRect(40, 20, 600, 120));
-    EXPECT_EQ(form.PageControl1->geometry().bottom(), form.height() - 1);
-    EXPECT_EQ(form.PageControl1->width(), 900);
-    EXPECT_EQ(form.Panel1->geometry().bottom() + 1, form.PageControl1->y());
-    EXPECT_EQ(form.Panel1->width(), 900);
+    EXPECT_EQ(ui.PageControl1->geometry().bottom(), form.height() - 1);
+    EXPECT_EQ(ui.PageControl1->width(), 900);
+    EXPECT_EQ(ui.Panel1->geometry().bottom() + 1, ui.PageControl1->y());
+    EXPECT_EQ(ui.Panel1->width(), 900);
 }
 
 // ---- Paint hook and links ------------------------------------------------------
@@ -253,24 +255,24 @@ TEST_F(DemoModes, LinksTurnRedUnderThePointerAndBlueOnlyOverPanelOrWindow)
 {
     const QColor blue(0, 0, 255);
     const QColor red(255, 0, 0);
-    EXPECT_EQ(TextColor(form.lblEmail), blue);
+    EXPECT_EQ(TextColor(ui.lblEmail), blue);
 
-    MoveOver(form.lblEmail, { 2, 2 });
-    EXPECT_EQ(TextColor(form.lblEmail), red);
-    EXPECT_EQ(TextColor(form.lblWebsite), blue);
+    MoveOver(ui.lblEmail, { 2, 2 });
+    EXPECT_EQ(TextColor(ui.lblEmail), red);
+    EXPECT_EQ(TextColor(ui.lblWebsite), blue);
 
     // Leaving straight onto the page control keeps the link red.
-    MoveOver(form.PageControl1, { 100, 100 });
-    EXPECT_EQ(TextColor(form.lblEmail), red);
+    MoveOver(ui.PageControl1, { 100, 100 });
+    EXPECT_EQ(TextColor(ui.lblEmail), red);
 
-    MoveOver(form.lblWebsite, { 2, 2 });
-    MoveOver(form.Panel1, { form.Panel1->width() - 3, 3 });
-    EXPECT_EQ(TextColor(form.lblEmail), blue);
-    EXPECT_EQ(TextColor(form.lblWebsite), blue);
+    MoveOver(ui.lblWebsite, { 2, 2 });
+    MoveOver(ui.Panel1, { ui.Panel1->width() - 3, 3 });
+    EXPECT_EQ(TextColor(ui.lblEmail), blue);
+    EXPECT_EQ(TextColor(ui.lblWebsite), blue);
 
-    MoveOver(form.lblEmail, { 2, 2 });
+    MoveOver(ui.lblEmail, { 2, 2 });
     MoveOver(&form, { 5, 5 });
-    EXPECT_EQ(TextColor(form.lblEmail), blue);
+    EXPECT_EQ(TextColor(ui.lblEmail), blue);
 }
 
 // ---- Mode 0: AsInteger ----------------------------------------------------------
@@ -604,8 +606,8 @@ TEST_F(DemoModes, OtherModeSwitchesTurnTheRightStripOff)
 
 TEST_F(DemoModes, ChoosingARadioButtonRunsTheModeSwitch)
 {
-    QTest::mouseClick(form.rgDemo->Button(Segment), Qt::LeftButton);
-    EXPECT_EQ(form.rgDemo->ItemIndex(), Segment);
+    QTest::mouseClick(ui.rgDemo->Button(Segment), Qt::LeftButton);
+    EXPECT_EQ(ui.rgDemo->ItemIndex(), Segment);
     EXPECT_EQ(LitIndicators(), std::vector<int> { Segment });
     EXPECT_TRUE(led->ShowColon());
 }
@@ -613,7 +615,7 @@ TEST_F(DemoModes, ChoosingARadioButtonRunsTheModeSwitch)
 TEST_F(DemoModes, ModeIndicatorClickSelectsAndSwitchesTheMode)
 {
     led->OnIndicatorClick()(led, Clock);
-    EXPECT_EQ(form.rgDemo->ItemIndex(), Clock);
+    EXPECT_EQ(ui.rgDemo->ItemIndex(), Clock);
     EXPECT_EQ(LitIndicators(), std::vector<int> { Clock });
     EXPECT_TRUE(led->ShowColon());
     EXPECT_TRUE(Digit(5)->Colon());
@@ -634,7 +636,7 @@ TEST_F(DemoModes, RightStripClicksChangeNothing)
     Tick();
     for (int index : { int(Up), int(Down), int(Am), int(Pm) }) {
         led->OnIndicatorClick()(led, index);
-        EXPECT_EQ(form.rgDemo->ItemIndex(), Integer) << "indicator " << index;
+        EXPECT_EQ(ui.rgDemo->ItemIndex(), Integer) << "indicator " << index;
         EXPECT_EQ(LitIndicators(), (std::vector<int> { Integer, Up })) << "indicator " << index;
     }
 }
@@ -644,7 +646,7 @@ TEST_F(DemoModes, MouseClickOnAModeCaptionSwitchesTheMode)
     const TRect slot = led->TopIndicatorCell()->IndicatorBounds(String);
     const QPoint inside((slot.Left + slot.Right) / 2, (slot.Top + slot.Bottom) / 2);
     QTest::mouseClick(led, Qt::LeftButton, Qt::NoModifier, inside);
-    EXPECT_EQ(form.rgDemo->ItemIndex(), String);
+    EXPECT_EQ(ui.rgDemo->ItemIndex(), String);
     EXPECT_EQ(led->PolarityDisplay(), pdNone);
 }
 
@@ -653,7 +655,7 @@ TEST_F(DemoModes, ClickOnADigitChangesNothing)
     const TRect cell = Digit(5)->DigitRect;
     const QPoint inside((cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2);
     QTest::mouseClick(led, Qt::LeftButton, Qt::NoModifier, inside);
-    EXPECT_EQ(form.rgDemo->ItemIndex(), Integer);
+    EXPECT_EQ(ui.rgDemo->ItemIndex(), Integer);
     EXPECT_EQ(LitIndicators(), std::vector<int> { Integer });
 }
 
@@ -665,7 +667,7 @@ TEST_F(DemoModes, DeletedStartupIndicatorsAreSkipped)
     EXPECT_EQ(led->AsInteger(), 500);
     ASSERT_NO_THROW(Choose(User));
     ASSERT_NO_THROW(led->OnIndicatorClick()(led, Clock));
-    EXPECT_EQ(form.rgDemo->ItemIndex(), Clock);
+    EXPECT_EQ(ui.rgDemo->ItemIndex(), Clock);
     EXPECT_NO_THROW(Tick());
 }
 

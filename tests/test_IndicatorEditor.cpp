@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Quorvel;
@@ -37,7 +38,7 @@ protected:
         EXPECT_TRUE(messages.Texts.isEmpty()) << messages.Texts.join(QLatin1Char('\n')).toStdString();
     }
 
-    void Load(int index) { Type(form.edIndicatorIndex, QString::number(index)); }
+    void Load(int index) { Type(ui.edIndicatorIndex, QString::number(index)); }
     TLEDIndicator *Indicator(int index) const { return led->Indicators()->Items(index); }
     int Count() const { return led->Indicators()->Count(); }
 
@@ -52,54 +53,54 @@ protected:
 
 TEST_F(IndicatorEditor, StartsWithTheFirstIndicatorLoaded)
 {
-    EXPECT_EQ(form.edIndicatorIndex->text(), QStringLiteral("0"));
-    EXPECT_EQ(form.edIndicatorCaption->text(), QStringLiteral("Integer"));
-    EXPECT_EQ(form.cbIndicatorPlacement->currentText(), QStringLiteral("ipTop"));
-    EXPECT_EQ(form.edIndicatorPosition->value(), 0);
-    EXPECT_TRUE(form.ckIndicatorValue->isChecked());
+    EXPECT_EQ(ui.edIndicatorIndex->text(), QStringLiteral("0"));
+    EXPECT_EQ(ui.edIndicatorCaption->text(), QStringLiteral("Integer"));
+    EXPECT_EQ(ui.cbIndicatorPlacement->currentText(), QStringLiteral("ipTop"));
+    EXPECT_EQ(ui.edIndicatorPosition->value(), 0);
+    EXPECT_TRUE(ui.ckIndicatorValue->isChecked());
     // The default face where the desktop has it, otherwise the face Qt draws
     // in its place.
     const QString face = QStringLiteral("ms sans serif");
-    const int listed = form.cbFontNames->findText(face, Qt::MatchFixedString);
-    EXPECT_EQ(form.cbFontNames->currentIndex(),
-        listed >= 0 ? listed : form.cbFontNames->findText(QFontInfo(QFont(face)).family()));
-    EXPECT_GE(form.cbFontNames->currentIndex(), 0);
-    EXPECT_EQ(form.cbCharsets->currentText(), QStringLiteral("DEFAULT_CHARSET"));
-    EXPECT_EQ(form.edFontSize->value(), 8);
-    EXPECT_EQ(form.cbFontPitch->currentText(), QStringLiteral("fpDefault"));
-    EXPECT_TRUE(form.ckFontBold->isChecked());
-    EXPECT_FALSE(form.ckFontItalic->isChecked());
-    EXPECT_FALSE(form.ckFontUnderline->isChecked());
-    EXPECT_FALSE(form.ckFontStrikeout->isChecked());
-    EXPECT_EQ(form.edTopIndicatorCount->value(), 7);
-    EXPECT_EQ(form.edLeftIndicatorCount->value(), 4);
-    EXPECT_EQ(form.edBottomIndicatorCount->value(), 4);
-    EXPECT_EQ(form.edRightIndicatorCount->value(), 4);
+    const int listed = ui.cbFontNames->findText(face, Qt::MatchFixedString);
+    EXPECT_EQ(ui.cbFontNames->currentIndex(),
+        listed >= 0 ? listed : ui.cbFontNames->findText(QFontInfo(QFont(face)).family()));
+    EXPECT_GE(ui.cbFontNames->currentIndex(), 0);
+    EXPECT_EQ(ui.cbCharsets->currentText(), QStringLiteral("DEFAULT_CHARSET"));
+    EXPECT_EQ(ui.edFontSize->value(), 8);
+    EXPECT_EQ(ui.cbFontPitch->currentText(), QStringLiteral("fpDefault"));
+    EXPECT_TRUE(ui.ckFontBold->isChecked());
+    EXPECT_FALSE(ui.ckFontItalic->isChecked());
+    EXPECT_FALSE(ui.ckFontUnderline->isChecked());
+    EXPECT_FALSE(ui.ckFontStrikeout->isChecked());
+    EXPECT_EQ(ui.edTopIndicatorCount->value(), 7);
+    EXPECT_EQ(ui.edLeftIndicatorCount->value(), 4);
+    EXPECT_EQ(ui.edBottomIndicatorCount->value(), 4);
+    EXPECT_EQ(ui.edRightIndicatorCount->value(), 4);
 }
 
 TEST_F(IndicatorEditor, AddAppendsADefaultIndicatorAndLoadsIt)
 {
     Load(7);
-    form.edIndicatorCaption->setText(QStringLiteral("unsaved"));
+    ui.edIndicatorCaption->setText(QStringLiteral("unsaved"));
     const int repaints = Internals(*led).counts.Repaints;
-    Click(form.btAddIndicator);
+    Click(ui.btAddIndicator);
     ASSERT_EQ(Count(), StartupIndicatorCount + 1);
     EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
-    EXPECT_EQ(form.edIndicatorIndex->text(), QStringLiteral("11"));
-    EXPECT_EQ(form.edIndicatorCaption->text(), QString());
-    EXPECT_EQ(form.cbIndicatorPlacement->currentText(), QStringLiteral("ipTop"));
-    EXPECT_FALSE(form.ckIndicatorValue->isChecked());
-    EXPECT_EQ(form.edFontSize->value(), 8);
-    EXPECT_TRUE(form.ckFontBold->isChecked());
+    EXPECT_EQ(ui.edIndicatorIndex->text(), QStringLiteral("11"));
+    EXPECT_EQ(ui.edIndicatorCaption->text(), QString());
+    EXPECT_EQ(ui.cbIndicatorPlacement->currentText(), QStringLiteral("ipTop"));
+    EXPECT_FALSE(ui.ckIndicatorValue->isChecked());
+    EXPECT_EQ(ui.edFontSize->value(), 8);
+    EXPECT_TRUE(ui.ckFontBold->isChecked());
 }
 
 TEST_F(IndicatorEditor, IndexChangeLoadsAndDiscardsUnsavedEdits)
 {
-    form.edIndicatorCaption->setText(QStringLiteral("unsaved"));
+    ui.edIndicatorCaption->setText(QStringLiteral("unsaved"));
     Load(8);
-    EXPECT_EQ(form.edIndicatorCaption->text(), QStringLiteral("Down"));
-    EXPECT_EQ(form.cbIndicatorPlacement->currentText(), QStringLiteral("ipRight"));
-    EXPECT_EQ(form.edIndicatorPosition->value(), 1);
+    EXPECT_EQ(ui.edIndicatorCaption->text(), QStringLiteral("Down"));
+    EXPECT_EQ(ui.cbIndicatorPlacement->currentText(), QStringLiteral("ipRight"));
+    EXPECT_EQ(ui.edIndicatorPosition->value(), 1);
     EXPECT_EQ(Indicator(0)->Caption(), QStringLiteral("Integer"));
 }
 
@@ -108,21 +109,31 @@ TEST_F(IndicatorEditor, InvalidIndexLoadsNothing)
     for (const char *text : { "11", "-1" }) {
         SCOPED_TRACE(text);
         Load(3);
-        Type(form.edIndicatorIndex, QLatin1String(text));
-        EXPECT_EQ(form.edIndicatorCaption->text(), QStringLiteral("Fixed"));
-        EXPECT_EQ(form.edIndicatorPosition->value(), 3);
+        Type(ui.edIndicatorIndex, QLatin1String(text));
+        EXPECT_EQ(ui.edIndicatorCaption->text(), QStringLiteral("Fixed"));
+        EXPECT_EQ(ui.edIndicatorPosition->value(), 3);
     }
     // A text that is no number reads as index 0.
-    Type(form.edIndicatorIndex, QString());
-    EXPECT_EQ(form.edIndicatorCaption->text(), QStringLiteral("Integer"));
+    Type(ui.edIndicatorIndex, QString());
+    EXPECT_EQ(ui.edIndicatorCaption->text(), QStringLiteral("Integer"));
 }
 
 TEST_F(IndicatorEditor, PropertyChangeReloadsTheEditor)
 {
-    Load(2);
-    form.edIndicatorCaption->setText(QStringLiteral("unsaved"));
-    Type(form.edGap, QStringLiteral("3"));
-    EXPECT_EQ(form.edIndicatorCaption->text(), QStringLiteral("Float"));
+    // The display's place and size as well as its properties.
+    const std::pair<QSpinBox *, const char *> writes[] = {
+        { ui.edGap, "3" },
+        { ui.edTop, "30" },
+        { ui.edWidth, "620" },
+    };
+    for (const auto &[box, text] : writes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        Load(1);
+        Load(2);
+        ui.edIndicatorCaption->setText(QStringLiteral("unsaved"));
+        Type(box, QLatin1String(text));
+        EXPECT_EQ(ui.edIndicatorCaption->text(), QStringLiteral("Float"));
+    }
 }
 
 struct PlacementCase
@@ -147,12 +158,12 @@ TEST_F(IndicatorEditor, PlacementListFollowsItsTableBothWays)
         Indicator(5)->SetPlacement(c.Placement);
         Load(4);
         Load(5);
-        EXPECT_EQ(form.cbIndicatorPlacement->currentIndex(), c.Item);
-        EXPECT_EQ(form.cbIndicatorPlacement->currentText(), QLatin1String(c.Caption));
+        EXPECT_EQ(ui.cbIndicatorPlacement->currentIndex(), c.Item);
+        EXPECT_EQ(ui.cbIndicatorPlacement->currentText(), QLatin1String(c.Caption));
 
         Load(6);
-        form.cbIndicatorPlacement->setCurrentIndex(c.Item);
-        Click(form.btChangeIndicator);
+        ui.cbIndicatorPlacement->setCurrentIndex(c.Item);
+        Click(ui.btChangeIndicator);
         EXPECT_EQ(Indicator(6)->Placement(), c.Placement);
     }
 }
@@ -178,12 +189,12 @@ TEST_F(IndicatorEditor, PitchListFollowsItsTableBothWays)
         Indicator(5)->SetFontPitch(c.Pitch);
         Load(4);
         Load(5);
-        EXPECT_EQ(form.cbFontPitch->currentIndex(), c.Item);
-        EXPECT_EQ(form.cbFontPitch->currentText(), QLatin1String(c.Caption));
+        EXPECT_EQ(ui.cbFontPitch->currentIndex(), c.Item);
+        EXPECT_EQ(ui.cbFontPitch->currentText(), QLatin1String(c.Caption));
 
         Load(6);
-        form.cbFontPitch->setCurrentIndex(c.Item);
-        Click(form.btChangeIndicator);
+        ui.cbFontPitch->setCurrentIndex(c.Item);
+        Click(ui.btChangeIndicator);
         EXPECT_EQ(Indicator(6)->FontPitch(), c.Pitch);
     }
 }
@@ -208,27 +219,27 @@ TEST_F(IndicatorEditor, CharsetLoadsByIdentifierAndWritesItsNumber)
         Load(4);
         Load(5);
         if (c.Shown)
-            EXPECT_EQ(form.cbCharsets->currentText(), QLatin1String(c.Shown));
+            EXPECT_EQ(ui.cbCharsets->currentText(), QLatin1String(c.Shown));
         else
-            EXPECT_EQ(form.cbCharsets->currentIndex(), -1);
+            EXPECT_EQ(ui.cbCharsets->currentIndex(), -1);
         // Writing back what was loaded keeps the number, even one without a name.
-        Click(form.btChangeIndicator);
+        Click(ui.btChangeIndicator);
         EXPECT_EQ(Indicator(5)->FontCharset(), c.Charset);
     }
 
-    form.cbCharsets->setCurrentIndex(form.cbCharsets->findText(QStringLiteral("GREEK_CHARSET")));
-    Click(form.btChangeIndicator);
+    ui.cbCharsets->setCurrentIndex(ui.cbCharsets->findText(QStringLiteral("GREEK_CHARSET")));
+    Click(ui.btChangeIndicator);
     EXPECT_EQ(Indicator(5)->FontCharset(), 161);
 }
 
 TEST_F(IndicatorEditor, FontNameIsFoundWithoutRegardToCase)
 {
-    ASSERT_GT(form.cbFontNames->count(), 0);
-    const QString listed = form.cbFontNames->itemText(form.cbFontNames->count() - 1);
+    ASSERT_GT(ui.cbFontNames->count(), 0);
+    const QString listed = ui.cbFontNames->itemText(ui.cbFontNames->count() - 1);
     Indicator(5)->SetFontName(listed.toUpper());
     Load(5);
-    EXPECT_EQ(form.cbFontNames->currentText().compare(listed, Qt::CaseInsensitive), 0);
-    Click(form.btChangeIndicator);
+    EXPECT_EQ(ui.cbFontNames->currentText().compare(listed, Qt::CaseInsensitive), 0);
+    Click(ui.btChangeIndicator);
     EXPECT_EQ(Indicator(5)->FontName().compare(listed, Qt::CaseInsensitive), 0);
 }
 
@@ -242,14 +253,14 @@ TEST_F(IndicatorEditor, MissingFontLoadsTheFaceDrawnInItsPlaceAndChangeKeepsTheL
         QFont font(missing);
         font.setBold(bold);
         const QString standIn = QFontInfo(font).family();
-        ASSERT_GE(form.cbFontNames->findText(standIn), 0);
+        ASSERT_GE(ui.cbFontNames->findText(standIn), 0);
         Indicator(index)->SetFontName(missing);
         Indicator(index)->SetFontStyle(bold ? TFontStyles(fsBold) : TFontStyles());
         Load(index);
-        EXPECT_EQ(form.cbFontNames->currentText(), standIn);
+        EXPECT_EQ(ui.cbFontNames->currentText(), standIn);
 
         const QImage before = led->grab().toImage();
-        Click(form.btChangeIndicator);
+        Click(ui.btChangeIndicator);
         EXPECT_EQ(Indicator(index)->FontName(), standIn);
         EXPECT_EQ(led->grab().toImage(), before);
     }
@@ -259,26 +270,26 @@ TEST_F(IndicatorEditor, EmptyFontNameLoadsAsNoneAndChangeKeepsItEmpty)
 {
     Indicator(5)->SetFontName(QString());
     Load(5);
-    EXPECT_EQ(form.cbFontNames->currentIndex(), -1);
-    Click(form.btChangeIndicator);
+    EXPECT_EQ(ui.cbFontNames->currentIndex(), -1);
+    Click(ui.btChangeIndicator);
     EXPECT_EQ(Indicator(5)->FontName(), QString());
 }
 
 TEST_F(IndicatorEditor, ChangeWritesEveryField)
 {
     Load(9);
-    form.edIndicatorCaption->setText(QStringLiteral("Hold"));
-    form.cbIndicatorPlacement->setCurrentIndex(2);
-    Type(form.edIndicatorPosition, QStringLiteral("5"));
-    Click(form.ckIndicatorValue);
-    form.cbCharsets->setCurrentIndex(form.cbCharsets->findText(QStringLiteral("THAI_CHARSET")));
-    Type(form.edFontSize, QStringLiteral("12"));
-    form.cbFontPitch->setCurrentIndex(1);
-    Click(form.ckFontBold);
-    Click(form.ckFontItalic);
-    Click(form.ckFontStrikeout);
+    ui.edIndicatorCaption->setText(QStringLiteral("Hold"));
+    ui.cbIndicatorPlacement->setCurrentIndex(2);
+    Type(ui.edIndicatorPosition, QStringLiteral("5"));
+    Click(ui.ckIndicatorValue);
+    ui.cbCharsets->setCurrentIndex(ui.cbCharsets->findText(QStringLiteral("THAI_CHARSET")));
+    Type(ui.edFontSize, QStringLiteral("12"));
+    ui.cbFontPitch->setCurrentIndex(1);
+    Click(ui.ckFontBold);
+    Click(ui.ckFontItalic);
+    Click(ui.ckFontStrikeout);
     const int repaints = Internals(*led).counts.Repaints;
-    Click(form.btChangeIndicator);
+    Click(ui.btChangeIndicator);
 
     const TLEDIndicator *indicator = Indicator(9);
     EXPECT_EQ(indicator->Caption(), QStringLiteral("Hold"));
@@ -300,14 +311,14 @@ TEST_F(IndicatorEditor, ChangeWithAnInvalidIndexDoesNothing)
     const std::vector<QString> before = Captions();
     for (const char *text : { "11", "-1" }) {
         SCOPED_TRACE(text);
-        Type(form.edIndicatorIndex, QLatin1String(text));
-        form.edIndicatorCaption->setText(QStringLiteral("Lost"));
+        Type(ui.edIndicatorIndex, QLatin1String(text));
+        ui.edIndicatorCaption->setText(QStringLiteral("Lost"));
         const int repaints = Internals(*led).counts.Repaints;
-        Click(form.btChangeIndicator);
-        Click(form.btIndicatorDelete);
+        Click(ui.btChangeIndicator);
+        Click(ui.btIndicatorDelete);
         EXPECT_EQ(Captions(), before);
         EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
-        EXPECT_EQ(form.edIndicatorIndex->text(), QLatin1String(text));
+        EXPECT_EQ(ui.edIndicatorIndex->text(), QLatin1String(text));
     }
 }
 
@@ -328,13 +339,14 @@ TEST_F(IndicatorEditor, DeleteKeepsTheIndexWhileItIsValid)
     for (const DeleteCase &c : cases) {
         SCOPED_TRACE(c.Index);
         TForm1 fresh;
-        fresh.Timer->stop();
-        Type(fresh.edIndicatorIndex, QString::number(c.Index));
+        const TWindowControls freshUi(fresh);
+        freshUi.Timer->stop();
+        Type(freshUi.edIndicatorIndex, QString::number(c.Index));
         const QString deleted = fresh.Display()->Indicators()->Items(c.Index)->Caption();
-        Click(fresh.btIndicatorDelete);
+        Click(freshUi.btIndicatorDelete);
         EXPECT_EQ(fresh.Display()->Indicators()->Count(), StartupIndicatorCount - 1);
-        EXPECT_EQ(fresh.edIndicatorIndex->text(), QString::number(c.IndexAfter));
-        EXPECT_EQ(fresh.edIndicatorCaption->text(), QLatin1String(c.Shown));
+        EXPECT_EQ(freshUi.edIndicatorIndex->text(), QString::number(c.IndexAfter));
+        EXPECT_EQ(freshUi.edIndicatorCaption->text(), QLatin1String(c.Shown));
         for (int i = 0; i < fresh.Display()->Indicators()->Count(); ++i)
             EXPECT_NE(fresh.Display()->Indicators()->Items(i)->Caption(), deleted);
     }
@@ -345,20 +357,20 @@ TEST_F(IndicatorEditor, DeletingTheOnlyIndicatorLeavesTheIndexAtMinusOne)
     while (Count() > 1)
         led->Indicators()->Delete(Count() - 1);
     Load(0);
-    ASSERT_EQ(form.edIndicatorCaption->text(), QStringLiteral("Integer"));
-    Click(form.btIndicatorDelete);
+    ASSERT_EQ(ui.edIndicatorCaption->text(), QStringLiteral("Integer"));
+    Click(ui.btIndicatorDelete);
     EXPECT_EQ(Count(), 0);
-    EXPECT_EQ(form.edIndicatorIndex->text(), QStringLiteral("-1"));
+    EXPECT_EQ(ui.edIndicatorIndex->text(), QStringLiteral("-1"));
     // The fields keep what they showed.
-    EXPECT_EQ(form.edIndicatorCaption->text(), QStringLiteral("Integer"));
-    EXPECT_TRUE(form.ckIndicatorValue->isChecked());
+    EXPECT_EQ(ui.edIndicatorCaption->text(), QStringLiteral("Integer"));
+    EXPECT_TRUE(ui.ckIndicatorValue->isChecked());
 }
 
 TEST_F(IndicatorEditor, DeleteDoesNotRepaint)
 {
     Load(4);
     const int repaints = Internals(*led).counts.Repaints;
-    Click(form.btIndicatorDelete);
+    Click(ui.btIndicatorDelete);
     EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
 }
 
@@ -367,22 +379,22 @@ TEST_F(IndicatorEditor, CountBoxesSetTheirStripsSlotCountWithoutRepainting)
     struct Case
     {
         const char *Name;
-        QSpinBox *TForm1::*Box;
+        QSpinBox *TWindowControls::*Box;
         TLEDIndicatorCell *(TQuorvel::*Cell)() const;
     };
     const Case cases[] = {
-        { "top", &TForm1::edTopIndicatorCount, &TQuorvel::TopIndicatorCell },
-        { "left", &TForm1::edLeftIndicatorCount, &TQuorvel::LeftIndicatorCell },
-        { "bottom", &TForm1::edBottomIndicatorCount, &TQuorvel::BottomIndicatorCell },
-        { "right", &TForm1::edRightIndicatorCount, &TQuorvel::RightIndicatorCell },
+        { "top", &TWindowControls::edTopIndicatorCount, &TQuorvel::TopIndicatorCell },
+        { "left", &TWindowControls::edLeftIndicatorCount, &TQuorvel::LeftIndicatorCell },
+        { "bottom", &TWindowControls::edBottomIndicatorCount, &TQuorvel::BottomIndicatorCell },
+        { "right", &TWindowControls::edRightIndicatorCount, &TQuorvel::RightIndicatorCell },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
         const int repaints = Internals(*led).counts.Repaints;
         const int layouts = Internals(*led).layoutCount;
-        Type(form.*c.Box, QStringLiteral("9"));
+        Type(ui.*c.Box, QStringLiteral("9"));
         EXPECT_EQ(((*led).*c.Cell)()->Count, 9);
-        Type(form.*c.Box, QStringLiteral("-3"));
+        Type(ui.*c.Box, QStringLiteral("-3"));
         EXPECT_EQ(((*led).*c.Cell)()->Count, -3);
         EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
         EXPECT_EQ(Internals(*led).layoutCount, layouts);
@@ -394,7 +406,7 @@ TEST_F(IndicatorEditor, TopCountOfFourPlacesTheLaterModesBeyondTheStrip)
     const TLEDIndicatorCell *strip = led->TopIndicatorCell();
     const int stripEnd = strip->CellLeft + strip->CellWidth - strip->RightMargin;
     ASSERT_LE(strip->IndicatorBounds(6).Right, stripEnd);
-    Type(form.edTopIndicatorCount, QStringLiteral("4"));
+    Type(ui.edTopIndicatorCount, QStringLiteral("4"));
     EXPECT_LE(strip->IndicatorBounds(3).Right, stripEnd);
     for (int position = 4; position <= 6; ++position)
         EXPECT_GT(strip->IndicatorBounds(position).Right, stripEnd) << "position " << position;

@@ -40,37 +40,39 @@ using TReadInt = int (*)(const TQuorvel &);
 struct SpinCase
 {
     const char *Name;
-    QSpinBox *TForm1::*Box;
+    QSpinBox *TWindowControls::*Box;
     TReadInt Read;
     int Written;
 };
 
 const SpinCase SpinCases[] = {
-    { "BevelOuterWidth", &TForm1::edBevelOuterWidth, [](const TQuorvel &d) { return d.BevelOuterWidth(); }, 3 },
-    { "BevelInnerWidth", &TForm1::edBevelInnerWidth, [](const TQuorvel &d) { return d.BevelInnerWidth(); }, 3 },
-    { "BorderWidth", &TForm1::edBorderWidth, [](const TQuorvel &d) { return d.BorderWidth(); }, 3 },
-    { "TopMargin", &TForm1::edTopMargin, [](const TQuorvel &d) { return d.TopMargin(); }, 13 },
-    { "LeftMargin", &TForm1::edLeftMargin, [](const TQuorvel &d) { return d.LeftMargin(); }, 13 },
-    { "BottomMargin", &TForm1::edBottomMargin, [](const TQuorvel &d) { return d.BottomMargin(); }, 13 },
-    { "RightMargin", &TForm1::edRightMargin, [](const TQuorvel &d) { return d.RightMargin(); }, 13 },
-    { "Top", &TForm1::edTop, [](const TQuorvel &d) { return d.y(); }, 11 },
-    { "Left", &TForm1::edLeft, [](const TQuorvel &d) { return d.x(); }, 11 },
-    { "Width", &TForm1::edWidth, [](const TQuorvel &d) { return d.width(); }, 640 },
-    { "Height", &TForm1::edHeight, [](const TQuorvel &d) { return d.height(); }, 130 },
-    { "SegWidth", &TForm1::edSegmentWidth, [](const TQuorvel &d) { return int(d.SegWidth()); }, 5 },
-    { "Gap", &TForm1::edGap, [](const TQuorvel &d) { return int(d.Gap()); }, 3 },
-    { "Slant", &TForm1::edSlant, [](const TQuorvel &d) { return d.Slant(); }, -12 },
-    { "Spacing", &TForm1::edSpacing, [](const TQuorvel &d) { return int(d.Spacing()); }, 7 },
-    { "DigitCount", &TForm1::edDigitCount, [](const TQuorvel &d) { return int(d.DigitCount()); }, 6 },
-    { "DecimalAt", &TForm1::edDecimalAt, [](const TQuorvel &d) { return int(d.DecimalAt()); }, 2 },
-    { "AALevel", &TForm1::edAntiAliasing, [](const TQuorvel &d) { return int(d.AALevel()); }, 2 },
+    { "BevelOuterWidth", &TWindowControls::edBevelOuterWidth, [](const TQuorvel &d) { return d.BevelOuterWidth(); },
+        3 },
+    { "BevelInnerWidth", &TWindowControls::edBevelInnerWidth, [](const TQuorvel &d) { return d.BevelInnerWidth(); },
+        3 },
+    { "BorderWidth", &TWindowControls::edBorderWidth, [](const TQuorvel &d) { return d.BorderWidth(); }, 3 },
+    { "TopMargin", &TWindowControls::edTopMargin, [](const TQuorvel &d) { return d.TopMargin(); }, 13 },
+    { "LeftMargin", &TWindowControls::edLeftMargin, [](const TQuorvel &d) { return d.LeftMargin(); }, 13 },
+    { "BottomMargin", &TWindowControls::edBottomMargin, [](const TQuorvel &d) { return d.BottomMargin(); }, 13 },
+    { "RightMargin", &TWindowControls::edRightMargin, [](const TQuorvel &d) { return d.RightMargin(); }, 13 },
+    { "Top", &TWindowControls::edTop, [](const TQuorvel &d) { return d.y(); }, 11 },
+    { "Left", &TWindowControls::edLeft, [](const TQuorvel &d) { return d.x(); }, 11 },
+    { "Width", &TWindowControls::edWidth, [](const TQuorvel &d) { return d.width(); }, 640 },
+    { "Height", &TWindowControls::edHeight, [](const TQuorvel &d) { return d.height(); }, 130 },
+    { "SegWidth", &TWindowControls::edSegmentWidth, [](const TQuorvel &d) { return int(d.SegWidth()); }, 5 },
+    { "Gap", &TWindowControls::edGap, [](const TQuorvel &d) { return int(d.Gap()); }, 3 },
+    { "Slant", &TWindowControls::edSlant, [](const TQuorvel &d) { return d.Slant(); }, -12 },
+    { "Spacing", &TWindowControls::edSpacing, [](const TQuorvel &d) { return int(d.Spacing()); }, 7 },
+    { "DigitCount", &TWindowControls::edDigitCount, [](const TQuorvel &d) { return int(d.DigitCount()); }, 6 },
+    { "DecimalAt", &TWindowControls::edDecimalAt, [](const TQuorvel &d) { return int(d.DecimalAt()); }, 2 },
+    { "AALevel", &TWindowControls::edAntiAliasing, [](const TQuorvel &d) { return int(d.AALevel()); }, 2 },
 };
 
 TEST_F(PropertyPages, EachBoxWritesItsPropertyAndShowsWhatTheDisplayHolds)
 {
     for (const SpinCase &c : SpinCases) {
         SCOPED_TRACE(c.Name);
-        QSpinBox *box = form.*c.Box;
+        QSpinBox *box = ui.*c.Box;
         ASSERT_NE(c.Read(*led), c.Written);
         EXPECT_EQ(box->value(), c.Read(*led)) << "before";
         Type(box, QString::number(c.Written));
@@ -85,12 +87,12 @@ TEST_F(PropertyPages, TextThatIsNoNumberWritesZero)
     const char *const texts[] = { "", "-", "12a" };
     for (const SpinCase &c : SpinCases) {
         // Zero is refused or corrected by these; their rules have tests of their own.
-        if (c.Box == &TForm1::edDigitCount || c.Box == &TForm1::edAntiAliasing || c.Box == &TForm1::edWidth
-            || c.Box == &TForm1::edHeight)
+        if (c.Box == &TWindowControls::edDigitCount || c.Box == &TWindowControls::edAntiAliasing
+            || c.Box == &TWindowControls::edWidth || c.Box == &TWindowControls::edHeight)
             continue;
         for (const char *text : texts) {
             SCOPED_TRACE(std::string(c.Name) + " '" + text + "'");
-            QSpinBox *box = form.*c.Box;
+            QSpinBox *box = ui.*c.Box;
             Type(box, QString::number(c.Written));
             Type(box, QLatin1String(text));
             EXPECT_EQ(c.Read(*led), 0);
@@ -104,21 +106,21 @@ TEST_F(PropertyPages, TextThatIsNoNumberWritesZero)
 struct RangeCase
 {
     const char *Name;
-    QSpinBox *TForm1::*Box;
+    QSpinBox *TWindowControls::*Box;
     TReadInt Read;
     const char *Text;
 };
 
 const RangeCase RefusedCases[] = {
-    { "Spacing 300", &TForm1::edSpacing, [](const TQuorvel &d) { return int(d.Spacing()); }, "300" },
-    { "Spacing 256", &TForm1::edSpacing, [](const TQuorvel &d) { return int(d.Spacing()); }, "256" },
-    { "Gap -1", &TForm1::edGap, [](const TQuorvel &d) { return int(d.Gap()); }, "-1" },
-    { "SegWidth 256", &TForm1::edSegmentWidth, [](const TQuorvel &d) { return int(d.SegWidth()); }, "256" },
-    { "DigitCount 256", &TForm1::edDigitCount, [](const TQuorvel &d) { return int(d.DigitCount()); }, "256" },
-    { "AALevel -1", &TForm1::edAntiAliasing, [](const TQuorvel &d) { return int(d.AALevel()); }, "-1" },
-    { "DecimalAt 128", &TForm1::edDecimalAt, [](const TQuorvel &d) { return int(d.DecimalAt()); }, "128" },
-    { "DecimalAt -129", &TForm1::edDecimalAt, [](const TQuorvel &d) { return int(d.DecimalAt()); }, "-129" },
-    { "BlinkDigit 256", &TForm1::edBlinkDigit, [](const TQuorvel &d) { return int(d.BlinkDigit()); }, "256" },
+    { "Spacing 300", &TWindowControls::edSpacing, [](const TQuorvel &d) { return int(d.Spacing()); }, "300" },
+    { "Spacing 256", &TWindowControls::edSpacing, [](const TQuorvel &d) { return int(d.Spacing()); }, "256" },
+    { "Gap -1", &TWindowControls::edGap, [](const TQuorvel &d) { return int(d.Gap()); }, "-1" },
+    { "SegWidth 256", &TWindowControls::edSegmentWidth, [](const TQuorvel &d) { return int(d.SegWidth()); }, "256" },
+    { "DigitCount 256", &TWindowControls::edDigitCount, [](const TQuorvel &d) { return int(d.DigitCount()); }, "256" },
+    { "AALevel -1", &TWindowControls::edAntiAliasing, [](const TQuorvel &d) { return int(d.AALevel()); }, "-1" },
+    { "DecimalAt 128", &TWindowControls::edDecimalAt, [](const TQuorvel &d) { return int(d.DecimalAt()); }, "128" },
+    { "DecimalAt -129", &TWindowControls::edDecimalAt, [](const TQuorvel &d) { return int(d.DecimalAt()); }, "-129" },
+    { "BlinkDigit 256", &TWindowControls::edBlinkDigit, [](const TQuorvel &d) { return int(d.BlinkDigit()); }, "256" },
 };
 
 TEST_F(PropertyPages, ValueBeyondAByteIsReportedAndNothingIsWritten)
@@ -128,36 +130,36 @@ TEST_F(PropertyPages, ValueBeyondAByteIsReportedAndNothingIsWritten)
         messages.Texts.clear();
         const int before = c.Read(*led);
         const int layouts = Internals(*led).layoutCount;
-        Type(form.*c.Box, QLatin1String(c.Text));
+        Type(ui.*c.Box, QLatin1String(c.Text));
         EXPECT_EQ(messages.Texts, QStringList { QStringLiteral("Range check error") });
         EXPECT_EQ(c.Read(*led), before);
         EXPECT_EQ(Internals(*led).layoutCount, layouts);
         // The refusal ends the edit: the box shows what the display holds.
-        EXPECT_EQ((form.*c.Box)->text(), QString::number(before));
+        EXPECT_EQ((ui.*c.Box)->text(), QString::number(before));
     }
 }
 
 TEST_F(PropertyPages, ByteAndSignedByteEndsAreAccepted)
 {
-    Type(form.edDecimalAt, QStringLiteral("-128"));
+    Type(ui.edDecimalAt, QStringLiteral("-128"));
     EXPECT_EQ(led->DecimalAt(), -128);
-    Type(form.edDecimalAt, QStringLiteral("127"));
+    Type(ui.edDecimalAt, QStringLiteral("127"));
     EXPECT_EQ(led->DecimalAt(), 127);
-    Type(form.edAntiAliasing, QStringLiteral("255"));
+    Type(ui.edAntiAliasing, QStringLiteral("255"));
     EXPECT_EQ(led->AALevel(), 5);
-    EXPECT_EQ(form.edAntiAliasing->text(), QStringLiteral("5"));
-    Type(form.edBlinkDigit, QStringLiteral("255"));
+    EXPECT_EQ(ui.edAntiAliasing->text(), QStringLiteral("5"));
+    Type(ui.edBlinkDigit, QStringLiteral("255"));
     EXPECT_EQ(led->BlinkDigit(), 255);
     EXPECT_TRUE(messages.Texts.isEmpty());
 }
 
 TEST_F(PropertyPages, SteppingDecimalAtDownFromZeroWritesMinusOne)
 {
-    Type(form.edDecimalAt, QStringLiteral("0"));
+    Type(ui.edDecimalAt, QStringLiteral("0"));
     ASSERT_EQ(led->DecimalAt(), 0);
-    QTest::keyClick(form.edDecimalAt, Qt::Key_Down);
+    QTest::keyClick(ui.edDecimalAt, Qt::Key_Down);
     EXPECT_EQ(led->DecimalAt(), -1);
-    form.edDecimalAt->stepUp();
+    ui.edDecimalAt->stepUp();
     EXPECT_EQ(led->DecimalAt(), 0);
 }
 
@@ -165,20 +167,20 @@ TEST_F(PropertyPages, DigitCountOutsideOneToTwentyFourIsPutBack)
 {
     for (const char *text : { "30", "25", "0", "" }) {
         SCOPED_TRACE(text);
-        Type(form.edDigitCount, QLatin1String(text));
+        Type(ui.edDigitCount, QLatin1String(text));
         EXPECT_EQ(led->DigitCount(), 10);
-        EXPECT_EQ(form.edDigitCount->text(), QStringLiteral("10"));
+        EXPECT_EQ(ui.edDigitCount->text(), QStringLiteral("10"));
     }
     EXPECT_TRUE(messages.Texts.isEmpty());
 }
 
 TEST_F(PropertyPages, TypingWritesEachIntermediateValue)
 {
-    form.edDigitCount->findChild<QLineEdit *>()->selectAll();
-    QTest::keyClicks(form.edDigitCount, QStringLiteral("30"));
+    ui.edDigitCount->findChild<QLineEdit *>()->selectAll();
+    QTest::keyClicks(ui.edDigitCount, QStringLiteral("30"));
     // "3" is a count the display takes; "30" is not, and the box shows 3 again.
     EXPECT_EQ(led->DigitCount(), 3);
-    EXPECT_EQ(form.edDigitCount->text(), QStringLiteral("3"));
+    EXPECT_EQ(ui.edDigitCount->text(), QStringLiteral("3"));
 }
 
 // ---- Typing into a box ---------------------------------------------------------
@@ -194,18 +196,18 @@ struct KeyStep
 struct TypingCase
 {
     const char *Name;
-    QSpinBox *TForm1::*Box;
+    QSpinBox *TWindowControls::*Box;
     TReadInt Read;
     std::vector<KeyStep> Keys;
 };
 
 const TypingCase TypingCases[] = {
     // The display grows itself to fit its digits from the first key on.
-    { "Width 600", &TForm1::edWidth, [](const TQuorvel &d) { return d.width(); },
+    { "Width 600", &TWindowControls::edWidth, [](const TQuorvel &d) { return d.width(); },
         { { u'6', -1, nullptr }, { u'0', -1, nullptr }, { u'0', 600, nullptr } } },
-    { "Spacing 300", &TForm1::edSpacing, [](const TQuorvel &d) { return int(d.Spacing()); },
+    { "Spacing 300", &TWindowControls::edSpacing, [](const TQuorvel &d) { return int(d.Spacing()); },
         { { u'3', 3, nullptr }, { u'0', 30, nullptr }, { u'0', 30, "Range check error" } } },
-    { "DigitCount 30", &TForm1::edDigitCount, [](const TQuorvel &d) { return int(d.DigitCount()); },
+    { "DigitCount 30", &TWindowControls::edDigitCount, [](const TQuorvel &d) { return int(d.DigitCount()); },
         { { u'3', 3, nullptr }, { u'0', 3, nullptr } } },
 };
 
@@ -219,7 +221,7 @@ protected:
     // selected, on its page.
     void Focus(QSpinBox *box)
     {
-        form.PageControl1->setCurrentWidget(box->parentWidget());
+        ui.PageControl1->setCurrentWidget(box->parentWidget());
         form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
         box->setFocus(Qt::MouseFocusReason);
@@ -238,7 +240,7 @@ TEST_F(TypingIntoABox, TheBoxKeepsTheTypedTextAndShowsTheDisplaysValueWhenTheEdi
     for (const EditEnd end : { EditEnd::Tab, EditEnd::Enter }) {
         for (const TypingCase &c : TypingCases) {
             SCOPED_TRACE(std::string(c.Name) + (end == EditEnd::Tab ? " then Tab" : " then Enter"));
-            QSpinBox *box = form.*c.Box;
+            QSpinBox *box = ui.*c.Box;
             ASSERT_NO_FATAL_FAILURE(Focus(box));
             QString typed;
             for (const KeyStep &step : c.Keys) {
@@ -269,13 +271,13 @@ TEST_F(TypingIntoABox, TheBoxKeepsTheTypedTextAndShowsTheDisplaysValueWhenTheEdi
 
 TEST_F(TypingIntoABox, OtherBoxesFollowTheDisplayWhileTheUserTypes)
 {
-    ASSERT_NO_FATAL_FAILURE(Focus(form.edWidth));
-    QTest::keyClick(form.edWidth, '6');
+    ASSERT_NO_FATAL_FAILURE(Focus(ui.edWidth));
+    QTest::keyClick(ui.edWidth, '6');
     // The display grew itself; the digit size it computed shows at once.
-    EXPECT_EQ(form.edWidth->text(), QStringLiteral("6"));
+    EXPECT_EQ(ui.edWidth->text(), QStringLiteral("6"));
     EXPECT_GT(led->width(), 6);
-    EXPECT_EQ(form.edDigitWidth->value(), led->DigitWidth());
-    EXPECT_EQ(form.edHeight->value(), led->height());
+    EXPECT_EQ(ui.edDigitWidth->value(), led->DigitWidth());
+    EXPECT_EQ(ui.edHeight->value(), led->height());
 }
 
 TEST_F(PropertyPages, DisplayPlaceIsBoundedSoThatQtCanPlaceIt)
@@ -295,18 +297,18 @@ TEST_F(PropertyPages, DisplayPlaceIsBoundedSoThatQtCanPlaceIt)
     };
     // At the start size and at the largest size Qt allows.
     for (const char *width : { "600", "2147483647" }) {
-        Type(form.edWidth, QLatin1String(width));
+        Type(ui.edWidth, QLatin1String(width));
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string("width ") + width + ", place " + c.Text);
-            Type(form.edLeft, QLatin1String(c.Text));
-            Type(form.edTop, QLatin1String(c.Text));
+            Type(ui.edLeft, QLatin1String(c.Text));
+            Type(ui.edTop, QLatin1String(c.Text));
             const QRect place = led->geometry();
             EXPECT_EQ(place.left(), c.Place);
             EXPECT_EQ(place.top(), c.Place);
             EXPECT_EQ(qint64(place.right()), qint64(c.Place) + led->width() - 1);
             EXPECT_EQ(qint64(place.bottom()), qint64(c.Place) + led->height() - 1);
-            EXPECT_EQ(form.edLeft->text(), QString::number(c.Place));
-            EXPECT_EQ(form.edTop->text(), QString::number(c.Place));
+            EXPECT_EQ(ui.edLeft->text(), QString::number(c.Place));
+            EXPECT_EQ(ui.edTop->text(), QString::number(c.Place));
         }
     }
     EXPECT_TRUE(messages.Texts.isEmpty());
@@ -318,8 +320,8 @@ TEST_F(PropertyPages, CopyingTheStateBackWritesNothing)
     const int repaints = Internals(*led).counts.Repaints;
     // Reads as the current Gap: the handler's write changes nothing, and
     // copying the state back must not write any property again.
-    Type(form.edGap, QStringLiteral("02"));
-    EXPECT_EQ(form.edGap->text(), QStringLiteral("2"));
+    Type(ui.edGap, QStringLiteral("02"));
+    EXPECT_EQ(ui.edGap->text(), QStringLiteral("2"));
     EXPECT_EQ(Internals(*led).layoutCount, layouts);
     EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
     EXPECT_EQ(led->DecimalAt(), -1);
@@ -327,43 +329,43 @@ TEST_F(PropertyPages, CopyingTheStateBackWritesNothing)
 
 TEST_F(PropertyPages, BlinkDigitFollowsALoweredDigitCount)
 {
-    Type(form.edBlinkDigit, QStringLiteral("9"));
+    Type(ui.edBlinkDigit, QStringLiteral("9"));
     ASSERT_EQ(led->BlinkDigit(), 9);
-    Type(form.edDigitCount, QStringLiteral("5"));
+    Type(ui.edDigitCount, QStringLiteral("5"));
     EXPECT_EQ(led->DigitCount(), 5);
     EXPECT_EQ(led->BlinkDigit(), 4);
-    EXPECT_EQ(form.edBlinkDigit->text(), QStringLiteral("4"));
-    EXPECT_EQ(form.edBlinkDigit->maximum(), 4);
-    EXPECT_EQ(form.edDigitSelect->maximum(), 4);
+    EXPECT_EQ(ui.edBlinkDigit->text(), QStringLiteral("4"));
+    EXPECT_EQ(ui.edBlinkDigit->maximum(), 4);
+    EXPECT_EQ(ui.edDigitSelect->maximum(), 4);
 
     // Raising the count again leaves the blink digit where it is.
-    Type(form.edDigitCount, QStringLiteral("8"));
+    Type(ui.edDigitCount, QStringLiteral("8"));
     EXPECT_EQ(led->BlinkDigit(), 4);
-    EXPECT_EQ(form.edBlinkDigit->maximum(), 7);
+    EXPECT_EQ(ui.edBlinkDigit->maximum(), 7);
 }
 
 TEST_F(PropertyPages, AutoLayoutDisablesTheLengthBoxesAndShowsComputedLengths)
 {
-    EXPECT_TRUE(form.ckAutoLayout->isChecked());
-    EXPECT_FALSE(form.edHorzLength->isEnabled());
-    EXPECT_FALSE(form.edVertLength->isEnabled());
+    EXPECT_TRUE(ui.ckAutoLayout->isChecked());
+    EXPECT_FALSE(ui.edHorzLength->isEnabled());
+    EXPECT_FALSE(ui.edVertLength->isEnabled());
     EXPECT_GT(led->HorzSegLength(), 0);
-    EXPECT_EQ(form.edHorzLength->value(), led->HorzSegLength());
-    EXPECT_EQ(form.edVertLength->value(), led->VertSegLength());
+    EXPECT_EQ(ui.edHorzLength->value(), led->HorzSegLength());
+    EXPECT_EQ(ui.edVertLength->value(), led->VertSegLength());
 
-    Click(form.ckAutoLayout);
+    Click(ui.ckAutoLayout);
     EXPECT_FALSE(led->AutoLayout());
-    EXPECT_TRUE(form.edHorzLength->isEnabled());
-    EXPECT_TRUE(form.edVertLength->isEnabled());
+    EXPECT_TRUE(ui.edHorzLength->isEnabled());
+    EXPECT_TRUE(ui.edVertLength->isEnabled());
 
-    Type(form.edVertLength, QStringLiteral("20"));
+    Type(ui.edVertLength, QStringLiteral("20"));
     EXPECT_EQ(led->VertSegLength(), 20);
-    EXPECT_EQ(form.edVertLength->value(), 20);
+    EXPECT_EQ(ui.edVertLength->value(), 20);
 
-    Click(form.ckAutoLayout);
+    Click(ui.ckAutoLayout);
     EXPECT_TRUE(led->AutoLayout());
-    EXPECT_FALSE(form.edVertLength->isEnabled());
-    EXPECT_EQ(form.edVertLength->value(), led->VertSegLength());
+    EXPECT_FALSE(ui.edVertLength->isEnabled());
+    EXPECT_EQ(ui.edVertLength->value(), led->VertSegLength());
 }
 
 TEST_F(PropertyPages, CheckBoxesWriteTheirFlag)
@@ -371,22 +373,23 @@ TEST_F(PropertyPages, CheckBoxesWriteTheirFlag)
     struct Case
     {
         const char *Name;
-        QCheckBox *TForm1::*Box;
+        QCheckBox *TWindowControls::*Box;
         bool (*Read)(const TQuorvel &);
     };
     const Case cases[] = {
-        { "ShowDecimal", &TForm1::ckShowDecimal, [](const TQuorvel &d) { return d.ShowDecimal(); } },
-        { "ShowColon", &TForm1::ckShowColon, [](const TQuorvel &d) { return d.ShowColon(); } },
-        { "LeadingZeroBlank", &TForm1::ckLeadingZeroBlank, [](const TQuorvel &d) { return d.LeadingZeroBlank(); } },
-        { "BlinkSingle", &TForm1::ckBlinkSingle, [](const TQuorvel &d) { return d.BlinkSingle(); } },
+        { "ShowDecimal", &TWindowControls::ckShowDecimal, [](const TQuorvel &d) { return d.ShowDecimal(); } },
+        { "ShowColon", &TWindowControls::ckShowColon, [](const TQuorvel &d) { return d.ShowColon(); } },
+        { "LeadingZeroBlank", &TWindowControls::ckLeadingZeroBlank,
+            [](const TQuorvel &d) { return d.LeadingZeroBlank(); } },
+        { "BlinkSingle", &TWindowControls::ckBlinkSingle, [](const TQuorvel &d) { return d.BlinkSingle(); } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
         const bool before = c.Read(*led);
-        ASSERT_EQ((form.*c.Box)->isChecked(), before);
-        Click(form.*c.Box);
+        ASSERT_EQ((ui.*c.Box)->isChecked(), before);
+        Click(ui.*c.Box);
         EXPECT_EQ(c.Read(*led), !before);
-        Click(form.*c.Box);
+        Click(ui.*c.Box);
         EXPECT_EQ(c.Read(*led), before);
     }
 }
@@ -396,24 +399,27 @@ TEST_F(PropertyPages, CheckBoxesWriteTheirFlag)
 struct ListCase
 {
     const char *Name;
-    QComboBox *TForm1::*List;
+    QComboBox *TWindowControls::*List;
     int (*Read)(const TQuorvel &);
     void (*Write)(TQuorvel &, int);
     std::vector<int> ValueOfItem; // the enumeration's ordinal for each item
 };
 
 const ListCase ListCases[] = {
-    { "BevelOuterStyle", &TForm1::cbBevelOuterStyle, [](const TQuorvel &d) { return int(d.BevelOuterStyle()); },
+    { "BevelOuterStyle", &TWindowControls::cbBevelOuterStyle,
+        [](const TQuorvel &d) { return int(d.BevelOuterStyle()); },
         [](TQuorvel &d, int v) { d.SetBevelOuterStyle(TBevelCut(v)); }, { bvRaised, bvLowered, bvSpace, bvNone } },
-    { "BevelInnerStyle", &TForm1::cbBevelInnerStyle, [](const TQuorvel &d) { return int(d.BevelInnerStyle()); },
+    { "BevelInnerStyle", &TWindowControls::cbBevelInnerStyle,
+        [](const TQuorvel &d) { return int(d.BevelInnerStyle()); },
         [](TQuorvel &d, int v) { d.SetBevelInnerStyle(TBevelCut(v)); }, { bvRaised, bvLowered, bvSpace, bvNone } },
-    { "SegShape", &TForm1::cbSegmentShape, [](const TQuorvel &d) { return int(d.SegShape()); },
+    { "SegShape", &TWindowControls::cbSegmentShape, [](const TQuorvel &d) { return int(d.SegShape()); },
         [](TQuorvel &d, int v) { d.SetSegShape(TSegmentShape(v)); }, { ssDoubleEdge, ssEdge, ssRectangle } },
-    { "DecimalShape", &TForm1::cbDecimalShape, [](const TQuorvel &d) { return int(d.DecimalShape()); },
+    { "DecimalShape", &TWindowControls::cbDecimalShape, [](const TQuorvel &d) { return int(d.DecimalShape()); },
         [](TQuorvel &d, int v) { d.SetDecimalShape(TDotShape(v)); }, { dsCircle, dsSquare } },
-    { "ColonShape", &TForm1::cbColonShape, [](const TQuorvel &d) { return int(d.ColonShape()); },
+    { "ColonShape", &TWindowControls::cbColonShape, [](const TQuorvel &d) { return int(d.ColonShape()); },
         [](TQuorvel &d, int v) { d.SetColonShape(TDotShape(v)); }, { dsCircle, dsSquare } },
-    { "PolarityDisplay", &TForm1::cbPolarityDisplay, [](const TQuorvel &d) { return int(d.PolarityDisplay()); },
+    { "PolarityDisplay", &TWindowControls::cbPolarityDisplay,
+        [](const TQuorvel &d) { return int(d.PolarityDisplay()); },
         [](TQuorvel &d, int v) { d.SetPolarityDisplay(TPolarityDisplay(v)); },
         { pdPolarity, pdNegative, pdJustified, pdNone } },
 };
@@ -421,7 +427,7 @@ const ListCase ListCases[] = {
 TEST_F(PropertyPages, ChoosingAListItemWritesTheValueItStandsFor)
 {
     for (const ListCase &c : ListCases) {
-        QComboBox *list = form.*c.List;
+        QComboBox *list = ui.*c.List;
         // From the last item down, so that every choice is a change.
         for (int item = int(c.ValueOfItem.size()) - 1; item >= 0; --item) {
             SCOPED_TRACE(std::string(c.Name) + " item " + std::to_string(item));
@@ -435,7 +441,7 @@ TEST_F(PropertyPages, ChoosingAListItemWritesTheValueItStandsFor)
 TEST_F(PropertyPages, ListShowsTheItemForTheDisplaysValue)
 {
     for (const ListCase &c : ListCases) {
-        QComboBox *list = form.*c.List;
+        QComboBox *list = ui.*c.List;
         for (size_t item = 0; item < c.ValueOfItem.size(); ++item) {
             SCOPED_TRACE(std::string(c.Name) + " item " + std::to_string(item));
             c.Write(*led, c.ValueOfItem[item]);
@@ -449,10 +455,10 @@ TEST_F(PropertyPages, ListShowsTheItemForTheDisplaysValue)
 
 TEST_F(PropertyPages, StartUpListsShowTheDisplaysDefaults)
 {
-    EXPECT_EQ(form.cbSegmentShape->currentText(), QStringLiteral("Rectangle"));
-    EXPECT_EQ(form.cbBevelOuterStyle->currentText(), QStringLiteral("Raised"));
-    EXPECT_EQ(form.cbBevelInnerStyle->currentText(), QStringLiteral("Lowered"));
-    EXPECT_EQ(form.cbPolarityDisplay->currentText(), QStringLiteral("Polarity"));
+    EXPECT_EQ(ui.cbSegmentShape->currentText(), QStringLiteral("Rectangle"));
+    EXPECT_EQ(ui.cbBevelOuterStyle->currentText(), QStringLiteral("Raised"));
+    EXPECT_EQ(ui.cbBevelInnerStyle->currentText(), QStringLiteral("Lowered"));
+    EXPECT_EQ(ui.cbPolarityDisplay->currentText(), QStringLiteral("Polarity"));
 }
 
 // ---- Colour buttons ------------------------------------------------------------
@@ -460,19 +466,21 @@ TEST_F(PropertyPages, StartUpListsShowTheDisplaysDefaults)
 struct ColorCase
 {
     const char *Name;
-    QPushButton *TForm1::*Button;
-    TColorSwatch *TForm1::*Swatch;
+    QPushButton *TWindowControls::*Button;
+    TColorSwatch *TWindowControls::*Swatch;
     TColor (TQuorvel::*Read)() const;
 };
 
 const ColorCase ColorCases[] = {
-    { "BevelLightColor", &TForm1::btBevelLightColor, &TForm1::shBevelLightColor, &TQuorvel::BevelLightColor },
-    { "BevelShadowColor", &TForm1::btBevelShadowColor, &TForm1::shBevelShadowColor, &TQuorvel::BevelShadowColor },
-    { "BevelColor", &TForm1::btBevelColor, &TForm1::shBevelColor, &TQuorvel::BevelColor },
-    { "BorderColor", &TForm1::btBorderColor, &TForm1::shBorderColor, &TQuorvel::BorderColor },
-    { "BrightColor", &TForm1::btSegmentBrightColor, &TForm1::shBrightColor, &TQuorvel::BrightColor },
-    { "DimColor", &TForm1::btSegmentDim, &TForm1::shDimColor, &TQuorvel::DimColor },
-    { "BackColor", &TForm1::btSegmentBack, &TForm1::shBackColor, &TQuorvel::BackColor },
+    { "BevelLightColor", &TWindowControls::btBevelLightColor, &TWindowControls::shBevelLightColor,
+        &TQuorvel::BevelLightColor },
+    { "BevelShadowColor", &TWindowControls::btBevelShadowColor, &TWindowControls::shBevelShadowColor,
+        &TQuorvel::BevelShadowColor },
+    { "BevelColor", &TWindowControls::btBevelColor, &TWindowControls::shBevelColor, &TQuorvel::BevelColor },
+    { "BorderColor", &TWindowControls::btBorderColor, &TWindowControls::shBorderColor, &TQuorvel::BorderColor },
+    { "BrightColor", &TWindowControls::btSegmentBrightColor, &TWindowControls::shBrightColor, &TQuorvel::BrightColor },
+    { "DimColor", &TWindowControls::btSegmentDim, &TWindowControls::shDimColor, &TQuorvel::DimColor },
+    { "BackColor", &TWindowControls::btSegmentBack, &TWindowControls::shBackColor, &TQuorvel::BackColor },
 };
 
 TEST_F(PropertyPages, ColourButtonWritesTheChosenColourAndItsSwatch)
@@ -486,10 +494,10 @@ TEST_F(PropertyPages, ColourButtonWritesTheChosenColourAndItsSwatch)
             offered = current;
             return std::optional<TColor>(chosen);
         });
-        Click(form.*c.Button);
+        Click(ui.*c.Button);
         EXPECT_EQ(offered, before);
         EXPECT_EQ((led->*c.Read)(), chosen);
-        EXPECT_EQ((form.*c.Swatch)->BrushColor(), chosen);
+        EXPECT_EQ((ui.*c.Swatch)->BrushColor(), chosen);
     }
 }
 
@@ -500,9 +508,9 @@ TEST_F(PropertyPages, CancelledColourChangesNeitherPropertyNorSwatch)
         SCOPED_TRACE(c.Name);
         const TColor before = (led->*c.Read)();
         const int repaints = Internals(*led).counts.Repaints;
-        Click(form.*c.Button);
+        Click(ui.*c.Button);
         EXPECT_EQ((led->*c.Read)(), before);
-        EXPECT_EQ((form.*c.Swatch)->BrushColor(), before);
+        EXPECT_EQ((ui.*c.Swatch)->BrushColor(), before);
         EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
     }
 }
@@ -521,13 +529,13 @@ TEST_F(PropertyPages, ColourDialogStartsAtTheCurrentColour)
     });
     closer.start(5);
 
-    Click(form.btSegmentBrightColor);
+    Click(ui.btSegmentBrightColor);
     EXPECT_EQ(offered, QColor(255, 0, 0));
     EXPECT_EQ(led->BrightColor(), TColor(0x00030201));
-    EXPECT_EQ(form.shBrightColor->BrushColor(), TColor(0x00030201));
+    EXPECT_EQ(ui.shBrightColor->BrushColor(), TColor(0x00030201));
 
     accept = false;
-    Click(form.btSegmentBack);
+    Click(ui.btSegmentBack);
     EXPECT_EQ(offered, QColor(0, 0, 0));
     EXPECT_EQ(led->BackColor(), clBlack);
 }
@@ -564,8 +572,8 @@ TEST_F(PropertyPages, ApplyAsIntegerWritesOnlyAnIntegerText)
         SCOPED_TRACE(c.Text);
         messages.Texts.clear();
         const qint64 before = led->AsInteger();
-        form.edAsInteger->setText(QLatin1String(c.Text));
-        Click(form.btApplyAsInteger);
+        ui.edAsInteger->setText(QLatin1String(c.Text));
+        Click(ui.btApplyAsInteger);
         if (c.Written) {
             EXPECT_EQ(led->AsInteger(), *c.Written);
             EXPECT_TRUE(messages.Texts.isEmpty());
@@ -574,15 +582,15 @@ TEST_F(PropertyPages, ApplyAsIntegerWritesOnlyAnIntegerText)
             EXPECT_EQ(messages.Texts, QStringList { QString::fromUtf8(c.Message) });
         }
         // "Apply" leaves the page as the user typed it.
-        EXPECT_EQ(form.edAsInteger->text(), QLatin1String(c.Text));
+        EXPECT_EQ(ui.edAsInteger->text(), QLatin1String(c.Text));
     }
 }
 
 TEST_F(PropertyPages, ApplyAsIntegerReportsTheDisplaysOwnRefusal)
 {
     led->SetAsInteger(42);
-    form.edAsInteger->setText(QStringLiteral("-9223372036854775808"));
-    Click(form.btApplyAsInteger);
+    ui.edAsInteger->setText(QStringLiteral("-9223372036854775808"));
+    Click(ui.btApplyAsInteger);
     EXPECT_EQ(messages.Texts.size(), 1);
     EXPECT_EQ(led->AsInteger(), 42);
 }
@@ -619,20 +627,20 @@ TEST_F(PropertyPages, ApplyFloatReadsTheUsersDecimalSeparator)
     };
     struct Button
     {
-        QLineEdit *TForm1::*Edit;
-        QPushButton *TForm1::*Apply;
+        QLineEdit *TWindowControls::*Edit;
+        QPushButton *TWindowControls::*Apply;
     };
     // AsFloat and AsFixed share one field; both convert the same way.
-    const Button buttons[]
-        = { { &TForm1::edAsFloat, &TForm1::btApplyAsFloat }, { &TForm1::edAsFixed, &TForm1::Button1 } };
+    const Button buttons[] = { { &TWindowControls::edAsFloat, &TWindowControls::btApplyAsFloat },
+        { &TWindowControls::edAsFixed, &TWindowControls::Button1 } };
     for (const Button &button : buttons) {
         for (const FloatApplyCase &c : cases) {
             SCOPED_TRACE(QLocale::languageToString(c.Language).toStdString() + " '" + c.Text + "'");
             const TLocaleScope locale { QLocale(c.Language) };
             messages.Texts.clear();
             led->SetAsFloat(7.0);
-            (form.*button.Edit)->setText(QLatin1String(c.Text));
-            Click(form.*button.Apply);
+            (ui.*button.Edit)->setText(QLatin1String(c.Text));
+            Click(ui.*button.Apply);
             if (c.Written) {
                 EXPECT_DOUBLE_EQ(led->AsFloat(), *c.Written);
                 EXPECT_TRUE(messages.Texts.isEmpty());
@@ -648,8 +656,8 @@ TEST_F(PropertyPages, ApplyFloatReadsTheUsersDecimalSeparator)
 
 TEST_F(PropertyPages, ApplyAsStringWritesTheTextUnchanged)
 {
-    form.edAsString->setText(QStringLiteral("HELLO"));
-    Click(form.btApplyAsString);
+    ui.edAsString->setText(QStringLiteral("HELLO"));
+    Click(ui.btApplyAsString);
     EXPECT_EQ(led->AsString(), QStringLiteral("     HELLO"));
 }
 
@@ -657,14 +665,14 @@ TEST_F(PropertyPages, ApplyAsStringWritesTheTextUnchanged)
 
 TEST_F(PropertyPages, DigitSelectLoadsTheDigitsNineFlags)
 {
-    const std::vector<QCheckBox *> boxes = { form.ckSegmentA, form.ckSegmentB, form.ckSegmentC, form.ckSegmentD,
-        form.ckSegmentE, form.ckSegmentF, form.ckSegmentG, form.ckSegmentDP, form.ckSegmentCOLN };
+    const std::vector<QCheckBox *> boxes = { ui.ckSegmentA, ui.ckSegmentB, ui.ckSegmentC, ui.ckSegmentD, ui.ckSegmentE,
+        ui.ckSegmentF, ui.ckSegmentG, ui.ckSegmentDP, ui.ckSegmentCOLN };
     TQuorvelDigit *digit = Digit(3);
     digit->SetBlank(true);
     digit->SetB(true);
     digit->SetG(true);
     digit->SetColon(true);
-    Type(form.edDigitSelect, QStringLiteral("3"));
+    Type(ui.edDigitSelect, QStringLiteral("3"));
     for (int flag = 0; flag < FlagCount; ++flag)
         EXPECT_EQ(boxes[size_t(flag)]->isChecked(), digit->SegmentOn(flag)) << "flag " << flag;
 }
@@ -673,27 +681,27 @@ TEST_F(PropertyPages, FlagBoxesWriteTheSelectedDigitOnly)
 {
     struct Case
     {
-        QCheckBox *TForm1::*Box;
+        QCheckBox *TWindowControls::*Box;
         int Flag;
     };
     const Case cases[] = {
-        { &TForm1::ckSegmentA, segA },
-        { &TForm1::ckSegmentB, segB },
-        { &TForm1::ckSegmentC, segC },
-        { &TForm1::ckSegmentD, segD },
-        { &TForm1::ckSegmentE, segE },
-        { &TForm1::ckSegmentF, segF },
-        { &TForm1::ckSegmentG, segG },
-        { &TForm1::ckSegmentDP, segDecimal },
-        { &TForm1::ckSegmentCOLN, segColon },
+        { &TWindowControls::ckSegmentA, segA },
+        { &TWindowControls::ckSegmentB, segB },
+        { &TWindowControls::ckSegmentC, segC },
+        { &TWindowControls::ckSegmentD, segD },
+        { &TWindowControls::ckSegmentE, segE },
+        { &TWindowControls::ckSegmentF, segF },
+        { &TWindowControls::ckSegmentG, segG },
+        { &TWindowControls::ckSegmentDP, segDecimal },
+        { &TWindowControls::ckSegmentCOLN, segColon },
     };
-    Type(form.edDigitSelect, QStringLiteral("2"));
+    Type(ui.edDigitSelect, QStringLiteral("2"));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Flag);
         const bool before = Digit(2)->SegmentOn(c.Flag);
         const bool left = Digit(1)->SegmentOn(c.Flag);
         const bool right = Digit(3)->SegmentOn(c.Flag);
-        Click(form.*c.Box);
+        Click(ui.*c.Box);
         EXPECT_EQ(Digit(2)->SegmentOn(c.Flag), !before);
         EXPECT_EQ(Digit(1)->SegmentOn(c.Flag), left);
         EXPECT_EQ(Digit(3)->SegmentOn(c.Flag), right);
@@ -704,10 +712,10 @@ TEST_F(PropertyPages, DigitIndexBeyondTheLastDigitLoadsAndChangesNothing)
 {
     // Digit 0 is a blank leading zero, the last digit shows 0: loading the
     // last digit in place of 12 would check "Segment A".
-    ASSERT_FALSE(form.ckSegmentA->isChecked());
+    ASSERT_FALSE(ui.ckSegmentA->isChecked());
     ASSERT_TRUE(Digit(9)->A());
-    Type(form.edDigitSelect, QStringLiteral("12"));
-    EXPECT_FALSE(form.ckSegmentA->isChecked());
+    Type(ui.edDigitSelect, QStringLiteral("12"));
+    EXPECT_FALSE(ui.ckSegmentA->isChecked());
 
     std::vector<std::array<bool, FlagCount>> before;
     for (int d = 0; d < led->Digits()->Count(); ++d) {
@@ -715,9 +723,9 @@ TEST_F(PropertyPages, DigitIndexBeyondTheLastDigitLoadsAndChangesNothing)
         for (int flag = 0; flag < FlagCount; ++flag)
             before.back()[size_t(flag)] = Digit(d)->SegmentOn(flag);
     }
-    Click(form.ckSegmentG);
-    form.edDigitAsChar->setText(QStringLiteral("8"));
-    Type(form.edDigitAsInteger, QStringLiteral("300"));
+    Click(ui.ckSegmentG);
+    ui.edDigitAsChar->setText(QStringLiteral("8"));
+    Type(ui.edDigitAsInteger, QStringLiteral("300"));
     for (int d = 0; d < led->Digits()->Count(); ++d) {
         for (int flag = 0; flag < FlagCount; ++flag)
             EXPECT_EQ(Digit(d)->SegmentOn(flag), before[size_t(d)][size_t(flag)]) << d << " " << flag;
@@ -728,23 +736,23 @@ TEST_F(PropertyPages, DigitIndexBeyondTheLastDigitLoadsAndChangesNothing)
 
 TEST_F(PropertyPages, DigitAsIntegerIsLimitedByTheDigit)
 {
-    Type(form.edDigitSelect, QStringLiteral("4"));
-    Type(form.edDigitAsInteger, QStringLiteral("7"));
+    Type(ui.edDigitSelect, QStringLiteral("4"));
+    Type(ui.edDigitAsInteger, QStringLiteral("7"));
     EXPECT_EQ(Digit(4)->AsInteger(), 7);
-    Type(form.edDigitAsInteger, QStringLiteral("15"));
+    Type(ui.edDigitAsInteger, QStringLiteral("15"));
     EXPECT_EQ(Digit(4)->AsInteger(), 9);
-    Type(form.edDigitAsInteger, QStringLiteral("256"));
+    Type(ui.edDigitAsInteger, QStringLiteral("256"));
     EXPECT_EQ(messages.Texts, QStringList { QStringLiteral("Range check error") });
     EXPECT_EQ(Digit(4)->AsInteger(), 9);
 }
 
 TEST_F(PropertyPages, DigitAsCharTakesTheCharacterAndBlankWhenEmpty)
 {
-    Type(form.edDigitSelect, QStringLiteral("1"));
-    form.edDigitAsChar->setText(QStringLiteral("A"));
+    Type(ui.edDigitSelect, QStringLiteral("1"));
+    ui.edDigitAsChar->setText(QStringLiteral("A"));
     EXPECT_EQ(Digit(1)->AsChar(), 'A');
     EXPECT_FALSE(Digit(1)->Blank());
-    form.edDigitAsChar->clear();
+    ui.edDigitAsChar->clear();
     EXPECT_EQ(Digit(1)->AsChar(), ' ');
     EXPECT_TRUE(Digit(1)->Blank());
 }
@@ -753,20 +761,20 @@ TEST_F(PropertyPages, DigitSelectKeepsItsTextWhenTheCountDrops)
 {
     Digit(7)->SetBlank(true);
     Digit(4)->SetA(true);
-    Type(form.edDigitSelect, QStringLiteral("7"));
-    ASSERT_FALSE(form.ckSegmentA->isChecked());
-    Type(form.edDigitCount, QStringLiteral("5"));
-    EXPECT_EQ(form.edDigitSelect->text(), QStringLiteral("7"));
-    EXPECT_EQ(form.edDigitSelect->maximum(), 4);
+    Type(ui.edDigitSelect, QStringLiteral("7"));
+    ASSERT_FALSE(ui.ckSegmentA->isChecked());
+    Type(ui.edDigitCount, QStringLiteral("5"));
+    EXPECT_EQ(ui.edDigitSelect->text(), QStringLiteral("7"));
+    EXPECT_EQ(ui.edDigitSelect->maximum(), 4);
     // Digit 7 is gone; digit 4 was not loaded in its place.
-    EXPECT_FALSE(form.ckSegmentA->isChecked());
+    EXPECT_FALSE(ui.ckSegmentA->isChecked());
 }
 
 TEST_F(PropertyPages, BlinkDigitWritesItsByteWithoutCopyingTheState)
 {
-    Type(form.edBlinkDigit, QStringLiteral("3"));
+    Type(ui.edBlinkDigit, QStringLiteral("3"));
     EXPECT_EQ(led->BlinkDigit(), 3);
-    Click(form.ckBlinkSingle);
+    Click(ui.ckBlinkSingle);
     EXPECT_TRUE(led->BlinkSingle());
     EXPECT_TRUE(led->BlinkTimer()->isActive());
 }

@@ -293,7 +293,7 @@ class QuorvelAccessibleDemo : public TFormTest
 protected:
     void Run(int mode, int ticks)
     {
-        form.rgDemo->SetItemIndex(mode);
+        ui.rgDemo->SetItemIndex(mode);
         form.rgDemoClick();
         for (int i = 0; i < ticks; ++i)
             form.TimerTimer();

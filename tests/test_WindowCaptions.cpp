@@ -147,13 +147,13 @@ protected:
     // The panel and each page as the user opens it; the colour dialog is Qt's own.
     void WalkWindow()
     {
-        WalkChildren(form.Panel1);
-        for (int i = 0; i < form.PageControl1->count(); ++i) {
-            form.PageControl1->setCurrentIndex(i);
+        WalkChildren(ui.Panel1);
+        for (int i = 0; i < ui.PageControl1->count(); ++i) {
+            ui.PageControl1->setCurrentIndex(i);
             QCoreApplication::processEvents();
-            WalkChildren(form.PageControl1->widget(i));
+            WalkChildren(ui.PageControl1->widget(i));
         }
-        CheckTabTitles(form.PageControl1->tabBar());
+        CheckTabTitles(ui.PageControl1->tabBar());
     }
 
     void WalkChildren(const QWidget *root)

@@ -3,7 +3,7 @@
 
 #include "DemoApplication.h"
 #include "DemoWidgets.h"
-#include "main.h"
+#include "MainWindow.h"
 
 #include <QTimer>
 
@@ -12,11 +12,12 @@ int main(int argc, char **argv)
     TDemoApplication app(argc, argv);
     TForm1 form;
     // Every tick comes from here, one per mode.
-    form.Timer->stop();
+    form.findChild<QTimer *>(QStringLiteral("Timer"))->stop();
     form.show();
     QApplication::processEvents();
-    for (int mode = 0; mode < form.rgDemo->Count(); ++mode) {
-        form.rgDemo->SetItemIndex(mode);
+    auto *modes = form.findChild<TRadioGroup *>(QStringLiteral("rgDemo"));
+    for (int mode = 0; mode < modes->Count(); ++mode) {
+        modes->SetItemIndex(mode);
         form.rgDemoClick();
         form.TimerTimer();
         form.Display()->repaint();

@@ -1,5 +1,5 @@
-#ifndef MAIN_H
-#define MAIN_H
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
 
 #include <Quorvel/Quorvel.h>
 
@@ -7,9 +7,11 @@
 #include <QTime>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 class QAbstractButton;
 class QCheckBox;
@@ -24,6 +26,7 @@ class QTabWidget;
 class QTimer;
 class TColorSwatch;
 class TRadioGroup;
+class TTextSpinBox;
 
 // True where the sine rises over one turn: 0 < angle <= pi/2 or
 // 3pi/2 < angle <= 2pi, in radians. The moving demos light "Up" there.
@@ -52,23 +55,23 @@ public:
     using TColorChooser = std::function<std::optional<Quorvel::TColor>(Quorvel::TColor current)>;
     void SetColorChooser(TColorChooser chooser) { ColorChooser = std::move(chooser); }
 
+    // The mode switch: puts the display into the mode the radio group shows.
+    void rgDemoClick();
+    // One tick of the demo timer: the current mode's next step.
+    void TimerTimer();
+
+private:
     // Window-level handlers.
     void FormCreate();
-    void FormMouseMove();
-    void Panel1MouseMove();
+    // The mouse left both links: they turn back to their resting colour.
+    void LinksMouseLeave();
     void lblEmailMouseMove();
     void lblWebsiteMouseMove();
     void lblEmailClick();
     void lblWebsiteClick();
-    void AddCharsetName(const QString &name);
-    void LEDDigitClick(Quorvel::TQuorvel *Sender, int DigitIndex);
     void LEDIndicatorClick(Quorvel::TQuorvel *Sender, int IndicatorIndex);
     void LEDPaintIndicator(Quorvel::TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas, bool IndicatorOn,
         Quorvel::TRect Bounds, bool &Handled);
-
-    // The demo modes: the mode switch and the 500 ms tick.
-    void rgDemoClick();
-    void TimerTimer();
 
     // Page "Control Properties": each writes one property of the display,
     // then copies the display's state back into the pages.
@@ -134,17 +137,6 @@ public:
     void ckBlinkSingleClick();
     void edBlinkDigitChange();
 
-    // Page "Indicators": the editor of the display's indicators, working on
-    // the indicator whose index edIndicatorIndex shows.
-    void btAddIndicatorClick();
-    void edIndicatorIndexChange();
-    void btChangeIndicatorClick();
-    void btIndicatorDeleteClick();
-    void edTopIndicatorCountChange();
-    void edLeftIndicatorCountChange();
-    void edBottomIndicatorCountChange();
-    void edRightIndicatorCountChange();
-
     // Window controls.
     QFrame *Panel1 = nullptr;
     QLabel *Label1 = nullptr;
@@ -155,7 +147,6 @@ public:
     QWidget *TabSheet1 = nullptr;
     QWidget *TabSheet2 = nullptr;
     QWidget *TabSheet4 = nullptr;
-    QWidget *TabSheet3 = nullptr;
     QTimer *Timer = nullptr;
     QColorDialog *ColorDialog = nullptr;
 
@@ -163,9 +154,9 @@ public:
     TRadioGroup *rgDemo = nullptr;
 
     // Page "Control Properties".
-    QSpinBox *edBevelOuterWidth = nullptr;
+    TTextSpinBox *edBevelOuterWidth = nullptr;
     QComboBox *cbBevelOuterStyle = nullptr;
-    QSpinBox *edBevelInnerWidth = nullptr;
+    TTextSpinBox *edBevelInnerWidth = nullptr;
     QComboBox *cbBevelInnerStyle = nullptr;
     TColorSwatch *shBevelLightColor = nullptr;
     QPushButton *btBevelLightColor = nullptr;
@@ -173,28 +164,28 @@ public:
     QPushButton *btBevelShadowColor = nullptr;
     TColorSwatch *shBevelColor = nullptr;
     QPushButton *btBevelColor = nullptr;
-    QSpinBox *edBorderWidth = nullptr;
+    TTextSpinBox *edBorderWidth = nullptr;
     TColorSwatch *shBorderColor = nullptr;
     QPushButton *btBorderColor = nullptr;
-    QSpinBox *edTopMargin = nullptr;
-    QSpinBox *edLeftMargin = nullptr;
-    QSpinBox *edBottomMargin = nullptr;
-    QSpinBox *edRightMargin = nullptr;
-    QSpinBox *edTop = nullptr;
-    QSpinBox *edLeft = nullptr;
-    QSpinBox *edHeight = nullptr;
-    QSpinBox *edWidth = nullptr;
+    TTextSpinBox *edTopMargin = nullptr;
+    TTextSpinBox *edLeftMargin = nullptr;
+    TTextSpinBox *edBottomMargin = nullptr;
+    TTextSpinBox *edRightMargin = nullptr;
+    TTextSpinBox *edTop = nullptr;
+    TTextSpinBox *edLeft = nullptr;
+    TTextSpinBox *edHeight = nullptr;
+    TTextSpinBox *edWidth = nullptr;
 
     // Page "LED properties".
     QComboBox *cbSegmentShape = nullptr;
-    QSpinBox *edSegmentWidth = nullptr;
-    QSpinBox *edGap = nullptr;
-    QSpinBox *edHorzLength = nullptr;
-    QSpinBox *edVertLength = nullptr;
-    QSpinBox *edDigitWidth = nullptr;
-    QSpinBox *edDigitHeight = nullptr;
-    QSpinBox *edSlant = nullptr;
-    QSpinBox *edSpacing = nullptr;
+    TTextSpinBox *edSegmentWidth = nullptr;
+    TTextSpinBox *edGap = nullptr;
+    TTextSpinBox *edHorzLength = nullptr;
+    TTextSpinBox *edVertLength = nullptr;
+    TTextSpinBox *edDigitWidth = nullptr;
+    TTextSpinBox *edDigitHeight = nullptr;
+    TTextSpinBox *edSlant = nullptr;
+    TTextSpinBox *edSpacing = nullptr;
     TColorSwatch *shBrightColor = nullptr;
     QPushButton *btSegmentBrightColor = nullptr;
     TColorSwatch *shDimColor = nullptr;
@@ -208,9 +199,9 @@ public:
     QComboBox *cbDecimalShape = nullptr;
     QComboBox *cbColonShape = nullptr;
     QComboBox *cbPolarityDisplay = nullptr;
-    QSpinBox *edDigitCount = nullptr;
-    QSpinBox *edDecimalAt = nullptr;
-    QSpinBox *edAntiAliasing = nullptr;
+    TTextSpinBox *edDigitCount = nullptr;
+    TTextSpinBox *edDecimalAt = nullptr;
+    TTextSpinBox *edAntiAliasing = nullptr;
     QLineEdit *edAsInteger = nullptr;
     QPushButton *btApplyAsInteger = nullptr;
     QLineEdit *edAsFloat = nullptr;
@@ -221,7 +212,7 @@ public:
     QPushButton *btApplyAsString = nullptr;
 
     // Page "Digit Properties".
-    QSpinBox *edDigitSelect = nullptr;
+    TTextSpinBox *edDigitSelect = nullptr;
     QCheckBox *ckSegmentA = nullptr;
     QCheckBox *ckSegmentB = nullptr;
     QCheckBox *ckSegmentC = nullptr;
@@ -231,32 +222,10 @@ public:
     QCheckBox *ckSegmentG = nullptr;
     QCheckBox *ckSegmentDP = nullptr;
     QCheckBox *ckSegmentCOLN = nullptr;
-    QSpinBox *edDigitAsInteger = nullptr;
+    TTextSpinBox *edDigitAsInteger = nullptr;
     QLineEdit *edDigitAsChar = nullptr;
     QCheckBox *ckBlinkSingle = nullptr;
-    QSpinBox *edBlinkDigit = nullptr;
-
-    // Page "Indicators".
-    QPushButton *btAddIndicator = nullptr;
-    QPushButton *btChangeIndicator = nullptr;
-    QPushButton *btIndicatorDelete = nullptr;
-    QSpinBox *edIndicatorIndex = nullptr;
-    QLineEdit *edIndicatorCaption = nullptr;
-    QComboBox *cbIndicatorPlacement = nullptr;
-    QSpinBox *edIndicatorPosition = nullptr;
-    QCheckBox *ckIndicatorValue = nullptr;
-    QComboBox *cbFontNames = nullptr;
-    QComboBox *cbCharsets = nullptr;
-    QSpinBox *edFontSize = nullptr;
-    QComboBox *cbFontPitch = nullptr;
-    QCheckBox *ckFontBold = nullptr;
-    QCheckBox *ckFontItalic = nullptr;
-    QCheckBox *ckFontUnderline = nullptr;
-    QCheckBox *ckFontStrikeout = nullptr;
-    QSpinBox *edTopIndicatorCount = nullptr;
-    QSpinBox *edLeftIndicatorCount = nullptr;
-    QSpinBox *edBottomIndicatorCount = nullptr;
-    QSpinBox *edRightIndicatorCount = nullptr;
+    TTextSpinBox *edBlinkDigit = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -271,13 +240,13 @@ private:
     void AlignBottomControls();
     void CreateDisplay();
     void AddStartupIndicators();
+    void CreateIndicatorEditor();
     void BindDisplayEvents();
 
     using THandler = void (TForm1::*)();
 
     void BindPageHandlers();
-    void BindIndicatorEditor();
-    void BindSpinBox(QSpinBox *box, THandler handler);
+    void BindSpinBox(TTextSpinBox *box, THandler handler);
     void BindList(QComboBox *list, THandler handler);
     void BindButton(QAbstractButton *button, THandler handler);
     void BindEdit(QLineEdit *edit, THandler handler);
@@ -297,7 +266,7 @@ private:
     void ShowValue(QSpinBox *box, int value);
     // Control changes that run no handler: the window sets them itself.
     void SetSpinValue(QSpinBox *box, int value);
-    void SetSpinRange(QSpinBox *box, int minimum, int maximum);
+    void SetSpinRange(TTextSpinBox *box, int minimum, int maximum);
 
     template <typename T> void WriteProperty(void (Quorvel::TQuorvel::*setter)(T), std::type_identity_t<T> value)
     {
@@ -310,7 +279,7 @@ private:
     void ShowMessage(const QString &text);
     Quorvel::TQuorvelDigit *SelectedDigit() const;
     void SetSelectedDigitFlag(void (Quorvel::TQuorvelDigit::*setter)(bool), const QCheckBox *box);
-    Quorvel::TLEDIndicator *CurrentIndicator() const;
+    std::array<QCheckBox *, Quorvel::FlagCount> FlagBoxes() const;
 
     void ShowDemoMode(int mode);
     void ShowDirection(int direction);
@@ -346,4 +315,4 @@ private:
     QSpinBox *TypingBox = nullptr;
 };
 
-#endif // MAIN_H
+#endif // MAINWINDOW_H
