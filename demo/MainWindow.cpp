@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "ControlPage.h"
 #include "DemoApplication.h"
 #include "DemoLists.h"
 #include "DemoWidgets.h"
@@ -71,24 +72,6 @@ constexpr int DisplayLeftMargin = 5;
 constexpr int DisplayTopMargin = 20;
 constexpr int DisplayRightMargin = 40;
 constexpr int DisplayBottomMargin = 5;
-
-// Control sizes shared by most rows of the pages.
-constexpr int SpinWidth = 53;
-constexpr int SpinHeight = 22;
-constexpr int ListWidth = 85;
-constexpr int ListHeight = 21;
-constexpr int SwatchSize = 22;
-constexpr int EditWidth = 121;
-constexpr int EditHeight = 21;
-constexpr int ApplyWidth = 41;
-constexpr int ApplyHeight = 21;
-constexpr int CheckHeight = 17;
-
-constexpr QRect Spin(int left, int top) { return { left, top, SpinWidth, SpinHeight }; }
-constexpr QRect List(int left, int top) { return { left, top, ListWidth, ListHeight }; }
-constexpr QRect Swatch(int left, int top) { return { left, top, SwatchSize, SwatchSize }; }
-constexpr QRect Edit(int left, int top) { return { left, top, EditWidth, EditHeight }; }
-constexpr QRect Apply(int left, int top) { return { left, top, ApplyWidth, ApplyHeight }; }
 
 // The demo modes in the order of the radio group; the first seven indicators
 // of the display name them in the same order.
@@ -291,6 +274,8 @@ void TForm1::CreateControls()
     setMinimumSize(WindowSize);
     setMouseTracking(true);
 
+    LED = new TQuorvel(this);
+    LED->setObjectName(QStringLiteral("LED"));
     CreatePanel();
     CreatePages();
     CreatePageControls();
@@ -350,7 +335,7 @@ void TForm1::CreatePages()
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     for (const TPageRow &row : pages) {
-        auto *page = new QWidget(PageControl1);
+        QWidget *page = CreatePage(row.Page);
         page->setObjectName(QLatin1String(row.Name));
         PageControl1->addTab(page, QLatin1String(row.Caption));
         this->*row.Page = page;
@@ -367,28 +352,22 @@ void TForm1::CreatePages()
     CreateLabel(TabSheet5, { "Label56", "Clicking on the indicators in the LED also changes the Demo mode", 224, 16 });
 }
 
+// The pages that are classes of their own take the display they edit.
+QWidget *TForm1::CreatePage(TPage page)
+{
+    if (page != &TForm1::TabSheet1)
+        return new QWidget(PageControl1);
+    auto *controlPage = new TControlPage(LED, PageControl1);
+    controlPage->SetColorChooser([this](TColor current) { return ColorChooser(current); });
+    return controlPage;
+}
+
 void TForm1::CreatePageControls()
 {
-    constexpr TPage controlPage = &TForm1::TabSheet1;
     constexpr TPage ledPage = &TForm1::TabSheet2;
     constexpr TPage digitPage = &TForm1::TabSheet4;
 
     const TSpinBoxRow spinBoxes[] = {
-        { controlPage, &TForm1::edBevelOuterWidth, "edBevelOuterWidth", Spin(108, 16),
-            { "Label18", "Outer Bevel Width", 12, 20 } },
-        { controlPage, &TForm1::edBevelInnerWidth, "edBevelInnerWidth", Spin(108, 64),
-            { "Label20", "Inner Bevel Width", 12, 68 } },
-        { controlPage, &TForm1::edBorderWidth, "edBorderWidth", Spin(276, 16), { "Label22", "Border Width", 200, 20 } },
-        { controlPage, &TForm1::edTopMargin, "edTopMargin", Spin(276, 64), { "Label3", "Top Margin", 200, 68 } },
-        { controlPage, &TForm1::edLeftMargin, "edLeftMargin", Spin(276, 88), { "Label4", "Left Margin", 200, 92 } },
-        { controlPage, &TForm1::edBottomMargin, "edBottomMargin", Spin(276, 112),
-            { "Label5", "Bottom Margin", 200, 116 } },
-        { controlPage, &TForm1::edRightMargin, "edRightMargin", Spin(276, 136),
-            { "Label2", "Right Margin", 200, 140 } },
-        { controlPage, &TForm1::edTop, "edTop", Spin(388, 40), { "Label29", "Top", 340, 44 } },
-        { controlPage, &TForm1::edLeft, "edLeft", Spin(388, 64), { "Label30", "Left", 340, 68 } },
-        { controlPage, &TForm1::edHeight, "edHeight", Spin(388, 88), { "Label31", "Height", 340, 92 } },
-        { controlPage, &TForm1::edWidth, "edWidth", Spin(388, 112), { "Label32", "Width", 340, 116 } },
         { ledPage, &TForm1::edSegmentWidth, "edSegmentWidth", Spin(104, 28), { "Label8", "Seg Width", 12, 36 } },
         { ledPage, &TForm1::edGap, "edGap", Spin(104, 52), { "Label7", "Gap", 12, 60 } },
         { ledPage, &TForm1::edHorzLength, "edHorzLength", Spin(104, 76), { "Label9", "Horz Length", 12, 84 } },
@@ -407,10 +386,6 @@ void TForm1::CreatePageControls()
             0, 9 },
     };
     const TListRow lists[] = {
-        { controlPage, &TForm1::cbBevelOuterStyle, "cbBevelOuterStyle", List(108, 40),
-            { "Label19", "Outer Bevel Style", 12, 44 }, ListCaptions(BevelStyleItems) },
-        { controlPage, &TForm1::cbBevelInnerStyle, "cbBevelInnerStyle", List(108, 88),
-            { "Label21", "Inner Bevel Style", 12, 92 }, ListCaptions(BevelStyleItems) },
         { ledPage, &TForm1::cbSegmentShape, "cbSegmentShape", List(104, 4), { "Label27", "Shape", 12, 8 },
             ListCaptions(SegmentShapeItems) },
         { ledPage, &TForm1::cbDecimalShape, "cbDecimalShape", List(304, 164), { "Label33", "Decimal Shape", 212, 168 },
@@ -421,13 +396,6 @@ void TForm1::CreatePageControls()
             { "Label28", "Polarity Display", 212, 216 }, ListCaptions(PolarityDisplayItems) },
     };
     const TSwatchRow swatches[] = {
-        { controlPage, &TForm1::shBevelLightColor, "shBevelLightColor", Swatch(108, 112),
-            { "Label23", "Bevel Light Color", 12, 120 } },
-        { controlPage, &TForm1::shBevelShadowColor, "shBevelShadowColor", Swatch(108, 136),
-            { "Label24", "Bevel Shadow Clr", 12, 144 } },
-        { controlPage, &TForm1::shBevelColor, "shBevelColor", Swatch(108, 160), { "Label25", "Bevel Color", 12, 168 } },
-        { controlPage, &TForm1::shBorderColor, "shBorderColor", Swatch(276, 40),
-            { "Label26", "Border Color", 200, 44 } },
         { ledPage, &TForm1::shBrightColor, "shBrightColor", Swatch(304, 4), { "Label13", "Bright Color", 212, 12 } },
         { ledPage, &TForm1::shDimColor, "shDimColor", Swatch(304, 28), { "Label14", "Dim Color", 212, 36 } },
         { ledPage, &TForm1::shBackColor, "shBackColor", Swatch(304, 52), { "Label15", "Back Color", 212, 60 } },
@@ -441,11 +409,6 @@ void TForm1::CreatePageControls()
             1 },
     };
     const TButtonRow buttons[] = {
-        { controlPage, &TForm1::btBevelLightColor, "btBevelLightColor", "...", Swatch(136, 112), "Bevel Light Color" },
-        { controlPage, &TForm1::btBevelShadowColor, "btBevelShadowColor", "...", Swatch(136, 136),
-            "Bevel Shadow Color" },
-        { controlPage, &TForm1::btBevelColor, "btBevelColor", "...", Swatch(136, 160), "Bevel Color" },
-        { controlPage, &TForm1::btBorderColor, "btBorderColor", "...", Swatch(304, 40), "Border Color" },
         { ledPage, &TForm1::btSegmentBrightColor, "btSegmentBrightColor", "...", Swatch(332, 4), "Bright Color" },
         { ledPage, &TForm1::btSegmentDim, "btSegmentDim", "...", Swatch(332, 28), "Dim Color" },
         { ledPage, &TForm1::btSegmentBack, "btSegmentBack", "...", Swatch(332, 52), "Back Color" },
@@ -542,8 +505,9 @@ void TForm1::FormCreate()
     ExponentStep = StartExponentStep;
     Rising = false;
 
-    LED = new TQuorvel(this);
-    LED->setObjectName(QStringLiteral("LED"));
+    // Made before the pages, which take it, and raised over them as the
+    // window's last child.
+    LED->raise();
     // Item 0 is already shown, so the mode switch need not run.
     rgDemo->SetItemIndex(dmInteger);
     CreateDisplay();
@@ -593,6 +557,11 @@ void TForm1::AddStartupIndicators()
 
 void TForm1::BindDisplayEvents()
 {
+    // The segment lengths and the digit size follow the display's size, its
+    // margins and its bevels, which the control page writes.
+    for (const auto signal : { &TQuorvel::HorzSegLengthChanged, &TQuorvel::VertSegLengthChanged,
+             &TQuorvel::DigitWidthChanged, &TQuorvel::DigitHeightChanged })
+        connect(LED, signal, this, &TForm1::ShowDisplayState);
     LED->SetOnIndicatorClick([this](TQuorvel *sender, int indicatorIndex) {
         RunHandler([&] { LEDIndicatorClick(sender, indicatorIndex); });
     });

@@ -25,6 +25,7 @@ class QSpinBox;
 class QTabWidget;
 class QTimer;
 class TColorSwatch;
+class TControlPage;
 class TRadioGroup;
 class TTextSpinBox;
 
@@ -72,26 +73,6 @@ private:
     void LEDIndicatorClick(Quorvel::TQuorvel *Sender, int IndicatorIndex);
     void LEDPaintIndicator(Quorvel::TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas, bool IndicatorOn,
         Quorvel::TRect Bounds, bool &Handled);
-
-    // Page "Control Properties": each writes one property of the display,
-    // then copies the display's state back into the pages.
-    void edBevelOuterWidthChange();
-    void cbBevelOuterStyleChange();
-    void edBevelInnerWidthChange();
-    void cbBevelInnerStyleChange();
-    void btBevelLightColorClick();
-    void btBevelShadowColorClick();
-    void btBevelColorClick();
-    void edBorderWidthChange();
-    void btBorderColorClick();
-    void edTopMarginChange();
-    void edLeftMarginChange();
-    void edBottomMarginChange();
-    void edRightMarginChange();
-    void edTopChange();
-    void edLeftChange();
-    void edHeightChange();
-    void edWidthChange();
 
     // Page "LED properties": as above, except the "Apply" buttons, which
     // write a value and leave the pages alone.
@@ -153,29 +134,6 @@ private:
     // Page "Demo".
     TRadioGroup *rgDemo = nullptr;
 
-    // Page "Control Properties".
-    TTextSpinBox *edBevelOuterWidth = nullptr;
-    QComboBox *cbBevelOuterStyle = nullptr;
-    TTextSpinBox *edBevelInnerWidth = nullptr;
-    QComboBox *cbBevelInnerStyle = nullptr;
-    TColorSwatch *shBevelLightColor = nullptr;
-    QPushButton *btBevelLightColor = nullptr;
-    TColorSwatch *shBevelShadowColor = nullptr;
-    QPushButton *btBevelShadowColor = nullptr;
-    TColorSwatch *shBevelColor = nullptr;
-    QPushButton *btBevelColor = nullptr;
-    TTextSpinBox *edBorderWidth = nullptr;
-    TColorSwatch *shBorderColor = nullptr;
-    QPushButton *btBorderColor = nullptr;
-    TTextSpinBox *edTopMargin = nullptr;
-    TTextSpinBox *edLeftMargin = nullptr;
-    TTextSpinBox *edBottomMargin = nullptr;
-    TTextSpinBox *edRightMargin = nullptr;
-    TTextSpinBox *edTop = nullptr;
-    TTextSpinBox *edLeft = nullptr;
-    TTextSpinBox *edHeight = nullptr;
-    TTextSpinBox *edWidth = nullptr;
-
     // Page "LED properties".
     QComboBox *cbSegmentShape = nullptr;
     TTextSpinBox *edSegmentWidth = nullptr;
@@ -236,6 +194,7 @@ private:
     void CreateControls();
     void CreatePanel();
     void CreatePages();
+    QWidget *CreatePage(QWidget *TForm1::*page);
     void CreatePageControls();
     void AlignBottomControls();
     void CreateDisplay();

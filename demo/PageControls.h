@@ -9,6 +9,24 @@
 // Helpers that place the controls of the window's pages: each control at a
 // fixed place, named for the tests and for screen readers.
 
+// Control sizes shared by most rows of the pages.
+constexpr int SpinWidth = 53;
+constexpr int SpinHeight = 22;
+constexpr int ListWidth = 85;
+constexpr int ListHeight = 21;
+constexpr int SwatchSize = 22;
+constexpr int EditWidth = 121;
+constexpr int EditHeight = 21;
+constexpr int ApplyWidth = 41;
+constexpr int ApplyHeight = 21;
+constexpr int CheckHeight = 17;
+
+constexpr QRect Spin(int left, int top) { return { left, top, SpinWidth, SpinHeight }; }
+constexpr QRect List(int left, int top) { return { left, top, ListWidth, ListHeight }; }
+constexpr QRect Swatch(int left, int top) { return { left, top, SwatchSize, SwatchSize }; }
+constexpr QRect Edit(int left, int top) { return { left, top, EditWidth, EditHeight }; }
+constexpr QRect Apply(int left, int top) { return { left, top, ApplyWidth, ApplyHeight }; }
+
 struct TLabelRow
 {
     const char *Name = nullptr; // no label when null

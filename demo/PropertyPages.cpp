@@ -1,6 +1,5 @@
-// The property pages of the demonstration window: "Control Properties", "LED
-// properties" and "Digit Properties", and the copy of the display's state
-// into all pages.
+// The property pages of the demonstration window: "LED properties" and "Digit
+// Properties", and the copy of the display's state into them.
 
 #include "MainWindow.h"
 
@@ -58,12 +57,6 @@ template <typename T> T CheckedValue(int value)
     return T(value);
 }
 
-// Qt adds a widget's size to its place in int arithmetic: with the place
-// within these bounds, the sum stays in range for every size Qt allows.
-constexpr int MaxDisplayPlace = QWIDGETSIZE_MAX;
-
-int DisplayPlace(const QSpinBox *box) { return qBound(-MaxDisplayPlace, SpinValue(box), MaxDisplayPlace); }
-
 quint8 ByteValue(const QSpinBox *box) { return CheckedValue<quint8>(SpinValue(box)); }
 
 qint8 SignedByteValue(const QSpinBox *box) { return CheckedValue<qint8>(SpinValue(box)); }
@@ -117,17 +110,6 @@ char DigitCharacter(const QString &text)
 void TForm1::BindPageHandlers()
 {
     const std::pair<TTextSpinBox * TForm1::*, THandler> spinBoxes[] = {
-        { &TForm1::edBevelOuterWidth, &TForm1::edBevelOuterWidthChange },
-        { &TForm1::edBevelInnerWidth, &TForm1::edBevelInnerWidthChange },
-        { &TForm1::edBorderWidth, &TForm1::edBorderWidthChange },
-        { &TForm1::edTopMargin, &TForm1::edTopMarginChange },
-        { &TForm1::edLeftMargin, &TForm1::edLeftMarginChange },
-        { &TForm1::edBottomMargin, &TForm1::edBottomMarginChange },
-        { &TForm1::edRightMargin, &TForm1::edRightMarginChange },
-        { &TForm1::edTop, &TForm1::edTopChange },
-        { &TForm1::edLeft, &TForm1::edLeftChange },
-        { &TForm1::edHeight, &TForm1::edHeightChange },
-        { &TForm1::edWidth, &TForm1::edWidthChange },
         { &TForm1::edSegmentWidth, &TForm1::edSegmentWidthChange },
         { &TForm1::edGap, &TForm1::edGapChange },
         { &TForm1::edHorzLength, &TForm1::edHorzLengthChange },
@@ -142,18 +124,12 @@ void TForm1::BindPageHandlers()
         { &TForm1::edBlinkDigit, &TForm1::edBlinkDigitChange },
     };
     const std::pair<QComboBox * TForm1::*, THandler> lists[] = {
-        { &TForm1::cbBevelOuterStyle, &TForm1::cbBevelOuterStyleChange },
-        { &TForm1::cbBevelInnerStyle, &TForm1::cbBevelInnerStyleChange },
         { &TForm1::cbSegmentShape, &TForm1::cbSegmentShapeChange },
         { &TForm1::cbDecimalShape, &TForm1::cbDecimalShapeChange },
         { &TForm1::cbColonShape, &TForm1::cbColonShapeChange },
         { &TForm1::cbPolarityDisplay, &TForm1::cbPolarityDisplayChange },
     };
     const std::pair<QPushButton * TForm1::*, THandler> buttons[] = {
-        { &TForm1::btBevelLightColor, &TForm1::btBevelLightColorClick },
-        { &TForm1::btBevelShadowColor, &TForm1::btBevelShadowColorClick },
-        { &TForm1::btBevelColor, &TForm1::btBevelColorClick },
-        { &TForm1::btBorderColor, &TForm1::btBorderColorClick },
         { &TForm1::btSegmentBrightColor, &TForm1::btSegmentBrightColorClick },
         { &TForm1::btSegmentDim, &TForm1::btSegmentDimClick },
         { &TForm1::btSegmentBack, &TForm1::btSegmentBackClick },
@@ -277,24 +253,7 @@ void TForm1::UpdatePages()
 void TForm1::ShowDisplayState()
 {
     const QScopedValueRollback<bool> setting(SettingControls, true);
-    ShowValue(edBevelOuterWidth, LED->BevelOuterWidth());
-    SelectListItem(cbBevelOuterStyle, BevelStyleItems, LED->BevelOuterStyle());
-    ShowValue(edBevelInnerWidth, LED->BevelInnerWidth());
-    SelectListItem(cbBevelInnerStyle, BevelStyleItems, LED->BevelInnerStyle());
-    shBevelLightColor->SetBrushColor(LED->BevelLightColor());
-    shBevelShadowColor->SetBrushColor(LED->BevelShadowColor());
-    shBevelColor->SetBrushColor(LED->BevelColor());
-    ShowValue(edBorderWidth, LED->BorderWidth());
-    shBorderColor->SetBrushColor(LED->BorderColor());
-    ShowValue(edTopMargin, LED->TopMargin());
-    ShowValue(edLeftMargin, LED->LeftMargin());
-    ShowValue(edBottomMargin, LED->BottomMargin());
-    ShowValue(edRightMargin, LED->RightMargin());
     ShowValue(edSpacing, LED->Spacing());
-    ShowValue(edTop, LED->y());
-    ShowValue(edLeft, LED->x());
-    ShowValue(edHeight, LED->height());
-    ShowValue(edWidth, LED->width());
     SelectListItem(cbSegmentShape, SegmentShapeItems, LED->SegShape());
     ShowValue(edSegmentWidth, LED->SegWidth());
     ShowValue(edGap, LED->Gap());
@@ -323,74 +282,6 @@ void TForm1::ShowDisplayState()
     ShowValue(edBlinkDigit, qBound(0, int(LED->BlinkDigit()), lastDigit));
     edHorzLength->setEnabled(!LED->AutoLayout());
     edVertLength->setEnabled(!LED->AutoLayout());
-}
-
-// ---- Page "Control Properties" -------------------------------------------------
-
-void TForm1::edBevelOuterWidthChange() { WriteProperty(&TQuorvel::SetBevelOuterWidth, SpinValue(edBevelOuterWidth)); }
-
-void TForm1::cbBevelOuterStyleChange()
-{
-    if (const auto style = ListValue(cbBevelOuterStyle, BevelStyleItems))
-        LED->SetBevelOuterStyle(*style);
-    UpdatePages();
-}
-
-void TForm1::edBevelInnerWidthChange() { WriteProperty(&TQuorvel::SetBevelInnerWidth, SpinValue(edBevelInnerWidth)); }
-
-void TForm1::cbBevelInnerStyleChange()
-{
-    if (const auto style = ListValue(cbBevelInnerStyle, BevelStyleItems))
-        LED->SetBevelInnerStyle(*style);
-    UpdatePages();
-}
-
-void TForm1::btBevelLightColorClick()
-{
-    ChooseColor(&TQuorvel::BevelLightColor, &TQuorvel::SetBevelLightColor, shBevelLightColor);
-}
-
-void TForm1::btBevelShadowColorClick()
-{
-    ChooseColor(&TQuorvel::BevelShadowColor, &TQuorvel::SetBevelShadowColor, shBevelShadowColor);
-}
-
-void TForm1::btBevelColorClick() { ChooseColor(&TQuorvel::BevelColor, &TQuorvel::SetBevelColor, shBevelColor); }
-
-void TForm1::edBorderWidthChange() { WriteProperty(&TQuorvel::SetBorderWidth, SpinValue(edBorderWidth)); }
-
-void TForm1::btBorderColorClick() { ChooseColor(&TQuorvel::BorderColor, &TQuorvel::SetBorderColor, shBorderColor); }
-
-void TForm1::edTopMarginChange() { WriteProperty(&TQuorvel::SetTopMargin, SpinValue(edTopMargin)); }
-
-void TForm1::edLeftMarginChange() { WriteProperty(&TQuorvel::SetLeftMargin, SpinValue(edLeftMargin)); }
-
-void TForm1::edBottomMarginChange() { WriteProperty(&TQuorvel::SetBottomMargin, SpinValue(edBottomMargin)); }
-
-void TForm1::edRightMarginChange() { WriteProperty(&TQuorvel::SetRightMargin, SpinValue(edRightMargin)); }
-
-void TForm1::edTopChange()
-{
-    LED->move(LED->x(), DisplayPlace(edTop));
-    UpdatePages();
-}
-
-void TForm1::edLeftChange()
-{
-    LED->move(DisplayPlace(edLeft), LED->y());
-    UpdatePages();
-}
-
-void TForm1::edHeightChange()
-{
-    LED->resize(LED->width(), SpinValue(edHeight));
-    UpdatePages();
-}
-
-void TForm1::edWidthChange()
-{
-    LED->resize(SpinValue(edWidth), LED->height());
-    UpdatePages();
 }
 
 void TForm1::ChooseColor(TColor (TQuorvel::*getter)() const, void (TQuorvel::*setter)(TColor), TColorSwatch *swatch)

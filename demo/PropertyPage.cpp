@@ -1,0 +1,92 @@
+// The machinery the property pages share.
+
+#include "PropertyPage.h"
+
+#include "DemoApplication.h"
+#include "DemoWidgets.h"
+#include "TextSpinBox.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QScopedValueRollback>
+
+using namespace Quorvel;
+
+TPropertyPage::TPropertyPage(TQuorvel *display, QWidget *parent)
+    : QWidget(parent)
+    , m_display(display)
+{
+}
+
+void TPropertyPage::ShowDisplayState()
+{
+    const QScopedValueRollback<bool> setting(m_settingControls, true);
+    ShowState();
+}
+
+// Keys reach only the box with the focus: a change there is the user typing.
+// A refused value ends the edit at once.
+void TPropertyPage::BindSpinBox(TTextSpinBox *box, THandler handler)
+{
+    connect(box, &TTextSpinBox::TextChange, this, [this, box, handler] { SpinBoxChange(box, handler); });
+    connect(box, &QAbstractSpinBox::editingFinished, this, [this, box] {
+        if (box == m_typingBox)
+            ShowTypedValue();
+    });
+}
+
+void TPropertyPage::SpinBoxChange(QSpinBox *box, const THandler &handler)
+{
+    if (m_settingControls)
+        return;
+    m_typingBox = box->hasFocus() ? box : nullptr;
+    if (!RunPageHandler(handler))
+        ShowTypedValue();
+}
+
+void TPropertyPage::ShowTypedValue()
+{
+    m_typingBox = nullptr;
+    ShowDisplayState();
+}
+
+// A list reports the page's own selections too; RunPageHandler passes over
+// those.
+void TPropertyPage::BindList(QComboBox *list, THandler handler)
+{
+    connect(list, &QComboBox::currentIndexChanged, this, [this, handler] { RunPageHandler(handler); });
+}
+
+void TPropertyPage::BindButton(QAbstractButton *button, THandler handler)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, handler] { RunPageHandler(handler); });
+}
+
+// The display may hold a value other than the one written, or none at all
+// changed; the page shows what it holds either way.
+bool TPropertyPage::RunPageHandler(const THandler &handler)
+{
+    if (m_settingControls)
+        return true;
+    const bool done = RunHandler(handler);
+    ShowDisplayState();
+    return done;
+}
+
+void TPropertyPage::ShowValue(QSpinBox *box, int value)
+{
+    if (box != m_typingBox)
+        box->setValue(value);
+}
+
+void TPropertyPage::ChooseColor(
+    TColor (TQuorvel::*getter)() const, void (TQuorvel::*setter)(TColor), TColorSwatch *swatch)
+{
+    if (!m_colorChooser)
+        return;
+    const std::optional<TColor> chosen = m_colorChooser((m_display->*getter)());
+    if (!chosen)
+        return;
+    (m_display->*setter)(*chosen);
+    swatch->SetBrushColor(*chosen);
+}
