@@ -5,6 +5,7 @@
 #include "DemoLists.h"
 #include "DemoWidgets.h"
 #include "IndicatorEditor.h"
+#include "LEDPage.h"
 #include "PageControls.h"
 #include "StringFunctions.h"
 #include "TextSpinBox.h"
@@ -355,74 +356,36 @@ void TForm1::CreatePages()
 // The pages that are classes of their own take the display they edit.
 QWidget *TForm1::CreatePage(TPage page)
 {
-    if (page != &TForm1::TabSheet1)
+    TPropertyPage *propertyPage = nullptr;
+    if (page == &TForm1::TabSheet1)
+        propertyPage = new TControlPage(LED, PageControl1);
+    else if (page == &TForm1::TabSheet2)
+        propertyPage = new TLEDPage(LED, PageControl1);
+    else
         return new QWidget(PageControl1);
-    auto *controlPage = new TControlPage(LED, PageControl1);
-    controlPage->SetColorChooser([this](TColor current) { return ColorChooser(current); });
-    return controlPage;
+    propertyPage->SetColorChooser([this](TColor current) { return ColorChooser(current); });
+    return propertyPage;
 }
 
 void TForm1::CreatePageControls()
 {
-    constexpr TPage ledPage = &TForm1::TabSheet2;
     constexpr TPage digitPage = &TForm1::TabSheet4;
 
     const TSpinBoxRow spinBoxes[] = {
-        { ledPage, &TForm1::edSegmentWidth, "edSegmentWidth", Spin(104, 28), { "Label8", "Seg Width", 12, 36 } },
-        { ledPage, &TForm1::edGap, "edGap", Spin(104, 52), { "Label7", "Gap", 12, 60 } },
-        { ledPage, &TForm1::edHorzLength, "edHorzLength", Spin(104, 76), { "Label9", "Horz Length", 12, 84 } },
-        { ledPage, &TForm1::edVertLength, "edVertLength", Spin(104, 100), { "Label10", "Vert Length", 12, 108 } },
-        { ledPage, &TForm1::edDigitWidth, "edDigitWidth", Spin(104, 124), { "Label11", "Digit Width", 12, 132 } },
-        { ledPage, &TForm1::edDigitHeight, "edDigitHeight", Spin(104, 148), { "Label17", "Digit Height", 12, 156 } },
-        { ledPage, &TForm1::edSlant, "edSlant", Spin(104, 172), { "Slant", "Slant", 12, 178 } },
-        { ledPage, &TForm1::edSpacing, "edSpacing", Spin(104, 196), { "Label6", "Spacing", 12, 200 } },
-        { ledPage, &TForm1::edDigitCount, "edDigitCount", Spin(496, 4), { "Label12", "Digit Count", 408, 12 } },
-        { ledPage, &TForm1::edDecimalAt, "edDecimalAt", Spin(496, 28), { "Label16", "Decimal At", 408, 36 } },
-        { ledPage, &TForm1::edAntiAliasing, "edAntiAliasing", Spin(496, 52), { "Label35", "Anti Aliasing", 408, 56 } },
         { digitPage, &TForm1::edDigitSelect, "edDigitSelect", { 72, 4, 45, 22 }, { "Label36", "Digit Select", 8, 8 } },
         { digitPage, &TForm1::edDigitAsInteger, "edDigitAsInteger", { 192, 4, 37, 22 },
             { "Label38", "AsInteger", 140, 8 }, 0, 9 },
         { digitPage, &TForm1::edBlinkDigit, "edBlinkDigit", { 192, 84, 37, 22 }, { "Label43", "Blink Digit", 140, 88 },
             0, 9 },
     };
-    const TListRow lists[] = {
-        { ledPage, &TForm1::cbSegmentShape, "cbSegmentShape", List(104, 4), { "Label27", "Shape", 12, 8 },
-            ListCaptions(SegmentShapeItems) },
-        { ledPage, &TForm1::cbDecimalShape, "cbDecimalShape", List(304, 164), { "Label33", "Decimal Shape", 212, 168 },
-            ListCaptions(DotShapeItems) },
-        { ledPage, &TForm1::cbColonShape, "cbColonShape", List(304, 188), { "Label34", "Colon Shape", 212, 192 },
-            ListCaptions(DotShapeItems) },
-        { ledPage, &TForm1::cbPolarityDisplay, "cbPolarityDisplay", List(304, 212),
-            { "Label28", "Polarity Display", 212, 216 }, ListCaptions(PolarityDisplayItems) },
-    };
-    const TSwatchRow swatches[] = {
-        { ledPage, &TForm1::shBrightColor, "shBrightColor", Swatch(304, 4), { "Label13", "Bright Color", 212, 12 } },
-        { ledPage, &TForm1::shDimColor, "shDimColor", Swatch(304, 28), { "Label14", "Dim Color", 212, 36 } },
-        { ledPage, &TForm1::shBackColor, "shBackColor", Swatch(304, 52), { "Label15", "Back Color", 212, 60 } },
-    };
+    const TListRow lists[] = {};
+    const TSwatchRow swatches[] = {};
     const TEditRow edits[] = {
-        { ledPage, &TForm1::edAsInteger, "edAsInteger", Edit(496, 76), { "Label40", "AsInteger", 408, 80 } },
-        { ledPage, &TForm1::edAsFloat, "edAsFloat", Edit(496, 100), { "Label41", "AsFloat", 408, 104 } },
-        { ledPage, &TForm1::edAsFixed, "edAsFixed", Edit(496, 124), { "Label37", "AsFixed", 408, 128 } },
-        { ledPage, &TForm1::edAsString, "edAsString", Edit(496, 148), { "Label42", "AsString", 408, 152 } },
         { digitPage, &TForm1::edDigitAsChar, "edDigitAsChar", { 192, 28, 33, 21 }, { "Label39", "AsChar", 140, 32 },
             1 },
     };
-    const TButtonRow buttons[] = {
-        { ledPage, &TForm1::btSegmentBrightColor, "btSegmentBrightColor", "...", Swatch(332, 4), "Bright Color" },
-        { ledPage, &TForm1::btSegmentDim, "btSegmentDim", "...", Swatch(332, 28), "Dim Color" },
-        { ledPage, &TForm1::btSegmentBack, "btSegmentBack", "...", Swatch(332, 52), "Back Color" },
-        { ledPage, &TForm1::btApplyAsInteger, "btApplyAsInteger", "Apply", Apply(624, 76), "Apply AsInteger" },
-        { ledPage, &TForm1::btApplyAsFloat, "btApplyAsFloat", "Apply", Apply(624, 100), "Apply AsFloat" },
-        { ledPage, &TForm1::Button1, "Button1", "Apply", Apply(624, 124), "Apply AsFixed" },
-        { ledPage, &TForm1::btApplyAsString, "btApplyAsString", "Apply", Apply(624, 148), "Apply AsString" },
-    };
+    const TButtonRow buttons[] = {};
     const TCheckBoxRow checkBoxes[] = {
-        { ledPage, &TForm1::ckAutoLayout, "ckAutoLayout", "Auto Layout", { 212, 84, 85, CheckHeight } },
-        { ledPage, &TForm1::ckShowDecimal, "ckShowDecimal", "Show Decimal", { 212, 104, 93, CheckHeight } },
-        { ledPage, &TForm1::ckShowColon, "ckShowColon", "Show Colon", { 212, 124, 85, CheckHeight } },
-        { ledPage, &TForm1::ckLeadingZeroBlank, "ckLeadingZeroBlank", "Leading Zero Blank",
-            { 212, 144, 117, CheckHeight } },
         { digitPage, &TForm1::ckSegmentA, "ckSegmentA", "Segment A", { 8, 28, 113, CheckHeight } },
         { digitPage, &TForm1::ckSegmentB, "ckSegmentB", "Segment B", { 8, 48, 97, CheckHeight } },
         { digitPage, &TForm1::ckSegmentC, "ckSegmentC", "Segment C", { 8, 68, 97, CheckHeight } },
@@ -472,12 +435,6 @@ void TForm1::CreatePageControls()
         if (row.CaptionLeft)
             box->setLayoutDirection(Qt::RightToLeft);
         this->*row.Box = box;
-    }
-
-    // The digit size is computed by the display, never typed in.
-    for (QSpinBox *box : { edDigitWidth, edDigitHeight }) {
-        box->setEnabled(false);
-        box->setReadOnly(true);
     }
 }
 
@@ -557,11 +514,17 @@ void TForm1::AddStartupIndicators()
 
 void TForm1::BindDisplayEvents()
 {
-    // The segment lengths and the digit size follow the display's size, its
-    // margins and its bevels, which the control page writes.
-    for (const auto signal : { &TQuorvel::HorzSegLengthChanged, &TQuorvel::VertSegLengthChanged,
-             &TQuorvel::DigitWidthChanged, &TQuorvel::DigitHeightChanged })
-        connect(LED, signal, this, &TForm1::ShowDisplayState);
+    // The digit range follows the digit count, and the digits' flags follow
+    // the dots the LED page switches.
+    const auto updateDigitPage = [this] {
+        if (!SettingControls)
+            UpdatePages();
+    };
+    for (const auto signal : { &TQuorvel::DigitCountChanged, &TQuorvel::DecimalAtChanged })
+        connect(LED, signal, this, updateDigitPage);
+    for (const auto signal :
+        { &TQuorvel::ShowDecimalChanged, &TQuorvel::ShowColonChanged, &TQuorvel::BlinkSingleChanged })
+        connect(LED, signal, this, updateDigitPage);
     LED->SetOnIndicatorClick([this](TQuorvel *sender, int indicatorIndex) {
         RunHandler([&] { LEDIndicatorClick(sender, indicatorIndex); });
     });

@@ -74,33 +74,6 @@ private:
     void LEDPaintIndicator(Quorvel::TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas, bool IndicatorOn,
         Quorvel::TRect Bounds, bool &Handled);
 
-    // Page "LED properties": as above, except the "Apply" buttons, which
-    // write a value and leave the pages alone.
-    void cbSegmentShapeChange();
-    void edSegmentWidthChange();
-    void edGapChange();
-    void edHorzLengthChange();
-    void edVertLengthChange();
-    void edSlantChange();
-    void edSpacingChange();
-    void btSegmentBrightColorClick();
-    void btSegmentDimClick();
-    void btSegmentBackClick();
-    void ckAutoLayoutClick();
-    void ckShowDecimalClick();
-    void ckShowColonClick();
-    void ckLeadingZeroBlankClick();
-    void cbDecimalShapeChange();
-    void cbColonShapeChange();
-    void cbPolarityDisplayChange();
-    void edDigitCountChange();
-    void edDecimalAtChange();
-    void edAntiAliasingChange();
-    void btApplyAsIntegerClick();
-    void btApplyAsFloatClick();
-    void Button1Click();
-    void btApplyAsStringClick();
-
     // Page "Digit Properties": the digit handlers act only on an existing
     // selected digit; none of these copies the display's state back.
     void edDigitSelectChange();
@@ -133,41 +106,6 @@ private:
 
     // Page "Demo".
     TRadioGroup *rgDemo = nullptr;
-
-    // Page "LED properties".
-    QComboBox *cbSegmentShape = nullptr;
-    TTextSpinBox *edSegmentWidth = nullptr;
-    TTextSpinBox *edGap = nullptr;
-    TTextSpinBox *edHorzLength = nullptr;
-    TTextSpinBox *edVertLength = nullptr;
-    TTextSpinBox *edDigitWidth = nullptr;
-    TTextSpinBox *edDigitHeight = nullptr;
-    TTextSpinBox *edSlant = nullptr;
-    TTextSpinBox *edSpacing = nullptr;
-    TColorSwatch *shBrightColor = nullptr;
-    QPushButton *btSegmentBrightColor = nullptr;
-    TColorSwatch *shDimColor = nullptr;
-    QPushButton *btSegmentDim = nullptr;
-    TColorSwatch *shBackColor = nullptr;
-    QPushButton *btSegmentBack = nullptr;
-    QCheckBox *ckAutoLayout = nullptr;
-    QCheckBox *ckShowDecimal = nullptr;
-    QCheckBox *ckShowColon = nullptr;
-    QCheckBox *ckLeadingZeroBlank = nullptr;
-    QComboBox *cbDecimalShape = nullptr;
-    QComboBox *cbColonShape = nullptr;
-    QComboBox *cbPolarityDisplay = nullptr;
-    TTextSpinBox *edDigitCount = nullptr;
-    TTextSpinBox *edDecimalAt = nullptr;
-    TTextSpinBox *edAntiAliasing = nullptr;
-    QLineEdit *edAsInteger = nullptr;
-    QPushButton *btApplyAsInteger = nullptr;
-    QLineEdit *edAsFloat = nullptr;
-    QPushButton *btApplyAsFloat = nullptr;
-    QLineEdit *edAsFixed = nullptr;
-    QPushButton *Button1 = nullptr;
-    QLineEdit *edAsString = nullptr;
-    QPushButton *btApplyAsString = nullptr;
 
     // Page "Digit Properties".
     TTextSpinBox *edDigitSelect = nullptr;
@@ -232,10 +170,7 @@ private:
         (LED->*setter)(value);
         UpdatePages();
     }
-    void ChooseColor(Quorvel::TColor (Quorvel::TQuorvel::*getter)() const,
-        void (Quorvel::TQuorvel::*setter)(Quorvel::TColor), TColorSwatch *swatch);
     std::optional<Quorvel::TColor> RunColorDialog(Quorvel::TColor current);
-    void ShowMessage(const QString &text);
     Quorvel::TQuorvelDigit *SelectedDigit() const;
     void SetSelectedDigitFlag(void (Quorvel::TQuorvelDigit::*setter)(bool), const QCheckBox *box);
     std::array<QCheckBox *, Quorvel::FlagCount> FlagBoxes() const;

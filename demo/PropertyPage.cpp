@@ -10,7 +10,35 @@
 #include <QComboBox>
 #include <QScopedValueRollback>
 
+#include <limits>
+#include <stdexcept>
+
 using namespace Quorvel;
+
+namespace {
+
+// A value outside the range of the property's type, refused before the write.
+class ERangeError : public std::range_error
+{
+public:
+    ERangeError()
+        : std::range_error("Range check error")
+    {
+    }
+};
+
+template <typename T> T CheckedValue(int value)
+{
+    if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
+        throw ERangeError();
+    return T(value);
+}
+
+} // namespace
+
+quint8 ByteValue(const QSpinBox *box) { return CheckedValue<quint8>(SpinValue(box)); }
+
+qint8 SignedByteValue(const QSpinBox *box) { return CheckedValue<qint8>(SpinValue(box)); }
 
 TPropertyPage::TPropertyPage(TQuorvel *display, QWidget *parent)
     : QWidget(parent)

@@ -14,6 +14,11 @@ class QSpinBox;
 class TColorSwatch;
 class TTextSpinBox;
 
+// The value of a box for a property of a narrower type; a value outside its
+// range is refused with an error before the write.
+quint8 ByteValue(const QSpinBox *box);
+qint8 SignedByteValue(const QSpinBox *box);
+
 // What the property pages share: the display they edit, their handlers, and
 // the box the user is typing in, which showing the display's state leaves
 // alone until the edit ends.

@@ -6,6 +6,7 @@
 #include "DemoApplication.h"
 #include "DemoLists.h"
 #include "DemoWidgets.h"
+#include "PropertyPage.h"
 #include "StringFunctions.h"
 #include "TextSpinBox.h"
 
@@ -30,70 +31,6 @@ using namespace Quorvel;
 
 namespace {
 
-// A value outside the range of the property's type, refused before the write.
-class ERangeError : public std::range_error
-{
-public:
-    ERangeError()
-        : std::range_error("Range check error")
-    {
-    }
-};
-
-// A text that is no number of the kind asked for.
-class EConvertError : public std::invalid_argument
-{
-public:
-    explicit EConvertError(const QString &message)
-        : std::invalid_argument(message.toLocal8Bit().toStdString())
-    {
-    }
-};
-
-template <typename T> T CheckedValue(int value)
-{
-    if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max())
-        throw ERangeError();
-    return T(value);
-}
-
-quint8 ByteValue(const QSpinBox *box) { return CheckedValue<quint8>(SpinValue(box)); }
-
-qint8 SignedByteValue(const QSpinBox *box) { return CheckedValue<qint8>(SpinValue(box)); }
-
-// A message quotes at most this much of what the user typed, so that a long
-// entry cannot push the message box past the screen.
-constexpr int MaxEchoedInput = 32;
-
-QString EchoedInput(const QString &text)
-{
-    if (text.size() <= MaxEchoedInput)
-        return text;
-    return text.left(MaxEchoedInput) + QChar(0x2026);
-}
-
-qint64 IntegerValue(const QString &text)
-{
-    bool ok = false;
-    const qint64 value = text.toLongLong(&ok, 10);
-    if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(EchoedInput(text)));
-    return value;
-}
-
-// Read with the user's decimal separator; thousands separators are refused,
-// so that "1,5" never passes as fifteen.
-double FloatValue(const QString &text)
-{
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = locale.toDouble(text, &ok);
-    if (!ok)
-        throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(EchoedInput(text)));
-    return value;
-}
-
 // The character a digit shows for the text of the one-character box: the
 // blank for an empty box, '?' for a character beyond Latin-1, as AsString.
 char DigitCharacter(const QString &text)
@@ -110,39 +47,13 @@ char DigitCharacter(const QString &text)
 void TForm1::BindPageHandlers()
 {
     const std::pair<TTextSpinBox * TForm1::*, THandler> spinBoxes[] = {
-        { &TForm1::edSegmentWidth, &TForm1::edSegmentWidthChange },
-        { &TForm1::edGap, &TForm1::edGapChange },
-        { &TForm1::edHorzLength, &TForm1::edHorzLengthChange },
-        { &TForm1::edVertLength, &TForm1::edVertLengthChange },
-        { &TForm1::edSlant, &TForm1::edSlantChange },
-        { &TForm1::edSpacing, &TForm1::edSpacingChange },
-        { &TForm1::edDigitCount, &TForm1::edDigitCountChange },
-        { &TForm1::edDecimalAt, &TForm1::edDecimalAtChange },
-        { &TForm1::edAntiAliasing, &TForm1::edAntiAliasingChange },
         { &TForm1::edDigitSelect, &TForm1::edDigitSelectChange },
         { &TForm1::edDigitAsInteger, &TForm1::edDigitAsIntegerChange },
         { &TForm1::edBlinkDigit, &TForm1::edBlinkDigitChange },
     };
-    const std::pair<QComboBox * TForm1::*, THandler> lists[] = {
-        { &TForm1::cbSegmentShape, &TForm1::cbSegmentShapeChange },
-        { &TForm1::cbDecimalShape, &TForm1::cbDecimalShapeChange },
-        { &TForm1::cbColonShape, &TForm1::cbColonShapeChange },
-        { &TForm1::cbPolarityDisplay, &TForm1::cbPolarityDisplayChange },
-    };
-    const std::pair<QPushButton * TForm1::*, THandler> buttons[] = {
-        { &TForm1::btSegmentBrightColor, &TForm1::btSegmentBrightColorClick },
-        { &TForm1::btSegmentDim, &TForm1::btSegmentDimClick },
-        { &TForm1::btSegmentBack, &TForm1::btSegmentBackClick },
-        { &TForm1::btApplyAsInteger, &TForm1::btApplyAsIntegerClick },
-        { &TForm1::btApplyAsFloat, &TForm1::btApplyAsFloatClick },
-        { &TForm1::Button1, &TForm1::Button1Click },
-        { &TForm1::btApplyAsString, &TForm1::btApplyAsStringClick },
-    };
+    const std::pair<QComboBox * TForm1::*, THandler> lists[] = {};
+    const std::pair<QPushButton * TForm1::*, THandler> buttons[] = {};
     const std::pair<QCheckBox * TForm1::*, THandler> checkBoxes[] = {
-        { &TForm1::ckAutoLayout, &TForm1::ckAutoLayoutClick },
-        { &TForm1::ckShowDecimal, &TForm1::ckShowDecimalClick },
-        { &TForm1::ckShowColon, &TForm1::ckShowColonClick },
-        { &TForm1::ckLeadingZeroBlank, &TForm1::ckLeadingZeroBlankClick },
         { &TForm1::ckSegmentA, &TForm1::ckSegmentAClick },
         { &TForm1::ckSegmentB, &TForm1::ckSegmentBClick },
         { &TForm1::ckSegmentC, &TForm1::ckSegmentCClick },
@@ -253,45 +164,11 @@ void TForm1::UpdatePages()
 void TForm1::ShowDisplayState()
 {
     const QScopedValueRollback<bool> setting(SettingControls, true);
-    ShowValue(edSpacing, LED->Spacing());
-    SelectListItem(cbSegmentShape, SegmentShapeItems, LED->SegShape());
-    ShowValue(edSegmentWidth, LED->SegWidth());
-    ShowValue(edGap, LED->Gap());
-    ShowValue(edHorzLength, LED->HorzSegLength());
-    ShowValue(edVertLength, LED->VertSegLength());
-    ShowValue(edDigitWidth, LED->DigitWidth());
-    ShowValue(edDigitHeight, LED->DigitHeight());
-    ShowValue(edSlant, LED->Slant());
-    shBrightColor->SetBrushColor(LED->BrightColor());
-    shDimColor->SetBrushColor(LED->DimColor());
-    shBackColor->SetBrushColor(LED->BackColor());
-    SelectListItem(cbDecimalShape, DotShapeItems, LED->DecimalShape());
-    SelectListItem(cbColonShape, DotShapeItems, LED->ColonShape());
-    ShowValue(edAntiAliasing, LED->AALevel());
-    ckAutoLayout->setChecked(LED->AutoLayout());
-    ckShowDecimal->setChecked(LED->ShowDecimal());
-    ckShowColon->setChecked(LED->ShowColon());
-    ckLeadingZeroBlank->setChecked(LED->LeadingZeroBlank());
-    ShowValue(edDigitCount, LED->DigitCount());
-    ShowValue(edDecimalAt, LED->DecimalAt());
-    SelectListItem(cbPolarityDisplay, PolarityDisplayItems, LED->PolarityDisplay());
     ckBlinkSingle->setChecked(LED->BlinkSingle());
     const int lastDigit = LED->DigitCount() - 1;
     SetSpinRange(edDigitSelect, 0, lastDigit);
     edBlinkDigit->setRange(0, lastDigit);
     ShowValue(edBlinkDigit, qBound(0, int(LED->BlinkDigit()), lastDigit));
-    edHorzLength->setEnabled(!LED->AutoLayout());
-    edVertLength->setEnabled(!LED->AutoLayout());
-}
-
-void TForm1::ChooseColor(TColor (TQuorvel::*getter)() const, void (TQuorvel::*setter)(TColor), TColorSwatch *swatch)
-{
-    const std::optional<TColor> chosen = ColorChooser((LED->*getter)());
-    if (!chosen)
-        return;
-    (LED->*setter)(*chosen);
-    swatch->SetBrushColor(*chosen);
-    UpdatePages();
 }
 
 std::optional<TColor> TForm1::RunColorDialog(TColor current)
@@ -300,100 +177,6 @@ std::optional<TColor> TForm1::RunColorDialog(TColor current)
     if (ColorDialog->exec() != QDialog::Accepted)
         return std::nullopt;
     return QColorToColor(ColorDialog->selectedColor());
-}
-
-// ---- Page "LED properties" -------------------------------------------------------
-
-void TForm1::cbSegmentShapeChange()
-{
-    if (const auto shape = ListValue(cbSegmentShape, SegmentShapeItems))
-        LED->SetSegShape(*shape);
-    UpdatePages();
-}
-
-void TForm1::edSegmentWidthChange() { WriteProperty(&TQuorvel::SetSegWidth, ByteValue(edSegmentWidth)); }
-
-void TForm1::edGapChange() { WriteProperty(&TQuorvel::SetGap, ByteValue(edGap)); }
-
-void TForm1::edHorzLengthChange() { WriteProperty(&TQuorvel::SetHorzSegLength, SpinValue(edHorzLength)); }
-
-void TForm1::edVertLengthChange() { WriteProperty(&TQuorvel::SetVertSegLength, SpinValue(edVertLength)); }
-
-void TForm1::edSlantChange() { WriteProperty(&TQuorvel::SetSlant, SpinValue(edSlant)); }
-
-void TForm1::edSpacingChange() { WriteProperty(&TQuorvel::SetSpacing, ByteValue(edSpacing)); }
-
-void TForm1::btSegmentBrightColorClick()
-{
-    ChooseColor(&TQuorvel::BrightColor, &TQuorvel::SetBrightColor, shBrightColor);
-}
-
-void TForm1::btSegmentDimClick() { ChooseColor(&TQuorvel::DimColor, &TQuorvel::SetDimColor, shDimColor); }
-
-void TForm1::btSegmentBackClick() { ChooseColor(&TQuorvel::BackColor, &TQuorvel::SetBackColor, shBackColor); }
-
-void TForm1::ckAutoLayoutClick() { WriteProperty(&TQuorvel::SetAutoLayout, ckAutoLayout->isChecked()); }
-
-void TForm1::ckShowDecimalClick() { WriteProperty(&TQuorvel::SetShowDecimal, ckShowDecimal->isChecked()); }
-
-void TForm1::ckShowColonClick() { WriteProperty(&TQuorvel::SetShowColon, ckShowColon->isChecked()); }
-
-void TForm1::ckLeadingZeroBlankClick()
-{
-    WriteProperty(&TQuorvel::SetLeadingZeroBlank, ckLeadingZeroBlank->isChecked());
-}
-
-void TForm1::cbDecimalShapeChange()
-{
-    if (const auto shape = ListValue(cbDecimalShape, DotShapeItems))
-        LED->SetDecimalShape(*shape);
-    UpdatePages();
-}
-
-void TForm1::cbColonShapeChange()
-{
-    if (const auto shape = ListValue(cbColonShape, DotShapeItems))
-        LED->SetColonShape(*shape);
-    UpdatePages();
-}
-
-void TForm1::cbPolarityDisplayChange()
-{
-    if (const auto polarity = ListValue(cbPolarityDisplay, PolarityDisplayItems))
-        LED->SetPolarityDisplay(*polarity);
-    UpdatePages();
-}
-
-void TForm1::edDigitCountChange()
-{
-    WriteProperty(&TQuorvel::SetDigitCount, ByteValue(edDigitCount));
-    SetSpinRange(edDigitSelect, edDigitSelect->minimum(), SpinValue(edDigitCount) - 1);
-}
-
-void TForm1::edDecimalAtChange() { WriteProperty(&TQuorvel::SetDecimalAt, SignedByteValue(edDecimalAt)); }
-
-void TForm1::edAntiAliasingChange() { WriteProperty(&TQuorvel::SetAALevel, ByteValue(edAntiAliasing)); }
-
-void TForm1::btApplyAsIntegerClick()
-{
-    const QString text = edAsInteger->text();
-    if (!IsIntegerString(text)) {
-        ShowMessage(EchoedInput(text) + QStringLiteral(" is not an integer value."));
-        return;
-    }
-    LED->SetAsInteger(IntegerValue(text));
-}
-
-void TForm1::btApplyAsFloatClick() { LED->SetAsFloat(FloatValue(edAsFloat->text())); }
-
-void TForm1::Button1Click() { LED->SetAsFixed(FloatValue(edAsFixed->text())); }
-
-void TForm1::btApplyAsStringClick() { LED->SetAsString(edAsString->text()); }
-
-void TForm1::ShowMessage(const QString &text)
-{
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, this);
-    box.exec();
 }
 
 // ---- Page "Digit Properties" -----------------------------------------------------
