@@ -4,6 +4,7 @@
 #include "DemoApplication.h"
 #include "DemoLists.h"
 #include "DemoWidgets.h"
+#include "DigitPage.h"
 #include "IndicatorEditor.h"
 #include "LEDPage.h"
 #include "PageControls.h"
@@ -148,68 +149,6 @@ constexpr int HoursPerHalfDay = 12;
 
 using TPage = QWidget *TForm1::*;
 
-struct TSpinBoxRow
-{
-    TPage Page;
-    TTextSpinBox *TForm1::*Box;
-    const char *Name;
-    QRect Place;
-    TLabelRow Label;
-    // Both limits at the ends of the integer range: the box takes any integer.
-    int Minimum = INT_MIN;
-    int Maximum = INT_MAX;
-};
-
-struct TListRow
-{
-    TPage Page;
-    QComboBox *TForm1::*List;
-    const char *Name;
-    QRect Place;
-    TLabelRow Label;
-    QStringList Items;
-};
-
-struct TSwatchRow
-{
-    TPage Page;
-    TColorSwatch *TForm1::*Swatch;
-    const char *Name;
-    QRect Place;
-    TLabelRow Label;
-};
-
-struct TEditRow
-{
-    TPage Page;
-    QLineEdit *TForm1::*Edit;
-    const char *Name;
-    QRect Place;
-    TLabelRow Label;
-    int MaxLength = 32767;
-};
-
-struct TButtonRow
-{
-    TPage Page;
-    QPushButton *TForm1::*Button;
-    const char *Name;
-    const char *Caption;
-    QRect Place;
-    // What a screen reader calls a button whose caption says too little.
-    const char *AccessibleName = nullptr;
-};
-
-struct TCheckBoxRow
-{
-    TPage Page;
-    QCheckBox *TForm1::*Box;
-    const char *Name;
-    const char *Caption;
-    QRect Place;
-    bool CaptionLeft = false;
-};
-
 QFont WindowFont(int pixelSize)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -257,15 +196,6 @@ TForm1::TForm1(QWidget *parent)
     FormCreate();
 }
 
-TForm1::~TForm1()
-{
-    // Closing the window moves the focus out of the box being edited, which
-    // ends its edit; that must not reach the handlers of a window that is
-    // already half destroyed.
-    for (QObject *child : findChildren<QObject *>())
-        child->disconnect(this);
-}
-
 void TForm1::CreateControls()
 {
     setWindowTitle(QLatin1String(WindowCaption));
@@ -279,8 +209,6 @@ void TForm1::CreateControls()
     LED->setObjectName(QStringLiteral("LED"));
     CreatePanel();
     CreatePages();
-    CreatePageControls();
-    BindPageHandlers();
     AlignBottomControls();
 
     Timer = new QTimer(this);
@@ -357,85 +285,19 @@ void TForm1::CreatePages()
 QWidget *TForm1::CreatePage(TPage page)
 {
     TPropertyPage *propertyPage = nullptr;
-    if (page == &TForm1::TabSheet1)
+    if (page == &TForm1::TabSheet1) {
         propertyPage = new TControlPage(LED, PageControl1);
-    else if (page == &TForm1::TabSheet2)
+    } else if (page == &TForm1::TabSheet2) {
         propertyPage = new TLEDPage(LED, PageControl1);
-    else
+    } else if (page == &TForm1::TabSheet4) {
+        auto *digitPage = new TDigitPage(LED, PageControl1);
+        digitPage->ReloadOn(this, &TForm1::DigitsRewritten);
+        propertyPage = digitPage;
+    } else {
         return new QWidget(PageControl1);
+    }
     propertyPage->SetColorChooser([this](TColor current) { return ColorChooser(current); });
     return propertyPage;
-}
-
-void TForm1::CreatePageControls()
-{
-    constexpr TPage digitPage = &TForm1::TabSheet4;
-
-    const TSpinBoxRow spinBoxes[] = {
-        { digitPage, &TForm1::edDigitSelect, "edDigitSelect", { 72, 4, 45, 22 }, { "Label36", "Digit Select", 8, 8 } },
-        { digitPage, &TForm1::edDigitAsInteger, "edDigitAsInteger", { 192, 4, 37, 22 },
-            { "Label38", "AsInteger", 140, 8 }, 0, 9 },
-        { digitPage, &TForm1::edBlinkDigit, "edBlinkDigit", { 192, 84, 37, 22 }, { "Label43", "Blink Digit", 140, 88 },
-            0, 9 },
-    };
-    const TListRow lists[] = {};
-    const TSwatchRow swatches[] = {};
-    const TEditRow edits[] = {
-        { digitPage, &TForm1::edDigitAsChar, "edDigitAsChar", { 192, 28, 33, 21 }, { "Label39", "AsChar", 140, 32 },
-            1 },
-    };
-    const TButtonRow buttons[] = {};
-    const TCheckBoxRow checkBoxes[] = {
-        { digitPage, &TForm1::ckSegmentA, "ckSegmentA", "Segment A", { 8, 28, 113, CheckHeight } },
-        { digitPage, &TForm1::ckSegmentB, "ckSegmentB", "Segment B", { 8, 48, 97, CheckHeight } },
-        { digitPage, &TForm1::ckSegmentC, "ckSegmentC", "Segment C", { 8, 68, 97, CheckHeight } },
-        { digitPage, &TForm1::ckSegmentD, "ckSegmentD", "Segment D", { 8, 88, 97, CheckHeight } },
-        { digitPage, &TForm1::ckSegmentE, "ckSegmentE", "Segment E", { 8, 108, 97, CheckHeight } },
-        { digitPage, &TForm1::ckSegmentF, "ckSegmentF", "Segment F", { 8, 128, 97, CheckHeight } },
-        { digitPage, &TForm1::ckSegmentG, "ckSegmentG", "Segment G", { 8, 148, 113, CheckHeight } },
-        { digitPage, &TForm1::ckSegmentDP, "ckSegmentDP", "Segment DP", { 8, 168, 97, CheckHeight } },
-        { digitPage, &TForm1::ckSegmentCOLN, "ckSegmentCOLN", "Segment COLN", { 8, 188, 97, CheckHeight } },
-        { digitPage, &TForm1::ckBlinkSingle, "ckBlinkSingle", "Blink Single", { 140, 60, 97, CheckHeight } },
-    };
-
-    for (const TSpinBoxRow &row : spinBoxes) {
-        auto *box = CreateLabelledChild<TTextSpinBox>(this->*row.Page, row.Name, row.Place, row.Label);
-        box->setRange(row.Minimum, row.Maximum);
-        // Plain decimal integers whatever the desktop's language, so that
-        // the pages read back exactly what the boxes show.
-        box->setLocale(QLocale::c());
-        this->*row.Box = box;
-    }
-    for (const TListRow &row : lists) {
-        auto *list = CreateLabelledChild<QComboBox>(this->*row.Page, row.Name, row.Place, row.Label);
-        list->addItems(row.Items);
-        list->setCurrentIndex(-1);
-        this->*row.List = list;
-    }
-    for (const TSwatchRow &row : swatches) {
-        CreateLabel(this->*row.Page, row.Label);
-        this->*row.Swatch = CreateChild<TColorSwatch>(this->*row.Page, row.Name, row.Place);
-    }
-    for (const TEditRow &row : edits) {
-        auto *edit = CreateLabelledChild<QLineEdit>(this->*row.Page, row.Name, row.Place, row.Label);
-        edit->setMaxLength(row.MaxLength);
-        this->*row.Edit = edit;
-    }
-    for (const TButtonRow &row : buttons) {
-        auto *button = CreateChild<QPushButton>(this->*row.Page, row.Name, row.Place);
-        button->setText(QLatin1String(row.Caption));
-        if (row.AccessibleName)
-            button->setAccessibleName(QLatin1String(row.AccessibleName));
-        this->*row.Button = button;
-    }
-    for (const TCheckBoxRow &row : checkBoxes) {
-        auto *box = CreateChild<QCheckBox>(this->*row.Page, row.Name, row.Place);
-        box->setText(QLatin1String(row.Caption));
-        // Right-to-left puts the caption at the left and the box at the right end.
-        if (row.CaptionLeft)
-            box->setLayoutDirection(Qt::RightToLeft);
-        this->*row.Box = box;
-    }
 }
 
 // The panel and the page control keep to the bottom edge at full width; the
@@ -471,7 +333,7 @@ void TForm1::FormCreate()
     AddStartupIndicators();
     CreateIndicatorEditor();
     BindDisplayEvents();
-    UpdatePages();
+    Q_EMIT DigitsRewritten();
 }
 
 void TForm1::CreateDisplay()
@@ -514,17 +376,6 @@ void TForm1::AddStartupIndicators()
 
 void TForm1::BindDisplayEvents()
 {
-    // The digit range follows the digit count, and the digits' flags follow
-    // the dots the LED page switches.
-    const auto updateDigitPage = [this] {
-        if (!SettingControls)
-            UpdatePages();
-    };
-    for (const auto signal : { &TQuorvel::DigitCountChanged, &TQuorvel::DecimalAtChanged })
-        connect(LED, signal, this, updateDigitPage);
-    for (const auto signal :
-        { &TQuorvel::ShowDecimalChanged, &TQuorvel::ShowColonChanged, &TQuorvel::BlinkSingleChanged })
-        connect(LED, signal, this, updateDigitPage);
     LED->SetOnIndicatorClick([this](TQuorvel *sender, int indicatorIndex) {
         RunHandler([&] { LEDIndicatorClick(sender, indicatorIndex); });
     });
@@ -649,7 +500,7 @@ void TForm1::rgDemoClick()
         ShowDirection(-1);
     }
     ShowDemoMode(mode);
-    UpdatePages();
+    Q_EMIT DigitsRewritten();
 }
 
 void TForm1::PrepareClock()
@@ -826,4 +677,12 @@ void TForm1::AnimateClock()
         if (TQuorvelDigit *digit = DigitAt(count - 1 - i))
             digit->SetAsInteger(quint8(values[i]));
     }
+}
+
+std::optional<TColor> TForm1::RunColorDialog(TColor current)
+{
+    ColorDialog->setCurrentColor(ColorToQColor(current));
+    if (ColorDialog->exec() != QDialog::Accepted)
+        return std::nullopt;
+    return QColorToColor(ColorDialog->selectedColor());
 }

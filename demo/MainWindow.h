@@ -42,7 +42,6 @@ class TForm1 : public QWidget
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
 
     // The display the window drives.
     Quorvel::TQuorvel *Display() const { return LED; }
@@ -61,6 +60,10 @@ public:
     // One tick of the demo timer: the current mode's next step.
     void TimerTimer();
 
+Q_SIGNALS:
+    // The window rewrote the display's digits, which has no property signal.
+    void DigitsRewritten();
+
 private:
     // Window-level handlers.
     void FormCreate();
@@ -73,23 +76,6 @@ private:
     void LEDIndicatorClick(Quorvel::TQuorvel *Sender, int IndicatorIndex);
     void LEDPaintIndicator(Quorvel::TQuorvel *Sender, int IndicatorIndex, QPainter *Canvas, bool IndicatorOn,
         Quorvel::TRect Bounds, bool &Handled);
-
-    // Page "Digit Properties": the digit handlers act only on an existing
-    // selected digit; none of these copies the display's state back.
-    void edDigitSelectChange();
-    void ckSegmentAClick();
-    void ckSegmentBClick();
-    void ckSegmentCClick();
-    void ckSegmentDClick();
-    void ckSegmentEClick();
-    void ckSegmentFClick();
-    void ckSegmentGClick();
-    void ckSegmentDPClick();
-    void ckSegmentCOLNClick();
-    void edDigitAsIntegerChange();
-    void edDigitAsCharChange();
-    void ckBlinkSingleClick();
-    void edBlinkDigitChange();
 
     // Window controls.
     QFrame *Panel1 = nullptr;
@@ -107,22 +93,6 @@ private:
     // Page "Demo".
     TRadioGroup *rgDemo = nullptr;
 
-    // Page "Digit Properties".
-    TTextSpinBox *edDigitSelect = nullptr;
-    QCheckBox *ckSegmentA = nullptr;
-    QCheckBox *ckSegmentB = nullptr;
-    QCheckBox *ckSegmentC = nullptr;
-    QCheckBox *ckSegmentD = nullptr;
-    QCheckBox *ckSegmentE = nullptr;
-    QCheckBox *ckSegmentF = nullptr;
-    QCheckBox *ckSegmentG = nullptr;
-    QCheckBox *ckSegmentDP = nullptr;
-    QCheckBox *ckSegmentCOLN = nullptr;
-    TTextSpinBox *edDigitAsInteger = nullptr;
-    QLineEdit *edDigitAsChar = nullptr;
-    QCheckBox *ckBlinkSingle = nullptr;
-    TTextSpinBox *edBlinkDigit = nullptr;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -133,47 +103,13 @@ private:
     void CreatePanel();
     void CreatePages();
     QWidget *CreatePage(QWidget *TForm1::*page);
-    void CreatePageControls();
     void AlignBottomControls();
     void CreateDisplay();
     void AddStartupIndicators();
     void CreateIndicatorEditor();
     void BindDisplayEvents();
 
-    using THandler = void (TForm1::*)();
-
-    void BindPageHandlers();
-    void BindSpinBox(TTextSpinBox *box, THandler handler);
-    void BindList(QComboBox *list, THandler handler);
-    void BindButton(QAbstractButton *button, THandler handler);
-    void BindEdit(QLineEdit *edit, THandler handler);
-    // Runs a page handler unless the window is setting its controls; false
-    // when the handler raised an error.
-    bool RunPageHandler(THandler handler);
-    void SpinBoxChange(QSpinBox *box, THandler handler);
-    void SpinBoxEditingFinished(QSpinBox *box);
-    // Ends the user's edit: the box shows what the display holds.
-    void ShowTypedValue();
-
-    // Copies the display's state into the property pages.
-    void UpdatePages();
-    void ShowDisplayState();
-
-    // Shows a value in a box, unless the user is typing in it.
-    void ShowValue(QSpinBox *box, int value);
-    // Control changes that run no handler: the window sets them itself.
-    void SetSpinValue(QSpinBox *box, int value);
-    void SetSpinRange(TTextSpinBox *box, int minimum, int maximum);
-
-    template <typename T> void WriteProperty(void (Quorvel::TQuorvel::*setter)(T), std::type_identity_t<T> value)
-    {
-        (LED->*setter)(value);
-        UpdatePages();
-    }
     std::optional<Quorvel::TColor> RunColorDialog(Quorvel::TColor current);
-    Quorvel::TQuorvelDigit *SelectedDigit() const;
-    void SetSelectedDigitFlag(void (Quorvel::TQuorvelDigit::*setter)(bool), const QCheckBox *box);
-    std::array<QCheckBox *, Quorvel::FlagCount> FlagBoxes() const;
 
     void ShowDemoMode(int mode);
     void ShowDirection(int direction);
@@ -201,12 +137,6 @@ private:
     double ExponentStep = 0.0;
     std::function<QTime()> Clock = &QTime::currentTime;
     TColorChooser ColorChooser = [this](Quorvel::TColor current) { return RunColorDialog(current); };
-    // True while the window sets page controls itself; their handlers then
-    // do not run, so copying the display's state never writes it back.
-    bool SettingControls = false;
-    // The box the user is typing in; its text and cursor stay as typed until
-    // the edit ends.
-    QSpinBox *TypingBox = nullptr;
 };
 
 #endif // MAINWINDOW_H
