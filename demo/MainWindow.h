@@ -7,27 +7,16 @@
 #include <QTime>
 #include <QWidget>
 
-#include <array>
 #include <functional>
 #include <optional>
-#include <type_traits>
 #include <utility>
 
-class QAbstractButton;
-class QCheckBox;
 class QColorDialog;
-class QComboBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
 class QTabWidget;
 class QTimer;
-class TColorSwatch;
-class TControlPage;
 class TRadioGroup;
-class TTextSpinBox;
 
 // True where the sine rises over one turn: 0 < angle <= pi/2 or
 // 3pi/2 < angle <= 2pi, in radians. The moving demos light "Up" there.
