@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <climits>
+#include <functional>
 #include <utility>
 
 using namespace Quorvel;
@@ -163,7 +164,7 @@ void TControlPage::BindControls()
     for (const auto &[list, setter] : lists) {
         BindList(list, [this, list = list, setter = setter] {
             if (const auto style = ListValue(list, BevelStyleItems))
-                (m_display->*setter)(*style);
+                std::invoke(setter, m_display, *style);
         });
     }
     for (const TColorRow &row : colors)
@@ -221,7 +222,7 @@ void TControlPage::ShowState()
 
 void TControlPage::WriteSpinValue(void (TQuorvel::*setter)(int), const QSpinBox *box)
 {
-    (m_display->*setter)(SpinValue(box));
+    std::invoke(setter, m_display, SpinValue(box));
 }
 
 void TControlPage::WriteTop() { m_display->move(m_display->x(), DisplayPlace(edTop)); }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QScopedValueRollback>
 
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -112,9 +113,9 @@ void TPropertyPage::ChooseColor(
 {
     if (!m_colorChooser)
         return;
-    const std::optional<TColor> chosen = m_colorChooser((m_display->*getter)());
+    const std::optional<TColor> chosen = m_colorChooser(std::invoke(getter, m_display));
     if (!chosen)
         return;
-    (m_display->*setter)(*chosen);
+    std::invoke(setter, m_display, *chosen);
     swatch->SetBrushColor(*chosen);
 }
