@@ -5,6 +5,7 @@
 // at the start, after a warm-up and at the end, and the time of the last
 // stretch of work against the same work right after the warm-up.
 
+#include "DemoPage.h"
 #include "DemoWidgets.h"
 #include "MainWindow.h"
 #include <Quorvel/Quorvel.h>
@@ -115,16 +116,17 @@ void BM_DemoModesSoak(benchmark::State &state)
 {
     TShownForm shown;
     TForm1 &form = shown.form;
-    auto *modes = form.findChild<TRadioGroup *>(QStringLiteral("rgDemo"));
+    auto *page = form.findChild<TDemoPage *>(QStringLiteral("TabSheet5"));
+    auto *modes = page->findChild<TRadioGroup *>(QStringLiteral("rgDemo"));
     for (auto _ : state)
         Soak(
             g_ticks, WarmUpTicks, TimedTicks,
-            [&form, modes](int tick) {
+            [&form, page, modes](int tick) {
                 if (tick % TicksPerVisit == 0) {
                     modes->SetItemIndex(tick / TicksPerVisit % ModeCount);
-                    form.rgDemoClick();
+                    page->SwitchMode();
                 }
-                form.TimerTimer();
+                page->Step();
                 form.Display()->repaint();
             },
             [] {});

@@ -44,6 +44,19 @@ inline constexpr TListItem<Quorvel::TPolarityDisplay> PolarityDisplayItems[] = {
     { "None", Quorvel::pdNone },
 };
 
+inline constexpr TListItem<Quorvel::TDigitKind> DigitKindItems[] = {
+    { "7 Segments", Quorvel::dk7Segment },
+    { "14 Segments", Quorvel::dk14Segment },
+    { "16 Segments", Quorvel::dk16Segment },
+};
+
+inline constexpr TListItem<Quorvel::TRadix> RadixItems[] = {
+    { "Decimal", Quorvel::rxDecimal },
+    { "Hexadecimal", Quorvel::rxHexadecimal },
+    { "Octal", Quorvel::rxOctal },
+    { "Binary", Quorvel::rxBinary },
+};
+
 inline constexpr TListItem<Quorvel::TIndicatorPlacement> IndicatorPlacementItems[] = {
     { "ipTop", Quorvel::ipTop },
     { "ipLeft", Quorvel::ipLeft },

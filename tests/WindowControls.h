@@ -1,6 +1,7 @@
 #ifndef WINDOWCONTROLS_H
 #define WINDOWCONTROLS_H
 
+#include "DemoPage.h"
 #include "DemoWidgets.h"
 
 #include <QCheckBox>
@@ -46,9 +47,13 @@ public:
     QUORVEL_CONTROL(QLabel, lblEmail);
     QUORVEL_CONTROL(QLabel, lblWebsite);
     QUORVEL_CONTROL(QTabWidget, PageControl1);
-    QUORVEL_CONTROL(QWidget, TabSheet5);
+    QUORVEL_CONTROL(TDemoPage, TabSheet5);
     QUORVEL_CONTROL(QTimer, Timer);
     QUORVEL_CONTROL(TRadioGroup, rgDemo);
+    QUORVEL_CONTROL(QComboBox, cbDigitKind);
+    QUORVEL_CONTROL(QComboBox, cbRadix);
+    QUORVEL_CONTROL(QCheckBox, ckScrollText);
+    QUORVEL_CONTROL(QLabel, lblOverflow);
     QUORVEL_CONTROL(QSpinBox, edBevelOuterWidth);
     QUORVEL_CONTROL(QComboBox, cbBevelOuterStyle);
     QUORVEL_CONTROL(QSpinBox, edBevelInnerWidth);

@@ -5,6 +5,7 @@
 #include "WindowControls.h"
 #include <Quorvel/Quorvel.h>
 #include <Quorvel/QuorvelErrors.h>
+#include <Quorvel/QuorvelJson.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <cmath>
 #include <numbers>
 #include <ostream>
@@ -61,13 +63,13 @@ protected:
     void Tick(int count = 1)
     {
         for (int i = 0; i < count; ++i)
-            form.TimerTimer();
+            ui.TabSheet5->Step();
     }
 
     void Choose(int mode)
     {
         ui.rgDemo->SetItemIndex(mode);
-        form.rgDemoClick();
+        ui.TabSheet5->SwitchMode();
     }
 
     const TQuorvelDigit *Digit(int index) const { return led->Digits()->Items(index); }
@@ -468,21 +470,41 @@ TEST_F(DemoModes, IntegerAndFixedDemosShareOneSineWave)
 
 // ---- Mode 4: segment walk -------------------------------------------------------
 
-TEST_F(DemoModes, SegmentDemoLightsOneFlagOnEveryDigitInTurn)
+class SegmentWalk : public DemoModes, public ::testing::WithParamInterface<TDigitKind>
 {
+};
+
+TEST_P(SegmentWalk, LightsOneFlagOfTheKindOnEveryDigitInTurn)
+{
+    led->SetDigitKind(GetParam());
+    const int flags = FlagCountOf(GetParam());
     Choose(Segment);
     EXPECT_TRUE(led->ShowDecimal());
     EXPECT_TRUE(led->ShowColon());
     EXPECT_EQ(led->PolarityDisplay(), pdNone);
-    // A to G, the decimal point, the colon, then A again.
-    for (int tick = 0; tick < 10; ++tick) {
+    // A to G, the decimal point, the colon, the kind's further segments,
+    // then A again.
+    for (int tick = 0; tick <= flags; ++tick) {
         Tick();
-        const int lit = tick % FlagCount;
+        const int lit = tick % flags;
         for (int d = 0; d < led->Digits()->Count(); ++d) {
-            for (int flag = 0; flag < FlagCount; ++flag)
+            for (int flag = 0; flag < flags; ++flag)
                 ASSERT_EQ(Digit(d)->SegmentOn(flag), flag == lit) << "tick " << tick << " digit " << d;
         }
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SegmentWalk, ::testing::Values(dk7Segment, dk14Segment, dk16Segment));
+
+TEST_F(DemoModes, SegmentWalkStartsOverWhenTheKindLosesItsFlag)
+{
+    led->SetDigitKind(dk16Segment);
+    Choose(Segment);
+    Tick(12);
+    led->SetDigitKind(dk7Segment);
+    Tick();
+    EXPECT_TRUE(Digit(0)->A());
+    EXPECT_FALSE(Digit(0)->Decimal());
 }
 
 TEST_F(DemoModes, SegmentDemoContinuesWithTheNextSegment)
@@ -518,7 +540,7 @@ class ClockDemo : public DemoModes, public ::testing::WithParamInterface<ClockCa
 TEST_P(ClockDemo, ShowsTheTimeInTheRightmostSixDigits)
 {
     const ClockCase &c = GetParam();
-    form.SetClock([&c] { return c.Time; });
+    ui.TabSheet5->SetClock([&c] { return c.Time; });
     Choose(Clock);
     Tick();
     for (int i = 0; i < 6; ++i) {
@@ -542,7 +564,7 @@ INSTANTIATE_TEST_SUITE_P(Times, ClockDemo,
 TEST_F(DemoModes, ClockSwitchBlanksTheDigitsAndLightsBothColons)
 {
     Tick(); // something on every digit first
-    form.SetClock([] { return QTime(1, 2, 3); });
+    ui.TabSheet5->SetClock([] { return QTime(1, 2, 3); });
     Choose(Clock);
     EXPECT_TRUE(led->ShowColon());
     EXPECT_FALSE(led->ShowDecimal());
@@ -570,7 +592,7 @@ TEST_F(DemoModes, ClockColonsBlinkTogether)
 TEST_F(DemoModes, ClockOnFourDigitsShowsMinutesAndSecondsOnly)
 {
     led->SetDigitCount(4);
-    form.SetClock([] { return QTime(21, 47, 38); });
+    ui.TabSheet5->SetClock([] { return QTime(21, 47, 38); });
     ASSERT_NO_THROW(Choose(Clock));
     EXPECT_TRUE(Digit(1)->Colon());
     ASSERT_NO_THROW(Tick());
@@ -578,6 +600,98 @@ TEST_F(DemoModes, ClockOnFourDigitsShowsMinutesAndSecondsOnly)
     for (int d = 0; d < 4; ++d)
         EXPECT_EQ(Digit(d)->AsInteger(), expected[d]) << "digit " << d;
     EXPECT_TRUE(Lit(Pm));
+}
+
+// ---- Beyond seven segments -------------------------------------------------------
+
+TEST_F(DemoModes, SegmentKindControlsWriteWhatTheUserChooses)
+{
+    QTest::keyClick(ui.cbDigitKind, Qt::Key_End);
+    EXPECT_EQ(led->DigitKind(), dk16Segment);
+    QTest::keyClick(ui.cbDigitKind, Qt::Key_Up);
+    EXPECT_EQ(led->DigitKind(), dk14Segment);
+    QTest::keyClick(ui.cbRadix, Qt::Key_Down);
+    EXPECT_EQ(led->Radix(), rxHexadecimal);
+    QTest::mouseClick(ui.ckScrollText, Qt::LeftButton);
+    EXPECT_EQ(led->ScrollInterval(), 250);
+    QTest::mouseClick(ui.ckScrollText, Qt::LeftButton);
+    EXPECT_EQ(led->ScrollInterval(), 0);
+}
+
+TEST_F(DemoModes, SegmentKindControlsShowWhatOthersWrite)
+{
+    struct Case
+    {
+        const char *Write;
+        std::function<void()> Apply;
+        const char *Kind;
+        const char *Radix;
+        bool Scrolls;
+    };
+    const Case cases[] = {
+        { "start", [] {}, "7 Segments", "Decimal", false },
+        { "kind", [&] { led->SetDigitKind(dk16Segment); }, "16 Segments", "Decimal", false },
+        { "radix", [&] { led->SetRadix(rxOctal); }, "16 Segments", "Octal", false },
+        { "scroll", [&] { led->SetScrollInterval(40); }, "16 Segments", "Octal", true },
+        { "no scroll", [&] { led->SetScrollInterval(0); }, "16 Segments", "Octal", false },
+        { "file", [&] { SetQuorvelProperty(*led, QStringLiteral("DigitKind"), QStringLiteral("dk14Segment")); },
+            "14 Segments", "Octal", false },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Write);
+        c.Apply();
+        EXPECT_EQ(ui.cbDigitKind->currentText(), QLatin1String(c.Kind));
+        EXPECT_EQ(ui.cbRadix->currentText(), QLatin1String(c.Radix));
+        EXPECT_EQ(ui.ckScrollText->isChecked(), c.Scrolls);
+    }
+}
+
+// Binary needs more figures than the nine digits beside the sign from the
+// second tick on: 500 is 111110100, 998 has ten figures.
+TEST_F(DemoModes, IntegerDemoInBinaryReportsTheOverflow)
+{
+    QTest::keyClick(ui.cbRadix, Qt::Key_End);
+    EXPECT_EQ(ui.lblOverflow->text(), QStringLiteral("No overflow"));
+    Tick();
+    EXPECT_FALSE(led->Overflow());
+    EXPECT_EQ(ui.lblOverflow->text(), QStringLiteral("No overflow"));
+    Tick();
+    EXPECT_TRUE(led->Overflow());
+    EXPECT_EQ(ui.lblOverflow->text(), QStringLiteral("Overflow: figures are lost"));
+}
+
+std::string ShownCharacters(const TQuorvel &display)
+{
+    std::string shown;
+    for (int i = 0; i < display.Digits()->Count(); ++i)
+        shown += display.Digits()->Items(i)->AsChar();
+    return shown;
+}
+
+// With scrolling on, the string demo writes the whole text once and the
+// display moves it; the modes that set digits one by one end the scrolling.
+TEST_F(DemoModes, StringDemoLetsTheDisplayScrollTheWholeText)
+{
+    led->SetScrollInterval(5);
+    Choose(String);
+    Tick();
+    EXPECT_EQ(led->AsString(), QStringLiteral("MERVAN  LED IS COOL"));
+    EXPECT_EQ(ShownCharacters(*led), "MERVAN  LE");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ShownCharacters(*led) != "MERVAN  LE"; }));
+    Tick();
+    EXPECT_EQ(led->AsString(), QStringLiteral("MERVAN  LED IS COOL"));
+
+    Choose(Segment);
+    Tick();
+    const std::string walk = ShownCharacters(*led);
+    QTest::qWait(50);
+    EXPECT_EQ(ShownCharacters(*led), walk);
+    EXPECT_TRUE(Digit(0)->A());
+
+    led->SetScrollInterval(0);
+    Choose(String);
+    Tick();
+    EXPECT_EQ(led->AsString(), QStringLiteral("MERVAN  LED IS COOL   "));
 }
 
 // ---- Mode switches ------------------------------------------------------------
@@ -596,7 +710,7 @@ TEST_F(DemoModes, UserOperationKeepsTheDirectionAndTheValue)
 
 TEST_F(DemoModes, OtherModeSwitchesTurnTheRightStripOff)
 {
-    form.SetClock([] { return QTime(15, 0, 0); });
+    ui.TabSheet5->SetClock([] { return QTime(15, 0, 0); });
     Choose(Clock);
     Tick();
     ASSERT_TRUE(Lit(Pm));

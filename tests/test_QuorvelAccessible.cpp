@@ -294,9 +294,9 @@ protected:
     void Run(int mode, int ticks)
     {
         ui.rgDemo->SetItemIndex(mode);
-        form.rgDemoClick();
+        ui.TabSheet5->SwitchMode();
         for (int i = 0; i < ticks; ++i)
-            form.TimerTimer();
+            ui.TabSheet5->Step();
     }
 };
 
@@ -344,7 +344,7 @@ TEST_F(QuorvelAccessibleDemo, NameFollowsTheDigitsAcrossModes)
     Run(Float, 6);
     Run(Fixed, 0);
     for (int tick = 0; tick < 40; ++tick) {
-        form.TimerTimer();
+        ui.TabSheet5->Step();
         const QString name = AccessibleOf(led)->text(QAccessible::Name);
         QString digits = name.section(QLatin1Char(','), 0, 0);
         ASSERT_TRUE(digits.startsWith(QLatin1Char('+')) || digits.startsWith(QLatin1Char('-'))) << name.toStdString();

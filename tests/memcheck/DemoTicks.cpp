@@ -2,6 +2,7 @@
 // painted, then an orderly exit: the run that memcheck watches.
 
 #include "DemoApplication.h"
+#include "DemoPage.h"
 #include "DemoWidgets.h"
 #include "MainWindow.h"
 
@@ -15,11 +16,12 @@ int main(int argc, char **argv)
     form.findChild<QTimer *>(QStringLiteral("Timer"))->stop();
     form.show();
     QApplication::processEvents();
-    auto *modes = form.findChild<TRadioGroup *>(QStringLiteral("rgDemo"));
+    auto *page = form.findChild<TDemoPage *>(QStringLiteral("TabSheet5"));
+    auto *modes = page->findChild<TRadioGroup *>(QStringLiteral("rgDemo"));
     for (int mode = 0; mode < modes->Count(); ++mode) {
         modes->SetItemIndex(mode);
-        form.rgDemoClick();
-        form.TimerTimer();
+        page->SwitchMode();
+        page->Step();
         form.Display()->repaint();
     }
     QApplication::processEvents();
