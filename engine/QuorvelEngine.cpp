@@ -901,7 +901,7 @@ void TQuorvelEngine::UpdateLayout()
         });
         if (face.Size() != before) {
             PlaceIndicatorCells();
-            ResizeBitmaps(face.PixelRatio());
+            ResizeBitmaps(BitmapRatio());
         }
     }
     const int top = TopInset();
@@ -923,7 +923,7 @@ void TQuorvelEngine::Resize()
         PlaceIndicatorCells();
         if (autoLayout && !inLayout)
             UpdateLayout();
-        ResizeBitmaps(face.PixelRatio());
+        ResizeBitmaps(BitmapRatio());
         Invalidate();
     });
 }
@@ -970,6 +970,12 @@ QSize TQuorvelEngine::PictureSize(qreal ratio) const
     return QSize(int(std::ceil(device.width() / ratio)), int(std::ceil(device.height() / ratio))).boundedTo(size);
 }
 
+// The ratio the last pass painted at: a picture painted at another ratio
+// than its screen's (a render into an image, a grab) keeps that ratio, so
+// that resizing does not size it for the screen and the next pass size it
+// back, taking new memory twice. The screen's ratio before the first pass.
+qreal TQuorvelEngine::BitmapRatio() const { return paintedRatio > 0 ? paintedRatio : face.PixelRatio(); }
+
 void TQuorvelEngine::ResizeBitmaps(qreal ratio)
 {
     // A paint handler that resizes the control or writes AALevel must not
@@ -987,7 +993,7 @@ void TQuorvelEngine::ResizeBitmaps(qreal ratio)
         pictureCurrent = false;
     }
     if (reducedBitmap.size() != area) {
-        reducedBitmap = QImage(area, QImage::Format_RGB32);
+        reducedStore.Resize(reducedBitmap, area);
         pictureCurrent = false;
     }
 }
@@ -1004,7 +1010,7 @@ void TQuorvelEngine::SetAALevel(int value)
         if (level != aaLevel)
             Changed(TProperty::AALevel);
         aaLevel = level;
-        ResizeBitmaps(face.PixelRatio());
+        ResizeBitmaps(BitmapRatio());
         Invalidate();
     });
 }
@@ -1017,6 +1023,7 @@ const QImage &TQuorvelEngine::PaintPicture(qreal ratio)
     wholeRequested = false;
     requestedArea = QRect();
     ratio = PictureRatio(ratio);
+    paintedRatio = ratio;
     // Sized at every pass: the face may have moved to a screen of another
     // ratio since the last one.
     ResizeBitmaps(ratio);

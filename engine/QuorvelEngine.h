@@ -8,6 +8,7 @@
 
 #include "FigureMasks.h"
 #include "HandlerErrors.h"
+#include "PictureStore.h"
 #include "QuorvelFace.h"
 #include "SegmentGeometry.h"
 #include "SegmentTables.h"
@@ -228,6 +229,10 @@ public:
     TGeometryState geometry;
     QImage drawBitmap;
     QImage reducedBitmap;
+    // The memory of reducedBitmap, kept across resizes.
+    TPictureStore reducedStore;
+    // The ratio of the last pass; 0 before the first.
+    qreal paintedRatio = 0;
     // Whether the pictures show everything but the elements that differ
     // from shown.
     bool pictureCurrent = false;
@@ -274,6 +279,7 @@ private:
     void StoreColor(TColor &field, TColor value, TProperty property);
     void StoreFloat(double value);
     void ResizeBitmaps(qreal ratio);
+    qreal BitmapRatio() const;
     TGeometryInput LayoutInput() const;
     // What the size hints are computed from.
     TGeometryInput HintInput() const;
