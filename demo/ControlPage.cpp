@@ -4,8 +4,7 @@
 
 #include "DemoLists.h"
 #include "DemoWidgets.h"
-#include "PageControls.h"
-#include "TextSpinBox.h"
+#include "PageRows.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -39,37 +38,8 @@ TControlPage::TControlPage(TQuorvel *display, QWidget *parent)
 
 void TControlPage::CreateControls()
 {
-    struct TSpinBoxRow
-    {
-        TTextSpinBox *TControlPage::*Box;
-        const char *Name;
-        QRect Place;
-        TLabelRow Label;
-    };
-    struct TListRow
-    {
-        QComboBox *TControlPage::*List;
-        const char *Name;
-        QRect Place;
-        TLabelRow Label;
-    };
-    struct TSwatchRow
-    {
-        TColorSwatch *TControlPage::*Swatch;
-        const char *Name;
-        QRect Place;
-        TLabelRow Label;
-    };
-    struct TButtonRow
-    {
-        QPushButton *TControlPage::*Button;
-        const char *Name;
-        QRect Place;
-        // What a screen reader calls a button whose caption says too little.
-        const char *AccessibleName;
-    };
     // clang-format off
-    const TSpinBoxRow spinBoxes[] = {
+    const TSpinBoxRow<TControlPage> spinBoxes[] = {
         { &TControlPage::edBevelOuterWidth, "edBevelOuterWidth", Spin(108, 16), { "Label18", "Outer Bevel Width", 12, 20 } },
         { &TControlPage::edBevelInnerWidth, "edBevelInnerWidth", Spin(108, 64), { "Label20", "Inner Bevel Width", 12, 68 } },
         { &TControlPage::edBorderWidth, "edBorderWidth", Spin(276, 16), { "Label22", "Border Width", 200, 20 } },
@@ -82,49 +52,29 @@ void TControlPage::CreateControls()
         { &TControlPage::edHeight, "edHeight", Spin(388, 88), { "Label31", "Height", 340, 92 } },
         { &TControlPage::edWidth, "edWidth", Spin(388, 112), { "Label32", "Width", 340, 116 } },
     };
-    const TListRow lists[] = {
-        { &TControlPage::cbBevelOuterStyle, "cbBevelOuterStyle", List(108, 40), { "Label19", "Outer Bevel Style", 12, 44 } },
-        { &TControlPage::cbBevelInnerStyle, "cbBevelInnerStyle", List(108, 88), { "Label21", "Inner Bevel Style", 12, 92 } },
+    const TListRow<TControlPage> lists[] = {
+        { &TControlPage::cbBevelOuterStyle, "cbBevelOuterStyle", List(108, 40), { "Label19", "Outer Bevel Style", 12, 44 }, ListCaptions(BevelStyleItems) },
+        { &TControlPage::cbBevelInnerStyle, "cbBevelInnerStyle", List(108, 88), { "Label21", "Inner Bevel Style", 12, 92 }, ListCaptions(BevelStyleItems) },
     };
-    const TSwatchRow swatches[] = {
+    const TSwatchRow<TControlPage> swatches[] = {
         { &TControlPage::shBevelLightColor, "shBevelLightColor", Swatch(108, 112), { "Label23", "Bevel Light Color", 12, 120 } },
         { &TControlPage::shBevelShadowColor, "shBevelShadowColor", Swatch(108, 136), { "Label24", "Bevel Shadow Clr", 12, 144 } },
         { &TControlPage::shBevelColor, "shBevelColor", Swatch(108, 160), { "Label25", "Bevel Color", 12, 168 } },
         { &TControlPage::shBorderColor, "shBorderColor", Swatch(276, 40), { "Label26", "Border Color", 200, 44 } },
     };
-    const TButtonRow buttons[] = {
-        { &TControlPage::btBevelLightColor, "btBevelLightColor", Swatch(136, 112), "Bevel Light Color" },
-        { &TControlPage::btBevelShadowColor, "btBevelShadowColor", Swatch(136, 136), "Bevel Shadow Color" },
-        { &TControlPage::btBevelColor, "btBevelColor", Swatch(136, 160), "Bevel Color" },
-        { &TControlPage::btBorderColor, "btBorderColor", Swatch(304, 40), "Border Color" },
+    const TButtonRow<TControlPage> buttons[] = {
+        { &TControlPage::btBevelLightColor, "btBevelLightColor", "...", Swatch(136, 112), "Bevel Light Color" },
+        { &TControlPage::btBevelShadowColor, "btBevelShadowColor", "...", Swatch(136, 136), "Bevel Shadow Color" },
+        { &TControlPage::btBevelColor, "btBevelColor", "...", Swatch(136, 160), "Bevel Color" },
+        { &TControlPage::btBorderColor, "btBorderColor", "...", Swatch(304, 40), "Border Color" },
     };
     // clang-format on
 
     // Created kind by kind, as the other pages are: that is the tab order.
-    for (const TSpinBoxRow &row : spinBoxes) {
-        auto *box = CreateLabelledChild<TTextSpinBox>(this, row.Name, row.Place, row.Label);
-        box->setRange(INT_MIN, INT_MAX);
-        // Plain decimal integers whatever the desktop's language, so that
-        // the page reads back exactly what the boxes show.
-        box->setLocale(QLocale::c());
-        this->*row.Box = box;
-    }
-    for (const TListRow &row : lists) {
-        auto *list = CreateLabelledChild<QComboBox>(this, row.Name, row.Place, row.Label);
-        list->addItems(ListCaptions(BevelStyleItems));
-        list->setCurrentIndex(-1);
-        this->*row.List = list;
-    }
-    for (const TSwatchRow &row : swatches) {
-        CreateLabel(this, row.Label);
-        this->*row.Swatch = CreateChild<TColorSwatch>(this, row.Name, row.Place);
-    }
-    for (const TButtonRow &row : buttons) {
-        auto *button = CreateChild<QPushButton>(this, row.Name, row.Place);
-        button->setText(QStringLiteral("..."));
-        button->setAccessibleName(QLatin1String(row.AccessibleName));
-        this->*row.Button = button;
-    }
+    CreateSpinBoxes(this, spinBoxes);
+    CreateLists(this, lists);
+    CreateSwatches(this, swatches);
+    CreateButtons(this, buttons);
 }
 
 void TControlPage::BindControls()

@@ -3,7 +3,7 @@
 #include "DigitPage.h"
 
 #include "DemoWidgets.h"
-#include "PageControls.h"
+#include "PageRows.h"
 #include "TextSpinBox.h"
 
 #include <QCheckBox>
@@ -39,29 +39,13 @@ TDigitPage::TDigitPage(TQuorvel *display, QWidget *parent)
 
 void TDigitPage::CreateControls()
 {
-    struct TSpinBoxRow
-    {
-        TTextSpinBox *TDigitPage::*Box;
-        const char *Name;
-        QRect Place;
-        TLabelRow Label;
-        int Minimum;
-        int Maximum;
-    };
-    struct TCheckBoxRow
-    {
-        QCheckBox *TDigitPage::*Box;
-        const char *Name;
-        const char *Caption;
-        QRect Place;
-    };
     // clang-format off
-    const TSpinBoxRow spinBoxes[] = {
+    const TSpinBoxRow<TDigitPage> spinBoxes[] = {
         { &TDigitPage::edDigitSelect, "edDigitSelect", { 72, 4, 45, 22 }, { "Label36", "Digit Select", 8, 8 }, INT_MIN, INT_MAX },
         { &TDigitPage::edDigitAsInteger, "edDigitAsInteger", { 192, 4, 37, 22 }, { "Label38", "AsInteger", 140, 8 }, 0, 9 },
         { &TDigitPage::edBlinkDigit, "edBlinkDigit", { 192, 84, 37, 22 }, { "Label43", "Blink Digit", 140, 88 }, 0, 9 },
     };
-    const TCheckBoxRow checkBoxes[] = {
+    const TCheckBoxRow<TDigitPage> checkBoxes[] = {
         { &TDigitPage::ckSegmentA, "ckSegmentA", "Segment A", { 8, 28, 113, CheckHeight } },
         { &TDigitPage::ckSegmentB, "ckSegmentB", "Segment B", { 8, 48, 97, CheckHeight } },
         { &TDigitPage::ckSegmentC, "ckSegmentC", "Segment C", { 8, 68, 97, CheckHeight } },
@@ -76,22 +60,11 @@ void TDigitPage::CreateControls()
     // clang-format on
 
     // Created kind by kind: that is the tab order.
-    for (const TSpinBoxRow &row : spinBoxes) {
-        auto *box = CreateLabelledChild<TTextSpinBox>(this, row.Name, row.Place, row.Label);
-        box->setRange(row.Minimum, row.Maximum);
-        // Plain decimal integers whatever the desktop's language, so that
-        // the page reads back exactly what the boxes show.
-        box->setLocale(QLocale::c());
-        this->*row.Box = box;
-    }
+    CreateSpinBoxes(this, spinBoxes);
     edDigitAsChar
         = CreateLabelledChild<QLineEdit>(this, "edDigitAsChar", { 192, 28, 33, 21 }, { "Label39", "AsChar", 140, 32 });
     edDigitAsChar->setMaxLength(1);
-    for (const TCheckBoxRow &row : checkBoxes) {
-        auto *box = CreateChild<QCheckBox>(this, row.Name, row.Place);
-        box->setText(QLatin1String(row.Caption));
-        this->*row.Box = box;
-    }
+    CreateCheckBoxes(this, checkBoxes);
 }
 
 void TDigitPage::BindControls()

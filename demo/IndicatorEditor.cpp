@@ -5,7 +5,7 @@
 #include "DemoApplication.h"
 #include "DemoLists.h"
 #include "DemoWidgets.h"
-#include "PageControls.h"
+#include "PageRows.h"
 #include "TextSpinBox.h"
 
 #include <QCheckBox>
@@ -91,37 +91,8 @@ TIndicatorEditor::TIndicatorEditor(TQuorvel *display, QWidget *parent)
 
 void TIndicatorEditor::CreateControls()
 {
-    struct TSpinBoxRow
-    {
-        TTextSpinBox *TIndicatorEditor::*Box;
-        const char *Name;
-        QRect Place;
-        TLabelRow Label;
-    };
-    struct TListRow
-    {
-        QComboBox *TIndicatorEditor::*List;
-        const char *Name;
-        QRect Place;
-        TLabelRow Label;
-        QStringList Items;
-    };
-    struct TButtonRow
-    {
-        QPushButton *TIndicatorEditor::*Button;
-        const char *Name;
-        const char *Caption;
-        QRect Place;
-    };
-    struct TCheckBoxRow
-    {
-        QCheckBox *TIndicatorEditor::*Box;
-        const char *Name;
-        const char *Caption;
-        QRect Place;
-    };
     // clang-format off
-    const TSpinBoxRow spinBoxes[] = {
+    const TSpinBoxRow<TIndicatorEditor> spinBoxes[] = {
         { &TIndicatorEditor::edIndicatorIndex, "edIndicatorIndex", { 96, 40, 45, 22 }, { "Label44", "Indicator", 16, 44 } },
         { &TIndicatorEditor::edIndicatorPosition, "edIndicatorPosition", { 96, 112, 45, 22 }, { "Label46", "Position", 16, 116 } },
         { &TIndicatorEditor::edFontSize, "edFontSize", { 328, 88, 49, 22 }, { "Label50", "Font Size", 260, 92 } },
@@ -130,18 +101,18 @@ void TIndicatorEditor::CreateControls()
         { &TIndicatorEditor::edBottomIndicatorCount, "edBottomIndicatorCount", { 576, 88, 45, 22 }, { "Label54", "Bottom Ind Count", 484, 92 } },
         { &TIndicatorEditor::edRightIndicatorCount, "edRightIndicatorCount", { 576, 112, 45, 22 }, { "Label55", "Right Ind Count", 484, 116 } },
     };
-    const TListRow lists[] = {
+    const TListRow<TIndicatorEditor> lists[] = {
         { &TIndicatorEditor::cbIndicatorPlacement, "cbIndicatorPlacement", { 96, 88, 117, 21 }, { "Label47", "Placement", 16, 92 }, ListCaptions(IndicatorPlacementItems) },
         { &TIndicatorEditor::cbFontNames, "cbFontNames", { 328, 40, 145, 21 }, { "Label48", "Font Name", 260, 44 }, {} },
         { &TIndicatorEditor::cbCharsets, "cbCharsets", { 328, 64, 145, 21 }, { "Label49", "Charset", 260, 68 }, {} },
         { &TIndicatorEditor::cbFontPitch, "cbFontPitch", { 328, 112, 145, 21 }, { "Label51", "Pitch", 260, 116 }, ListCaptions(FontPitchItems) },
     };
-    const TButtonRow buttons[] = {
+    const TButtonRow<TIndicatorEditor> buttons[] = {
         { &TIndicatorEditor::btAddIndicator, "btAddIndicator", "Add", { 16, 8, 53, 25 } },
         { &TIndicatorEditor::btChangeIndicator, "btChangeIndicator", "Change", { 80, 8, 53, 25 } },
         { &TIndicatorEditor::btIndicatorDelete, "btIndicatorDelete", "Delete", { 148, 8, 53, 25 } },
     };
-    const TCheckBoxRow checkBoxes[] = {
+    const TCheckBoxRow<TIndicatorEditor> checkBoxes[] = {
         { &TIndicatorEditor::ckIndicatorValue, "ckIndicatorValue", "Value", { 12, 140, 97, 17 } },
         { &TIndicatorEditor::ckFontBold, "ckFontBold", "Bold", { 260, 140, 97, 17 } },
         { &TIndicatorEditor::ckFontItalic, "ckFontItalic", "Italic", { 260, 160, 97, 17 } },
@@ -151,32 +122,15 @@ void TIndicatorEditor::CreateControls()
     // clang-format on
 
     // Created in the order of the other pages' tables, which is their tab order.
-    for (const TSpinBoxRow &row : spinBoxes) {
-        auto *box = CreateLabelledChild<TTextSpinBox>(this, row.Name, row.Place, row.Label);
-        box->setRange(INT_MIN, INT_MAX);
-        box->setLocale(QLocale::c());
-        this->*row.Box = box;
-    }
-    for (const TListRow &row : lists) {
-        auto *list = CreateLabelledChild<QComboBox>(this, row.Name, row.Place, row.Label);
-        list->addItems(row.Items);
-        list->setCurrentIndex(-1);
-        this->*row.List = list;
-    }
+    CreateSpinBoxes(this, spinBoxes);
+    CreateLists(this, lists);
     edIndicatorCaption = CreateLabelledChild<QLineEdit>(
         this, "edIndicatorCaption", { 96, 64, 121, 21 }, { "Label45", "Caption", 16, 68 });
-    for (const TButtonRow &row : buttons) {
-        auto *button = CreateChild<QPushButton>(this, row.Name, row.Place);
-        button->setText(QLatin1String(row.Caption));
-        this->*row.Button = button;
-    }
-    for (const TCheckBoxRow &row : checkBoxes) {
-        auto *box = CreateChild<QCheckBox>(this, row.Name, row.Place);
-        box->setText(QLatin1String(row.Caption));
-        // Right-to-left puts the caption at the left and the box at the right end.
-        box->setLayoutDirection(Qt::RightToLeft);
-        this->*row.Box = box;
-    }
+    CreateButtons(this, buttons);
+    CreateCheckBoxes(this, checkBoxes);
+    // Right-to-left puts the caption at the left and the box at the right end.
+    for (const TCheckBoxRow<TIndicatorEditor> &row : checkBoxes)
+        (this->*row.Box)->setLayoutDirection(Qt::RightToLeft);
 }
 
 void TIndicatorEditor::FillFontLists()

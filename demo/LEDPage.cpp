@@ -4,7 +4,7 @@
 
 #include "DemoLists.h"
 #include "DemoWidgets.h"
-#include "PageControls.h"
+#include "PageRows.h"
 #include "StringFunctions.h"
 #include "TextSpinBox.h"
 
@@ -81,30 +81,8 @@ TLEDPage::TLEDPage(TQuorvel *display, QWidget *parent)
 
 void TLEDPage::CreateControls()
 {
-    struct TSpinBoxRow
-    {
-        TTextSpinBox *TLEDPage::*Box;
-        const char *Name;
-        QRect Place;
-        TLabelRow Label;
-    };
-    struct TListRow
-    {
-        QComboBox *TLEDPage::*List;
-        const char *Name;
-        QRect Place;
-        TLabelRow Label;
-        QStringList Items;
-    };
-    struct TSwatchRow
-    {
-        TColorSwatch *TLEDPage::*Swatch;
-        const char *Name;
-        QRect Place;
-        TLabelRow Label;
-    };
     // clang-format off
-    const TSpinBoxRow spinBoxes[] = {
+    const TSpinBoxRow<TLEDPage> spinBoxes[] = {
         { &TLEDPage::edSegmentWidth, "edSegmentWidth", Spin(104, 28), { "Label8", "Seg Width", 12, 36 } },
         { &TLEDPage::edGap, "edGap", Spin(104, 52), { "Label7", "Gap", 12, 60 } },
         { &TLEDPage::edHorzLength, "edHorzLength", Spin(104, 76), { "Label9", "Horz Length", 12, 84 } },
@@ -117,13 +95,13 @@ void TLEDPage::CreateControls()
         { &TLEDPage::edDecimalAt, "edDecimalAt", Spin(496, 28), { "Label16", "Decimal At", 408, 36 } },
         { &TLEDPage::edAntiAliasing, "edAntiAliasing", Spin(496, 52), { "Label35", "Anti Aliasing", 408, 56 } },
     };
-    const TListRow lists[] = {
+    const TListRow<TLEDPage> lists[] = {
         { &TLEDPage::cbSegmentShape, "cbSegmentShape", List(104, 4), { "Label27", "Shape", 12, 8 }, ListCaptions(SegmentShapeItems) },
         { &TLEDPage::cbDecimalShape, "cbDecimalShape", List(304, 164), { "Label33", "Decimal Shape", 212, 168 }, ListCaptions(DotShapeItems) },
         { &TLEDPage::cbColonShape, "cbColonShape", List(304, 188), { "Label34", "Colon Shape", 212, 192 }, ListCaptions(DotShapeItems) },
         { &TLEDPage::cbPolarityDisplay, "cbPolarityDisplay", List(304, 212), { "Label28", "Polarity Display", 212, 216 }, ListCaptions(PolarityDisplayItems) },
     };
-    const TSwatchRow swatches[] = {
+    const TSwatchRow<TLEDPage> swatches[] = {
         { &TLEDPage::shBrightColor, "shBrightColor", Swatch(304, 4), { "Label13", "Bright Color", 212, 12 } },
         { &TLEDPage::shDimColor, "shDimColor", Swatch(304, 28), { "Label14", "Dim Color", 212, 36 } },
         { &TLEDPage::shBackColor, "shBackColor", Swatch(304, 52), { "Label15", "Back Color", 212, 60 } },
@@ -131,24 +109,9 @@ void TLEDPage::CreateControls()
     // clang-format on
 
     // Created kind by kind: that is the tab order.
-    for (const TSpinBoxRow &row : spinBoxes) {
-        auto *box = CreateLabelledChild<TTextSpinBox>(this, row.Name, row.Place, row.Label);
-        box->setRange(INT_MIN, INT_MAX);
-        // Plain decimal integers whatever the desktop's language, so that
-        // the page reads back exactly what the boxes show.
-        box->setLocale(QLocale::c());
-        this->*row.Box = box;
-    }
-    for (const TListRow &row : lists) {
-        auto *list = CreateLabelledChild<QComboBox>(this, row.Name, row.Place, row.Label);
-        list->addItems(row.Items);
-        list->setCurrentIndex(-1);
-        this->*row.List = list;
-    }
-    for (const TSwatchRow &row : swatches) {
-        CreateLabel(this, row.Label);
-        this->*row.Swatch = CreateChild<TColorSwatch>(this, row.Name, row.Place);
-    }
+    CreateSpinBoxes(this, spinBoxes);
+    CreateLists(this, lists);
+    CreateSwatches(this, swatches);
     CreateValueRows();
 
     // The digit size is computed by the display, never typed in.
@@ -168,22 +131,6 @@ void TLEDPage::CreateValueRows()
         QRect Place;
         TLabelRow Label;
     };
-    struct TButtonRow
-    {
-        QPushButton *TLEDPage::*Button;
-        const char *Name;
-        const char *Caption;
-        QRect Place;
-        // What a screen reader calls a button whose caption says too little.
-        const char *AccessibleName;
-    };
-    struct TCheckBoxRow
-    {
-        QCheckBox *TLEDPage::*Box;
-        const char *Name;
-        const char *Caption;
-        QRect Place;
-    };
     // clang-format off
     const TEditRow edits[] = {
         { &TLEDPage::edAsInteger, "edAsInteger", Edit(496, 76), { "Label40", "AsInteger", 408, 80 } },
@@ -191,7 +138,7 @@ void TLEDPage::CreateValueRows()
         { &TLEDPage::edAsFixed, "edAsFixed", Edit(496, 124), { "Label37", "AsFixed", 408, 128 } },
         { &TLEDPage::edAsString, "edAsString", Edit(496, 148), { "Label42", "AsString", 408, 152 } },
     };
-    const TButtonRow buttons[] = {
+    const TButtonRow<TLEDPage> buttons[] = {
         { &TLEDPage::btSegmentBrightColor, "btSegmentBrightColor", "...", Swatch(332, 4), "Bright Color" },
         { &TLEDPage::btSegmentDim, "btSegmentDim", "...", Swatch(332, 28), "Dim Color" },
         { &TLEDPage::btSegmentBack, "btSegmentBack", "...", Swatch(332, 52), "Back Color" },
@@ -200,7 +147,7 @@ void TLEDPage::CreateValueRows()
         { &TLEDPage::Button1, "Button1", "Apply", Apply(624, 124), "Apply AsFixed" },
         { &TLEDPage::btApplyAsString, "btApplyAsString", "Apply", Apply(624, 148), "Apply AsString" },
     };
-    const TCheckBoxRow checkBoxes[] = {
+    const TCheckBoxRow<TLEDPage> checkBoxes[] = {
         { &TLEDPage::ckAutoLayout, "ckAutoLayout", "Auto Layout", { 212, 84, 85, CheckHeight } },
         { &TLEDPage::ckShowDecimal, "ckShowDecimal", "Show Decimal", { 212, 104, 93, CheckHeight } },
         { &TLEDPage::ckShowColon, "ckShowColon", "Show Colon", { 212, 124, 85, CheckHeight } },
@@ -210,17 +157,8 @@ void TLEDPage::CreateValueRows()
 
     for (const TEditRow &row : edits)
         this->*row.Edit = CreateLabelledChild<QLineEdit>(this, row.Name, row.Place, row.Label);
-    for (const TButtonRow &row : buttons) {
-        auto *button = CreateChild<QPushButton>(this, row.Name, row.Place);
-        button->setText(QLatin1String(row.Caption));
-        button->setAccessibleName(QLatin1String(row.AccessibleName));
-        this->*row.Button = button;
-    }
-    for (const TCheckBoxRow &row : checkBoxes) {
-        auto *box = CreateChild<QCheckBox>(this, row.Name, row.Place);
-        box->setText(QLatin1String(row.Caption));
-        this->*row.Box = box;
-    }
+    CreateButtons(this, buttons);
+    CreateCheckBoxes(this, checkBoxes);
 }
 
 void TLEDPage::BindControls()
