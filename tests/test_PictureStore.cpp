@@ -1,4 +1,5 @@
 #include "PictureStore.h"
+#include "QuorvelTestSupport.h"
 
 #include <Quorvel/Quorvel.h>
 
@@ -131,6 +132,23 @@ TEST_P(PictureStoreDisplay, ResizedPictureEqualsAFreshDisplaysPicture)
         ASSERT_EQ(picture.width(), qRound(width * GetParam().Ratio));
         EXPECT_EQ(picture, fresh.PaintPicture(GetParam().Ratio));
     }
+}
+
+// A display painted at another ratio than its screen's (a render into an
+// image, a grab) keeps that ratio when resized, and with it its memory: sized
+// for the screen instead, the next pass would size it back.
+TEST(PictureStoreRatio, AResizeKeepsTheRatioOfTheLastPass)
+{
+    TQuorvel display;
+    display.SetAALevel(5);
+    display.resize(300, 80);
+    display.show();
+    ASSERT_EQ(display.devicePixelRatioF(), 1.0);
+    display.PaintPicture(2.0);
+    const uchar *memory = Internals(display).reducedBitmap.constBits();
+    display.resize(290, 80);
+    EXPECT_EQ(Internals(display).reducedBitmap.size(), QSize(580, 160));
+    EXPECT_EQ(Internals(display).reducedBitmap.constBits(), memory);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PictureStoreDisplay,
