@@ -2,7 +2,14 @@
 
 #include "ReduceBitmap.h"
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace Quorvel {
 
@@ -49,30 +56,66 @@ constexpr quint32 BitCount(quint32 bits)
     return (bits * 0x01010101) >> 24;
 }
 
+// Bit i of packed (byte i / 8, bit i % 8) tells whether pixel i of line is
+// lit. The canvas holds black and white alone, so a pixel's lowest bit says
+// which. packed has a byte for every eight pixels, and the last byte's bits
+// past count are clear.
+void PackLitPixels(const QRgb *line, int count, uchar *packed)
+{
+    int pixel = 0;
+#ifdef __SSE2__
+    // Sixteen pixels at a time: each pixel's lowest bit moved to its sign,
+    // the signs narrowed to bytes, and the bytes' signs gathered.
+    constexpr int Block = 16;
+    const auto litSigns = [line](int first) {
+        return _mm_slli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(line + first)), 31);
+    };
+    for (; pixel + Block <= count; pixel += Block) {
+        const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(litSigns(pixel), litSigns(pixel + 4)),
+            _mm_packs_epi32(litSigns(pixel + 8), litSigns(pixel + 12)));
+        const int bits = _mm_movemask_epi8(bytes);
+        packed[pixel / 8] = uchar(bits);
+        packed[pixel / 8 + 1] = uchar(bits >> 8);
+    }
+#endif
+    for (; pixel < count; pixel += 8) {
+        uchar bits = 0;
+        for (int bit = 0; bit < 8 && pixel + bit < count; ++bit)
+            bits |= uchar((line[pixel + bit] & 1) << bit);
+        packed[pixel / 8] = bits;
+    }
+}
+
+// The length bits of packed from bit first on; packed has eight bytes past
+// the byte of bit first.
+quint32 PackedBits(const uchar *packed, int first, int length)
+{
+    quint64 word;
+    std::memcpy(&word, packed + first / 8, sizeof word);
+    return quint32(qFromLittleEndian(word) >> (first % 8)) & ((quint32(1) << length) - 1);
+}
+
 } // namespace
 
 TCoverageMask ReadCoverage(const QImage &canvas, const QRect &area, int scale)
 {
     // Read whole, then kept within the pixels the figure covers, which
-    // mixing then visits alone. The canvas holds black and white alone, so
-    // the lowest bit of a pixel tells which.
+    // mixing then visits alone. Each line is packed to a bit a pixel first,
+    // so that a device pixel's row of buffer pixels is read in one step.
     const int width = area.width();
     std::vector<quint32> bits(size_t(width) * size_t(area.height()));
+    std::vector<uchar> packed(size_t((width * scale + 7) / 8 + sizeof(quint64)));
     int left = width, right = -1, top = area.height(), bottom = -1;
-    const QRgb *lines[MaxCoverageScale];
     for (int y = 0; y < area.height(); ++y) {
-        for (int row = 0; row < scale; ++row)
-            lines[row] = reinterpret_cast<const QRgb *>(canvas.constScanLine(y * scale + row));
         quint32 *out = bits.data() + size_t(y) * size_t(width);
+        for (int row = 0; row < scale; ++row) {
+            PackLitPixels(reinterpret_cast<const QRgb *>(canvas.constScanLine(y * scale + row)), width * scale,
+                packed.data());
+            for (int x = 0; x < width; ++x)
+                out[x] |= PackedBits(packed.data(), x * scale, scale) << (row * scale);
+        }
         for (int x = 0; x < width; ++x) {
-            quint32 pixel = 0;
-            for (int row = 0; row < scale; ++row) {
-                const QRgb *line = lines[row] + x * scale;
-                for (int column = 0; column < scale; ++column)
-                    pixel |= (line[column] & 1) << (row * scale + column);
-            }
-            out[x] = pixel;
-            if (pixel) {
+            if (out[x]) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -143,9 +186,10 @@ TCoverageMask RectangleCoverage(const QRect &bufferRect, int scale)
 }
 
 TCoverageMixer::TCoverageMixer(QImage &picture, const QRect &clip, int scale)
-    : m_picture(picture)
-    , m_clip(clip.intersected(picture.rect()))
+    : m_clip(clip.intersected(picture.rect()))
     , m_scale(scale)
+    , m_pictureBits(picture.bits())
+    , m_pictureStride(picture.bytesPerLine())
 {
 }
 
@@ -174,12 +218,14 @@ qint64 TCoverageMixer::Cover(const TFigure &figure)
     const TCoverageMask &mask = *figure.Mask;
     const QRect area = mask.Area.translated(figure.Offset).intersected(m_clip);
     std::vector<TMixSum> &sums = MixSums(qsizetype(m_clip.width()) * m_clip.height());
+    const quint32 full = FullCoverage(m_scale);
     const quint32 blueRed = figure.Color & BlueRedMask;
     const quint32 green = (figure.Color >> GreenShift) & GreenMask;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         const qsizetype maskRow = qsizetype(y - figure.Offset.y() - mask.Area.top()) * mask.Area.width()
             - figure.Offset.x() - mask.Area.left();
         const qsizetype row = qsizetype(y - m_clip.top()) * m_clip.width() - m_clip.left();
+        QRgb *line = PictureLine(y);
         for (int x = area.left(); x <= area.right(); ++x) {
             const quint32 bits = mask.Bits[size_t(maskRow + x)];
             if (!bits)
@@ -187,7 +233,15 @@ qint64 TCoverageMixer::Cover(const TFigure &figure)
             TMixSum &sum = sums[size_t(row + x)];
             quint32 taken = bits;
             quint32 count = mask.Counts[size_t(maskRow + x)];
-            if (bits & sum.Covered) {
+            if (!sum.Covered) {
+                // Most pixels lie wholly inside one figure: it is all they
+                // show, and they need no sums.
+                if (bits == full) {
+                    line[x] = figure.Color;
+                    sum.Covered = full;
+                    continue;
+                }
+            } else {
                 taken = bits & ~sum.Covered;
                 if (!taken)
                     continue;
@@ -209,22 +263,27 @@ qint64 TCoverageMixer::Write(const TFigure &figure)
     const quint32 blockPixels = quint32(m_scale * m_scale);
     const quint32 reciprocal = Reciprocal(blockPixels);
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(m_picture.scanLine(y));
+        QRgb *line = PictureLine(y);
         const qsizetype row = qsizetype(y - m_clip.top()) * m_clip.width() - m_clip.left();
         for (int x = area.left(); x <= area.right(); ++x) {
             TMixSum &sum = sums[size_t(row + x)];
             // Done already, through a figure that shares the pixel, or
             // covered by none.
-            if (!sum.Count)
+            if (!sum.Covered)
                 continue;
-            const QRgb under = line[x];
-            const quint32 rest = blockPixels - sum.Count;
-            line[x] = BlockAverage(sum.BlueRed + rest * (under & BlueRedMask),
-                sum.Green + rest * ((under >> GreenShift) & GreenMask), reciprocal);
+            // Figures cover part of it: what they leave shows the picture.
+            if (sum.Count) {
+                const QRgb under = line[x];
+                const quint32 rest = blockPixels - sum.Count;
+                line[x] = BlockAverage(sum.BlueRed + rest * (under & BlueRedMask),
+                    sum.Green + rest * ((under >> GreenShift) & GreenMask), reciprocal);
+            }
             sum = {};
         }
     }
     return qint64(area.width()) * area.height();
 }
+
+QRgb *TCoverageMixer::PictureLine(int y) { return reinterpret_cast<QRgb *>(m_pictureBits + y * m_pictureStride); }
 
 } // namespace Quorvel

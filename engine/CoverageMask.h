@@ -70,10 +70,12 @@ private:
     // Each returns the device pixels it visited.
     qint64 Cover(const TFigure &figure);
     qint64 Write(const TFigure &figure);
+    QRgb *PictureLine(int y);
 
-    QImage &m_picture;
     QRect m_clip;
     int m_scale;
+    uchar *m_pictureBits;
+    qsizetype m_pictureStride;
     std::vector<TFigure> m_figures;
 };
 
