@@ -599,10 +599,11 @@ TPass MakePass(TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio
 
 int DevicePixels(int length, qreal ratio) { return Saturate(std::max<qint64>(0, ToDevice(length, ratio))); }
 
-// The four corners of the frame, as far in as its rings reach. A bevel ring
-// whose top and bottom colours differ splits its top-right and bottom-left
-// corner pixels diagonally once supersampled: only there does a plain frame
-// differ from a reduced one.
+// The top-right and bottom-left corners of the frame, as far in as its rings
+// reach. A bevel ring whose top and bottom colours differ splits its corner
+// pixels there diagonally once supersampled: only there does a plain frame
+// differ from a reduced one. At the other two corners both sides of a ring
+// share a colour, and every ring is whole device pixels wide.
 QRegion FrameCorners(const TQuorvelEngine &control, qreal ratio)
 {
     const int depth = 1 + (control.BevelOuterStyle() != bvNone ? DevicePixels(control.BevelOuterWidth(), ratio) : 0)
@@ -611,8 +612,7 @@ QRegion FrameCorners(const TQuorvelEngine &control, qreal ratio)
     const int width = DevicePixels(control.Width(), ratio);
     const int height = DevicePixels(control.Height(), ratio);
     QRegion corners;
-    for (const QPoint corner :
-        { QPoint(0, 0), QPoint(width - depth, 0), QPoint(0, height - depth), QPoint(width - depth, height - depth) })
+    for (const QPoint corner : { QPoint(width - depth, 0), QPoint(0, height - depth) })
         corners += QRect(corner, QSize(depth, depth));
     return corners;
 }
