@@ -13,8 +13,6 @@
 
 namespace Quorvel {
 
-namespace {
-
 // Per device pixel of the clip while a mixer runs: the buffer pixels figures
 // already cover, how many, and the channel sums of what they show. Shared by
 // the displays of a thread and all zero between mixes, so that no mix
@@ -26,6 +24,8 @@ struct TMixSum
     quint32 BlueRed;
     quint32 Green;
 };
+
+namespace {
 
 std::vector<TMixSum> &ThreadMixSums()
 {
@@ -86,13 +86,12 @@ void PackLitPixels(const QRgb *line, int count, uchar *packed)
     }
 }
 
-// The length bits of packed from bit first on; packed has eight bytes past
-// the byte of bit first.
-quint32 PackedBits(const uchar *packed, int first, int length)
+// Eight bytes of packed from byte first on, the first the lowest.
+quint64 PackedWord(const uchar *packed)
 {
     quint64 word;
-    std::memcpy(&word, packed + first / 8, sizeof word);
-    return quint32(qFromLittleEndian(word) >> (first % 8)) & ((quint32(1) << length) - 1);
+    std::memcpy(&word, packed, sizeof word);
+    return qFromLittleEndian(word);
 }
 
 } // namespace
@@ -100,26 +99,38 @@ quint32 PackedBits(const uchar *packed, int first, int length)
 TCoverageMask ReadCoverage(const QImage &canvas, const QRect &area, int scale)
 {
     // Read whole, then kept within the pixels the figure covers, which
-    // mixing then visits alone. Each line is packed to a bit a pixel first,
-    // so that a device pixel's row of buffer pixels is read in one step.
+    // mixing then visits alone. The scale lines of a row of device pixels
+    // are packed to a bit a pixel first: eight device pixels then take
+    // scale bytes of each, so that one word of each line holds them all.
+    constexpr int Group = 8;
     const int width = area.width();
+    const quint64 rowBits = (quint64(1) << scale) - 1;
     std::vector<quint32> bits(size_t(width) * size_t(area.height()));
-    std::vector<uchar> packed(size_t((width * scale + 7) / 8 + sizeof(quint64)));
+    const size_t packedBytes = size_t((width * scale + 7) / 8) + sizeof(quint64);
+    std::vector<uchar> packed(packedBytes * size_t(scale));
     int left = width, right = -1, top = area.height(), bottom = -1;
     for (int y = 0; y < area.height(); ++y) {
-        quint32 *out = bits.data() + size_t(y) * size_t(width);
         for (int row = 0; row < scale; ++row) {
             PackLitPixels(reinterpret_cast<const QRgb *>(canvas.constScanLine(y * scale + row)), width * scale,
-                packed.data());
-            for (int x = 0; x < width; ++x)
-                out[x] |= PackedBits(packed.data(), x * scale, scale) << (row * scale);
+                packed.data() + size_t(row) * packedBytes);
         }
-        for (int x = 0; x < width; ++x) {
-            if (out[x]) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
+        quint32 *out = bits.data() + size_t(y) * size_t(width);
+        for (int x = 0; x < width; x += Group) {
+            quint64 words[MaxCoverageScale];
+            for (int row = 0; row < scale; ++row)
+                words[row] = PackedWord(packed.data() + size_t(row) * packedBytes + size_t(x / Group * scale));
+            for (int pixel = x; pixel < std::min(x + Group, width); ++pixel) {
+                const int shift = (pixel - x) * scale;
+                quint32 word = 0;
+                for (int row = 0; row < scale; ++row)
+                    word |= quint32((words[row] >> shift) & rowBits) << (row * scale);
+                out[pixel] = word;
+                if (word) {
+                    left = std::min(left, pixel);
+                    right = std::max(right, pixel);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
             }
         }
     }
@@ -188,6 +199,7 @@ TCoverageMask RectangleCoverage(const QRect &bufferRect, int scale)
 TCoverageMixer::TCoverageMixer(QImage &picture, const QRect &clip, int scale)
     : m_clip(clip.intersected(picture.rect()))
     , m_scale(scale)
+    , m_sums(MixSums(qsizetype(m_clip.width()) * m_clip.height()).data())
     , m_pictureBits(picture.bits())
     , m_pictureStride(picture.bytesPerLine())
 {
@@ -213,31 +225,38 @@ qint64 TCoverageMixer::Finish()
 
 qint64 MixScratchBytes() { return qint64(ThreadMixSums().size() * sizeof(TMixSum)); }
 
+TCoverageMixer::TRow TCoverageMixer::Row(const TFigure &figure, const QRect &area, int y)
+{
+    const TCoverageMask &mask = *figure.Mask;
+    const size_t maskIndex = size_t(y - figure.Offset.y() - mask.Area.top()) * size_t(mask.Area.width())
+        + size_t(area.left() - figure.Offset.x() - mask.Area.left());
+    const size_t sumIndex = size_t(y - m_clip.top()) * size_t(m_clip.width()) + size_t(area.left() - m_clip.left());
+    return { mask.Bits.data() + maskIndex, mask.Counts.data() + maskIndex, m_sums + sumIndex,
+        reinterpret_cast<QRgb *>(m_pictureBits + y * m_pictureStride) + area.left() };
+}
+
 qint64 TCoverageMixer::Cover(const TFigure &figure)
 {
     const TCoverageMask &mask = *figure.Mask;
     const QRect area = mask.Area.translated(figure.Offset).intersected(m_clip);
-    std::vector<TMixSum> &sums = MixSums(qsizetype(m_clip.width()) * m_clip.height());
+    const int width = area.width();
     const quint32 full = FullCoverage(m_scale);
     const quint32 blueRed = figure.Color & BlueRedMask;
     const quint32 green = (figure.Color >> GreenShift) & GreenMask;
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        const qsizetype maskRow = qsizetype(y - figure.Offset.y() - mask.Area.top()) * mask.Area.width()
-            - figure.Offset.x() - mask.Area.left();
-        const qsizetype row = qsizetype(y - m_clip.top()) * m_clip.width() - m_clip.left();
-        QRgb *line = PictureLine(y);
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const quint32 bits = mask.Bits[size_t(maskRow + x)];
+        const TRow row = Row(figure, area, y);
+        for (int x = 0; x < width; ++x) {
+            const quint32 bits = row.Bits[x];
             if (!bits)
                 continue;
-            TMixSum &sum = sums[size_t(row + x)];
+            TMixSum &sum = row.Sums[x];
             quint32 taken = bits;
-            quint32 count = mask.Counts[size_t(maskRow + x)];
+            quint32 count = row.Counts[x];
             if (!sum.Covered) {
                 // Most pixels lie wholly inside one figure: it is all they
                 // show, and they need no sums.
                 if (bits == full) {
-                    line[x] = figure.Color;
+                    row.Picture[x] = figure.Color;
                     sum.Covered = full;
                     continue;
                 }
@@ -259,23 +278,24 @@ qint64 TCoverageMixer::Cover(const TFigure &figure)
 qint64 TCoverageMixer::Write(const TFigure &figure)
 {
     const QRect area = figure.Mask->Area.translated(figure.Offset).intersected(m_clip);
-    std::vector<TMixSum> &sums = MixSums(qsizetype(m_clip.width()) * m_clip.height());
+    const int width = area.width();
     const quint32 blockPixels = quint32(m_scale * m_scale);
     const quint32 reciprocal = Reciprocal(blockPixels);
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        QRgb *line = PictureLine(y);
-        const qsizetype row = qsizetype(y - m_clip.top()) * m_clip.width() - m_clip.left();
-        for (int x = area.left(); x <= area.right(); ++x) {
-            TMixSum &sum = sums[size_t(row + x)];
-            // Done already, through a figure that shares the pixel, or
-            // covered by none.
+        const TRow row = Row(figure, area, y);
+        for (int x = 0; x < width; ++x) {
+            // Pixels this figure misses are another's to write.
+            if (!row.Bits[x])
+                continue;
+            TMixSum &sum = row.Sums[x];
+            // Done already, through a figure that shares the pixel.
             if (!sum.Covered)
                 continue;
             // Figures cover part of it: what they leave shows the picture.
             if (sum.Count) {
-                const QRgb under = line[x];
+                const QRgb under = row.Picture[x];
                 const quint32 rest = blockPixels - sum.Count;
-                line[x] = BlockAverage(sum.BlueRed + rest * (under & BlueRedMask),
+                row.Picture[x] = BlockAverage(sum.BlueRed + rest * (under & BlueRedMask),
                     sum.Green + rest * ((under >> GreenShift) & GreenMask), reciprocal);
             }
             sum = {};
@@ -283,7 +303,5 @@ qint64 TCoverageMixer::Write(const TFigure &figure)
     }
     return qint64(area.width()) * area.height();
 }
-
-QRgb *TCoverageMixer::PictureLine(int y) { return reinterpret_cast<QRgb *>(m_pictureBits + y * m_pictureStride); }
 
 } // namespace Quorvel

@@ -42,6 +42,8 @@ template <typename Draw> TCoverageMask RasterizeFigure(const QRect &area, int sc
 // corner, as QPainter::fillRect fills it.
 TCoverageMask RectangleCoverage(const QRect &bufferRect, int scale);
 
+struct TMixSum;
+
 // Mixes figures into a picture as the supersampled pass followed by the box
 // reduction would: later figures cover earlier ones, and what no figure
 // covers of a device pixel keeps the picture's colour there. Only the device
@@ -70,10 +72,20 @@ private:
     // Each returns the device pixels it visited.
     qint64 Cover(const TFigure &figure);
     qint64 Write(const TFigure &figure);
-    QRgb *PictureLine(int y);
+    // Row y of the figure's area (within the clip) in the mask, the sums and
+    // the picture, each from the area's left edge.
+    struct TRow
+    {
+        const quint32 *Bits;
+        const quint8 *Counts;
+        TMixSum *Sums;
+        QRgb *Picture;
+    };
+    TRow Row(const TFigure &figure, const QRect &area, int y);
 
     QRect m_clip;
     int m_scale;
+    TMixSum *m_sums;
     uchar *m_pictureBits;
     qsizetype m_pictureStride;
     std::vector<TFigure> m_figures;
