@@ -770,11 +770,19 @@ QRect CellArea(const TPass &pass)
 // pass's canvas does: each cell lies wholly inside the picture, where
 // QPainter cuts no outline short, or wholly outside it, and digit 0's cell,
 // where the masks are drawn, inside. Captions have no outlines: a canvas's
-// edge cuts their pixels alone. And whether the colours are opaque, so that
-// each buffer pixel shows the last figure drawn on it.
+// edge cuts their pixels alone, unless underlined or struck out: QPainter
+// draws those lines past the glyphs, and a canvas's edge moves their pixels.
+// And whether the colours are opaque, so that each buffer pixel shows the
+// last figure drawn on it.
 bool MixesAsDrawn(const TPass &pass, const QRect &picture)
 {
     const TQuorvelEngine &control = pass.Control;
+    const TLEDIndicators &indicators = *control.Indicators();
+    for (int index = 0; index < indicators.Count(); ++index) {
+        const TLEDIndicator &indicator = *indicators.Items(index);
+        if ((indicator.FontStyle() & (fsUnderline | fsStrikeOut)) && CaptionOrigin(pass, indicator))
+            return false;
+    }
     const QRect cell = CellArea(pass);
     if (!picture.contains(cell))
         return false;

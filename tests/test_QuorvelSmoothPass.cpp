@@ -278,4 +278,34 @@ TEST(SmoothPassFallback, FiguresPastTheEdgeAndHandlersDrawSupersampled)
     EXPECT_EQ(Internals(handled).drawBitmap.size(), handled.PictureSize(2) * 2 * 3);
 }
 
+// Underlined and struck-out captions: QPainter draws their lines past the
+// glyphs, where a canvas of the caption's own would cut them. They are
+// drawn supersampled and equal the reference.
+TEST(SmoothPassFallback, DecoratedCaptionsEqualTheReference)
+{
+    for (const TFontStyle style : { fsUnderline, fsStrikeOut }) {
+        TQuorvel display;
+        display.resize(198, 66);
+        display.SetDigitCount(6);
+        display.SetLeftMargin(90);
+        display.LeftIndicatorCell()->Count = 2;
+        TLEDIndicator *caption = display.Indicators()->Add();
+        caption->SetCaption("OVERLOAD");
+        caption->SetPlacement(ipLeft);
+        caption->SetPosition(1);
+        caption->SetFontStyle(TFontStyles(style));
+        for (const int level : Levels) {
+            for (const qreal ratio : Ratios) {
+                SCOPED_TRACE("style " + std::to_string(int(style)) + ", AALevel " + std::to_string(level)
+                    + ", ratio " + std::to_string(ratio));
+                display.SetAALevel(level);
+                EXPECT_EQ(FirstDifference(display.PaintPicture(ratio), ReferencePicture(Engine(display), ratio)), "");
+                if (display.DrawScale(ratio) > 1) {
+                    EXPECT_FALSE(Internals(display).drawBitmap.isNull()) << "mixed from masks";
+                }
+            }
+        }
+    }
+}
+
 } // namespace
