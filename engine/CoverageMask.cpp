@@ -116,10 +116,28 @@ TCoverageMask ReadCoverage(const QImage &canvas, const QRect &area, int scale)
         }
         quint32 *out = bits.data() + size_t(y) * size_t(width);
         for (int x = 0; x < width; x += Group) {
+            const int end = std::min(x + Group, width);
+            const quint64 groupBits = (quint64(1) << ((end - x) * scale)) - 1;
             quint64 words[MaxCoverageScale];
-            for (int row = 0; row < scale; ++row)
+            quint64 any = 0;
+            quint64 all = groupBits;
+            for (int row = 0; row < scale; ++row) {
                 words[row] = PackedWord(packed.data() + size_t(row) * packedBytes + size_t(x / Group * scale));
-            for (int pixel = x; pixel < std::min(x + Group, width); ++pixel) {
+                any |= words[row];
+                all &= words[row];
+            }
+            // Most groups lie wholly outside the figure or wholly inside.
+            if (!(any & groupBits))
+                continue;
+            if (all == groupBits) {
+                std::fill(out + x, out + end, FullCoverage(scale));
+                left = std::min(left, x);
+                right = std::max(right, end - 1);
+                top = std::min(top, y);
+                bottom = y;
+                continue;
+            }
+            for (int pixel = x; pixel < end; ++pixel) {
                 const int shift = (pixel - x) * scale;
                 quint32 word = 0;
                 for (int row = 0; row < scale; ++row)
