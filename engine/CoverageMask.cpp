@@ -86,7 +86,7 @@ void PackLitPixels(const QRgb *line, int count, uchar *packed)
     }
 }
 
-// Eight bytes of packed from byte first on, the first the lowest.
+// Eight bytes of packed lines as one word, the first byte lowest.
 quint64 PackedWord(const uchar *packed)
 {
     quint64 word;

@@ -42,6 +42,7 @@ template <typename Draw> TCoverageMask RasterizeFigure(const QRect &area, int sc
 // corner, as QPainter::fillRect fills it.
 TCoverageMask RectangleCoverage(const QRect &bufferRect, int scale);
 
+// What a mixer sums per device pixel; its own business.
 struct TMixSum;
 
 // Mixes figures into a picture as the supersampled pass followed by the box
