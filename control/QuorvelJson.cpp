@@ -1,5 +1,8 @@
 #include <Quorvel/QuorvelJson.h>
 
+#include "Quorvel_p.h"
+#include "QuorvelProperties.h"
+
 #include <Quorvel/Quorvel.h>
 #include <Quorvel/QuorvelErrors.h>
 
@@ -49,8 +52,8 @@ constexpr TIntegerRange IntegerRanges[] = {
     { QMetaType::LongLong, LLONG_MIN, LLONG_MAX },
 };
 
-// Settings whose writers ignore or cap values beyond these limits: a document
-// gets an error instead of a display that silently differs from it.
+// The fields of a document that are no property of the display, with the
+// values a document may give them.
 struct TLimit
 {
     const char *Key;
@@ -59,17 +62,9 @@ struct TLimit
 };
 
 constexpr TLimit Limits[] = {
-    { "DigitCount", 1, TQuorvel::MaxDigitCount },
-    { "Spacing", 0, UCHAR_MAX },
-    { "Gap", 0, UCHAR_MAX },
-    { "SegWidth", 0, UCHAR_MAX },
-    { "DecimalAt", SCHAR_MIN, SCHAR_MAX },
-    { "BlinkDigit", 0, UCHAR_MAX },
-    { "AALevel", 0, TQuorvel::MaxAALevel },
     { "Width", 1, QWIDGETSIZE_MAX },
     { "Height", 1, QWIDGETSIZE_MAX },
     { "Interval", 0, INT_MAX },
-    { "ScrollInterval", 0, INT_MAX },
 };
 
 TValueType ValueType(QMetaType type, QMetaEnum names, const char *key)
@@ -503,6 +498,9 @@ const TPart *PartOf(const QMetaProperty &property)
 
 // ---- Properties ------------------------------------------------------------
 
+TQuorvelEngine &EngineOf(TQuorvel &display) { return TQuorvelPrivate::Get(display).engine; }
+const TQuorvelEngine &EngineOf(const TQuorvel &display) { return TQuorvelPrivate::Get(display).engine; }
+
 // The properties TQuorvel declares, in declaration order.
 QList<QMetaProperty> OwnProperties()
 {
@@ -513,53 +511,81 @@ QList<QMetaProperty> OwnProperties()
     return properties;
 }
 
-// A property kept as a value; the pointer properties lead to parts.
-bool IsValueProperty(const QMetaProperty &property)
+// How a document keeps a property: colours as their numbers, enumerations
+// by name. A value beyond the range that the writer ignores, caps or refuses
+// is refused, so that a document gets an error instead of a display that
+// silently differs from it.
+TValueType PropertyType(const TPropertyDescription &property)
 {
-    return property.isWritable() && !(property.metaType().flags() & QMetaType::IsPointer);
+    const TValueRange &range = property.Range;
+    const bool limited = range.Beyond != TBeyondRange::Stored && range.Beyond != TBeyondRange::Folded;
+    switch (property.Kind) {
+    case TValueKind::Boolean:
+        return ValueTypeOf<bool>(property.Name);
+    case TValueKind::Integer:
+    case TValueKind::Int64: {
+        TValueType type = property.Kind == TValueKind::Integer ? ValueTypeOf<int>(property.Name)
+                                                               : ValueTypeOf<qint64>(property.Name);
+        if (limited) {
+            type.Least = range.Least;
+            type.Most = range.Most;
+        }
+        return type;
+    }
+    case TValueKind::Double:
+        return ValueTypeOf<double>(property.Name);
+    case TValueKind::Text:
+        return ValueTypeOf<QString>(property.Name);
+    case TValueKind::Color:
+        return ValueTypeOf<uint>(property.Name);
+    case TValueKind::Enumeration:
+        return ValueType(QMetaType::fromType<int>(), property.Names, property.Name);
+    }
+    throw std::logic_error(std::string("no document form for the property ") + property.Name);
 }
 
-TValueType PropertyType(const QMetaProperty &property)
+// The property's value as a document gives it.
+QVariant DocumentValue(const TPropertyDescription &property, const TQuorvel &display)
 {
-    return ValueType(property.metaType(), property.enumerator(), property.name());
+    const QVariant value = property.Read(EngineOf(display));
+    if (property.Kind == TValueKind::Color)
+        return uint(value.value<TColor>().Value());
+    if (property.Kind == TValueKind::Enumeration)
+        return value.toInt();
+    return value;
 }
 
-void WriteProperty(TQuorvel &display, const QMetaProperty &property, const QVariant &value)
+void WriteProperty(TQuorvel &display, const TPropertyDescription &property, const QVariant &value)
 {
-    // The value writers refuse what they cannot show, leaving the display as
-    // it was.
-    const auto refuse = [&](const std::exception &error) {
-        Fail(QLatin1String(property.name()),
+    // The writers refuse what they cannot show, leaving the display as it
+    // was.
+    try {
+        property.Write(EngineOf(display), value);
+    } catch (const std::exception &error) {
+        Fail(QLatin1String(property.Name),
             QStringLiteral("the display cannot show %1 (%2)")
                 .arg(value.toString(), QString::fromStdString(error.what())));
-    };
-    try {
-        property.write(&display, value);
-    } catch (const EIntOverflow &error) {
-        refuse(error);
-    } catch (const EInvalidOp &error) {
-        refuse(error);
     }
 }
 
-// The first pass writes in declaration order. A writer may change a property
-// declared before it (AsFloat moves DecimalAt and turns ShowDecimal on) or
-// ignore a value until a later property is written (the segment lengths wait
-// for AutoLayout False), so the second pass writes again what still differs.
-// A write that would not change the value is skipped; this also keeps AsFixed
-// from acting once more after AsFloat, whose value it shares, with a DecimalAt
-// it may not fit.
+// The first pass writes in the order of the descriptions. A writer may change
+// a property described before it (AsFloat moves DecimalAt and turns
+// ShowDecimal on) or ignore a value until a later property is written (the
+// segment lengths wait for AutoLayout False), so the second pass writes again
+// what still differs. A write that would not change the value is skipped;
+// this also keeps AsFixed from acting once more after AsFloat, whose value it
+// shares, with a DecimalAt it may not fit.
 constexpr int PropertyPasses = 2;
 
 void LoadProperties(TQuorvel &display, const QJsonObject &document)
 {
     for (int pass = 0; pass < PropertyPasses; ++pass)
-        for (const QMetaProperty &property : OwnProperties()) {
-            const QJsonValue json = document.value(QLatin1String(property.name()));
-            if (json.isUndefined() || !IsValueProperty(property))
+        for (const TPropertyDescription &property : Properties()) {
+            const QJsonValue json = document.value(QLatin1String(property.Name));
+            if (json.isUndefined() || !property.Writable())
                 continue;
-            const QVariant value = FromJson(json, PropertyType(property), QLatin1String(property.name()));
-            if (property.read(&display) != value)
+            const QVariant value = FromJson(json, PropertyType(property), QLatin1String(property.Name));
+            if (DocumentValue(property, display) != value)
                 WriteProperty(display, property, value);
         }
 }
@@ -616,12 +642,14 @@ void CheckKeys(const QJsonObject &document)
         const QString &key = it.key();
         if (FindField(ControlFields(), key) || FindField(SignFields(), key))
             continue;
+        if (const TPropertyDescription *property = FindProperty(key)) {
+            if (!property->Writable())
+                Fail(key, QStringLiteral("read-only property"));
+            continue;
+        }
         const int index = meta.indexOfProperty(key.toUtf8().constData());
-        if (index < meta.propertyOffset())
+        if (index < meta.propertyOffset() || !PartOf(meta.property(index)))
             Fail(key, QStringLiteral("unknown key"));
-        const QMetaProperty property = meta.property(index);
-        if (!IsValueProperty(property) && !PartOf(property))
-            Fail(key, QStringLiteral("read-only property"));
     }
 }
 
@@ -669,13 +697,13 @@ QJsonObject SaveQuorvel(const TQuorvel &display)
 {
     QJsonObject document;
     SaveFields<TQuorvel>(display, ControlFields(), document);
-    for (const QMetaProperty &property : OwnProperties()) {
-        const QLatin1String name(property.name());
-        if (IsValueProperty(property))
-            document.insert(name, ToJson(property.read(&display), PropertyType(property)));
-        else if (const TPart *part = PartOf(property))
-            document.insert(name, part->Save(property.read(&display)));
-    }
+    for (const TPropertyDescription &property : Properties())
+        if (property.Writable())
+            document.insert(
+                QLatin1String(property.Name), ToJson(DocumentValue(property, display), PropertyType(property)));
+    for (const QMetaProperty &property : OwnProperties())
+        if (const TPart *part = PartOf(property))
+            document.insert(QLatin1String(property.name()), part->Save(property.read(&display)));
     SaveFields<TQuorvel>(display, SignFields(), document);
     return document;
 }
@@ -719,15 +747,16 @@ void SetQuorvelProperty(TQuorvel &display, const QString &name, const QString &t
             field->Write(display, FromJson(JsonFromText(text, field->Type), field->Type, name));
             return;
         }
-    const QMetaObject &meta = TQuorvel::staticMetaObject;
-    const int index = meta.indexOfProperty(name.toUtf8().constData());
-    if (index < meta.propertyOffset())
-        Fail(name, QStringLiteral("unknown property"));
-    const QMetaProperty property = meta.property(index);
-    if (!IsValueProperty(property))
+    const TPropertyDescription *property = FindProperty(name);
+    if (!property) {
+        const QMetaObject &meta = TQuorvel::staticMetaObject;
+        if (meta.indexOfProperty(name.toUtf8().constData()) < meta.propertyOffset())
+            Fail(name, QStringLiteral("unknown property"));
+    }
+    if (!property || !property->Writable())
         Fail(name, QStringLiteral("cannot be set on its own; give it in the document"));
-    const TValueType type = PropertyType(property);
-    WriteProperty(display, property, FromJson(JsonFromText(text, type), type, name));
+    const TValueType type = PropertyType(*property);
+    WriteProperty(display, *property, FromJson(JsonFromText(text, type), type, name));
 }
 
 } // namespace Quorvel

@@ -64,18 +64,6 @@ qint64 TruncToInt64(double value, double written)
 
 double PowerOfTen(int exponent) { return std::pow(10.0, exponent); }
 
-// value as the byte or signed byte a setting is stored in; throws ERangeError
-// when it does not fit, before anything changes.
-template <typename Stored> Stored InRange(const char *property, int value)
-{
-    constexpr int least = std::numeric_limits<Stored>::min();
-    constexpr int most = std::numeric_limits<Stored>::max();
-    if (value < least || value > most)
-        throw ERangeError(std::string(property) + ": " + std::to_string(value) + " is out of range "
-            + std::to_string(least) + " to " + std::to_string(most));
-    return Stored(value);
-}
-
 // Builds the geometry of input into state; while a build finds the digits
 // too small, grow(wanted size, input) takes the size it asks for into input
 // and says whether it did, and the build runs again.
@@ -231,6 +219,8 @@ template <typename T> void TQuorvelEngine::StoreAndPlace(T &field, T value, TPro
 
 void TQuorvelEngine::StoreColor(TColor &field, TColor value, TProperty property)
 {
+    if (value == clNone)
+        throw ERangeError(std::string(Describe(property).Name) + ": an invalid colour cannot be shown");
     StoreAndRepaint(field, value, property);
 }
 
@@ -340,12 +330,12 @@ void TQuorvelEngine::SetBorderColor(TColor value) { StoreColor(borderColor, valu
 
 void TQuorvelEngine::SetSpacing(int value)
 {
-    StoreAndLayout(spacing, InRange<quint8>("Spacing", value), TProperty::Spacing);
+    StoreAndLayout(spacing, quint8(CheckedInRange(TProperty::Spacing, value)), TProperty::Spacing);
 }
-void TQuorvelEngine::SetGap(int value) { StoreAndLayout(gap, InRange<quint8>("Gap", value), TProperty::Gap); }
+void TQuorvelEngine::SetGap(int value) { StoreAndLayout(gap, quint8(CheckedInRange(TProperty::Gap, value)), TProperty::Gap); }
 void TQuorvelEngine::SetSegWidth(int value)
 {
-    StoreAndLayout(segWidth, InRange<quint8>("SegWidth", value), TProperty::SegWidth);
+    StoreAndLayout(segWidth, quint8(CheckedInRange(TProperty::SegWidth, value)), TProperty::SegWidth);
 }
 void TQuorvelEngine::SetShowColon(bool value) { StoreAndLayout(showColon, value, TProperty::ShowColon); }
 void TQuorvelEngine::SetDecimalShape(TDotShape value) { StoreAndRepaint(decimalShape, value, TProperty::DecimalShape); }
@@ -375,7 +365,7 @@ void TQuorvelEngine::SetBevelOuterWidth(int value)
 void TQuorvelEngine::SetBorderWidth(int value) { StoreAndPlace(borderWidth, value, TProperty::BorderWidth); }
 void TQuorvelEngine::SetBlinkDigit(int value)
 {
-    StoreAndRepaint(blinkDigit, InRange<quint8>("BlinkDigit", value), TProperty::BlinkDigit);
+    StoreAndRepaint(blinkDigit, quint8(CheckedInRange(TProperty::BlinkDigit, value)), TProperty::BlinkDigit);
 }
 
 void TQuorvelEngine::SetLeadingZeroBlank(bool value)
@@ -449,7 +439,7 @@ void TQuorvelEngine::SetSlant(int value)
 void TQuorvelEngine::SetDigitCount(int value)
 {
     Notifying([&] {
-        if (value == digitCount || value < 1 || value > MaxDigitCount)
+        if (value == digitCount || !InRange(TProperty::DigitCount, value))
             return;
         while (digits->Count() < value)
             digits->Add();
@@ -504,7 +494,7 @@ void TQuorvelEngine::SetPolarityDisplay(TPolarityDisplay value)
 
 void TQuorvelEngine::SetDecimalAt(int value)
 {
-    const qint8 stored = InRange<qint8>("DecimalAt", value);
+    const qint8 stored = qint8(CheckedInRange(TProperty::DecimalAt, value));
     Notifying([&] {
         if (stored != decimalAt)
             Changed(TProperty::DecimalAt);
@@ -754,9 +744,7 @@ void TQuorvelEngine::ScrollTimerTick()
 
 void TQuorvelEngine::SetScrollInterval(int value)
 {
-    if (value < 0)
-        throw ERangeError("ScrollInterval: " + std::to_string(value) + " is out of range 0 to "
-            + std::to_string(std::numeric_limits<int>::max()));
+    CheckedInRange(TProperty::ScrollInterval, value);
     Notifying([&] {
         if (value == scrollInterval)
             return;
@@ -1000,13 +988,11 @@ void TQuorvelEngine::ResizeBitmaps(qreal ratio)
 
 void TQuorvelEngine::SetAALevel(int value)
 {
-    if (value < 0)
-        throw ERangeError("AALevel: " + std::to_string(value) + " is out of range 0 to " + std::to_string(MaxAALevel));
+    const quint8 level = quint8(CheckedInRange(TProperty::AALevel, value));
     Notifying([&] {
         // Compared before the cap: writing 9 while 5 is stored acts again.
         if (value == aaLevel)
             return;
-        const quint8 level = quint8(qMin(value, MaxAALevel));
         if (level != aaLevel)
             Changed(TProperty::AALevel);
         aaLevel = level;

@@ -1,6 +1,8 @@
 #ifndef QUORVELFACE_H
 #define QUORVELFACE_H
 
+#include "QuorvelProperties.h"
+
 #include <QtGlobal>
 
 QT_BEGIN_NAMESPACE
@@ -11,56 +13,6 @@ class QString;
 QT_END_NAMESPACE
 
 namespace Quorvel {
-
-// The display's properties that tell their changes, one per change signal.
-enum class TProperty : quint8 {
-    BrightColor,
-    DimColor,
-    BackColor,
-    Spacing,
-    Gap,
-    SegWidth,
-    VertSegLength,
-    HorzSegLength,
-    SegShape,
-    DigitCount,
-    ShowDecimal,
-    ShowColon,
-    DecimalAt,
-    DecimalShape,
-    ColonShape,
-    AutoLayout,
-    TopMargin,
-    LeftMargin,
-    BottomMargin,
-    RightMargin,
-    DigitWidth,
-    DigitHeight,
-    AsInteger,
-    AsFloat,
-    AsFixed,
-    AsString,
-    PolarityDisplay,
-    LeadingZeroBlank,
-    BevelInnerStyle,
-    BevelInnerWidth,
-    BevelOuterStyle,
-    BevelOuterWidth,
-    BevelLightColor,
-    BevelShadowColor,
-    BevelColor,
-    BorderWidth,
-    BorderColor,
-    Slant,
-    AALevel,
-    BlinkSingle,
-    BlinkDigit,
-    DigitKind,
-    Radix,
-    Overflow,
-    ScrollInterval,
-};
-constexpr int PropertyCount = int(TProperty::ScrollInterval) + 1;
 
 // What the engine asks of the object that shows it on the screen, a widget or
 // a Qt Quick item: its size and looks, repaints, and the reports the face

@@ -1,5 +1,6 @@
 #include "QuorvelQuickItem.h"
 
+#include "PropertySignals.h"
 #include "QuorvelQuickIndicator.h"
 
 #include <Quorvel/QuorvelErrors.h>
@@ -28,223 +29,6 @@ TQuorvelQuickItem::TQuorvelQuickItem(QQuickItem *parent)
 
 TQuorvelQuickItem::~TQuorvelQuickItem() = default;
 
-QColor TQuorvelQuickItem::brightColor() const { return ColorToQColor(m_engine.BrightColor(), Palette()); }
-void TQuorvelQuickItem::setBrightColor(const QColor &value)
-{
-    Guarded("brightColor", [&] { m_engine.SetBrightColor(QColorToColor(value)); });
-}
-QColor TQuorvelQuickItem::dimColor() const { return ColorToQColor(m_engine.DimColor(), Palette()); }
-void TQuorvelQuickItem::setDimColor(const QColor &value)
-{
-    Guarded("dimColor", [&] { m_engine.SetDimColor(QColorToColor(value)); });
-}
-QColor TQuorvelQuickItem::backColor() const { return ColorToQColor(m_engine.BackColor(), Palette()); }
-void TQuorvelQuickItem::setBackColor(const QColor &value)
-{
-    Guarded("backColor", [&] { m_engine.SetBackColor(QColorToColor(value)); });
-}
-int TQuorvelQuickItem::spacing() const { return m_engine.Spacing(); }
-void TQuorvelQuickItem::setSpacing(int value)
-{
-    Guarded("spacing", [&] { m_engine.SetSpacing(value); });
-}
-int TQuorvelQuickItem::gap() const { return m_engine.Gap(); }
-void TQuorvelQuickItem::setGap(int value)
-{
-    Guarded("gap", [&] { m_engine.SetGap(value); });
-}
-int TQuorvelQuickItem::segWidth() const { return m_engine.SegWidth(); }
-void TQuorvelQuickItem::setSegWidth(int value)
-{
-    Guarded("segWidth", [&] { m_engine.SetSegWidth(value); });
-}
-int TQuorvelQuickItem::vertSegLength() const { return m_engine.VertSegLength(); }
-void TQuorvelQuickItem::setVertSegLength(int value)
-{
-    Guarded("vertSegLength", [&] { m_engine.SetVertSegLength(value); });
-}
-int TQuorvelQuickItem::horzSegLength() const { return m_engine.HorzSegLength(); }
-void TQuorvelQuickItem::setHorzSegLength(int value)
-{
-    Guarded("horzSegLength", [&] { m_engine.SetHorzSegLength(value); });
-}
-TQuorvelQuickItem::SegmentShape TQuorvelQuickItem::segShape() const { return SegmentShape(m_engine.SegShape()); }
-void TQuorvelQuickItem::setSegShape(SegmentShape value)
-{
-    Guarded("segShape", [&] { m_engine.SetSegShape(TSegmentShape(value)); });
-}
-int TQuorvelQuickItem::digitCount() const { return m_engine.DigitCount(); }
-void TQuorvelQuickItem::setDigitCount(int value)
-{
-    Guarded("digitCount", [&] { m_engine.SetDigitCount(value); });
-}
-bool TQuorvelQuickItem::showDecimal() const { return m_engine.ShowDecimal(); }
-void TQuorvelQuickItem::setShowDecimal(bool value)
-{
-    Guarded("showDecimal", [&] { m_engine.SetShowDecimal(value); });
-}
-bool TQuorvelQuickItem::showColon() const { return m_engine.ShowColon(); }
-void TQuorvelQuickItem::setShowColon(bool value)
-{
-    Guarded("showColon", [&] { m_engine.SetShowColon(value); });
-}
-int TQuorvelQuickItem::decimalAt() const { return m_engine.DecimalAt(); }
-void TQuorvelQuickItem::setDecimalAt(int value)
-{
-    Guarded("decimalAt", [&] { m_engine.SetDecimalAt(value); });
-}
-TQuorvelQuickItem::DotShape TQuorvelQuickItem::decimalShape() const { return DotShape(m_engine.DecimalShape()); }
-void TQuorvelQuickItem::setDecimalShape(DotShape value)
-{
-    Guarded("decimalShape", [&] { m_engine.SetDecimalShape(TDotShape(value)); });
-}
-TQuorvelQuickItem::DotShape TQuorvelQuickItem::colonShape() const { return DotShape(m_engine.ColonShape()); }
-void TQuorvelQuickItem::setColonShape(DotShape value)
-{
-    Guarded("colonShape", [&] { m_engine.SetColonShape(TDotShape(value)); });
-}
-bool TQuorvelQuickItem::autoLayout() const { return m_engine.AutoLayout(); }
-void TQuorvelQuickItem::setAutoLayout(bool value)
-{
-    Guarded("autoLayout", [&] { m_engine.SetAutoLayout(value); });
-}
-int TQuorvelQuickItem::topMargin() const { return m_engine.TopMargin(); }
-void TQuorvelQuickItem::setTopMargin(int value)
-{
-    Guarded("topMargin", [&] { m_engine.SetTopMargin(value); });
-}
-int TQuorvelQuickItem::leftMargin() const { return m_engine.LeftMargin(); }
-void TQuorvelQuickItem::setLeftMargin(int value)
-{
-    Guarded("leftMargin", [&] { m_engine.SetLeftMargin(value); });
-}
-int TQuorvelQuickItem::bottomMargin() const { return m_engine.BottomMargin(); }
-void TQuorvelQuickItem::setBottomMargin(int value)
-{
-    Guarded("bottomMargin", [&] { m_engine.SetBottomMargin(value); });
-}
-int TQuorvelQuickItem::rightMargin() const { return m_engine.RightMargin(); }
-void TQuorvelQuickItem::setRightMargin(int value)
-{
-    Guarded("rightMargin", [&] { m_engine.SetRightMargin(value); });
-}
-int TQuorvelQuickItem::digitWidth() const { return m_engine.DigitWidth(); }
-int TQuorvelQuickItem::digitHeight() const { return m_engine.DigitHeight(); }
-qint64 TQuorvelQuickItem::asInteger() const { return m_engine.AsInteger(); }
-void TQuorvelQuickItem::setAsInteger(qint64 value)
-{
-    WriteValue([this, value] { Guarded("asInteger", [&] { m_engine.SetAsInteger(value); }); });
-}
-double TQuorvelQuickItem::asFloat() const { return m_engine.AsFloat(); }
-void TQuorvelQuickItem::setAsFloat(double value)
-{
-    WriteValue([this, value] { Guarded("asFloat", [&] { m_engine.SetAsFloat(value); }); });
-}
-double TQuorvelQuickItem::asFixed() const { return m_engine.AsFixed(); }
-void TQuorvelQuickItem::setAsFixed(double value)
-{
-    WriteValue([this, value] { Guarded("asFixed", [&] { m_engine.SetAsFixed(value); }); });
-}
-QString TQuorvelQuickItem::asString() const { return m_engine.AsString(); }
-void TQuorvelQuickItem::setAsString(const QString &value)
-{
-    WriteValue([this, value] { Guarded("asString", [&] { m_engine.SetAsString(value); }); });
-}
-TQuorvelQuickItem::PolarityDisplay TQuorvelQuickItem::polarityDisplay() const
-{
-    return PolarityDisplay(m_engine.PolarityDisplay());
-}
-void TQuorvelQuickItem::setPolarityDisplay(PolarityDisplay value)
-{
-    Guarded("polarityDisplay", [&] { m_engine.SetPolarityDisplay(TPolarityDisplay(value)); });
-}
-bool TQuorvelQuickItem::leadingZeroBlank() const { return m_engine.LeadingZeroBlank(); }
-void TQuorvelQuickItem::setLeadingZeroBlank(bool value)
-{
-    Guarded("leadingZeroBlank", [&] { m_engine.SetLeadingZeroBlank(value); });
-}
-TQuorvelQuickItem::BevelCut TQuorvelQuickItem::bevelInnerStyle() const { return BevelCut(m_engine.BevelInnerStyle()); }
-void TQuorvelQuickItem::setBevelInnerStyle(BevelCut value)
-{
-    Guarded("bevelInnerStyle", [&] { m_engine.SetBevelInnerStyle(TBevelCut(value)); });
-}
-int TQuorvelQuickItem::bevelInnerWidth() const { return m_engine.BevelInnerWidth(); }
-void TQuorvelQuickItem::setBevelInnerWidth(int value)
-{
-    Guarded("bevelInnerWidth", [&] { m_engine.SetBevelInnerWidth(value); });
-}
-TQuorvelQuickItem::BevelCut TQuorvelQuickItem::bevelOuterStyle() const { return BevelCut(m_engine.BevelOuterStyle()); }
-void TQuorvelQuickItem::setBevelOuterStyle(BevelCut value)
-{
-    Guarded("bevelOuterStyle", [&] { m_engine.SetBevelOuterStyle(TBevelCut(value)); });
-}
-int TQuorvelQuickItem::bevelOuterWidth() const { return m_engine.BevelOuterWidth(); }
-void TQuorvelQuickItem::setBevelOuterWidth(int value)
-{
-    Guarded("bevelOuterWidth", [&] { m_engine.SetBevelOuterWidth(value); });
-}
-QColor TQuorvelQuickItem::bevelLightColor() const { return ColorToQColor(m_engine.BevelLightColor(), Palette()); }
-void TQuorvelQuickItem::setBevelLightColor(const QColor &value)
-{
-    Guarded("bevelLightColor", [&] { m_engine.SetBevelLightColor(QColorToColor(value)); });
-}
-QColor TQuorvelQuickItem::bevelShadowColor() const { return ColorToQColor(m_engine.BevelShadowColor(), Palette()); }
-void TQuorvelQuickItem::setBevelShadowColor(const QColor &value)
-{
-    Guarded("bevelShadowColor", [&] { m_engine.SetBevelShadowColor(QColorToColor(value)); });
-}
-QColor TQuorvelQuickItem::bevelColor() const { return ColorToQColor(m_engine.BevelColor(), Palette()); }
-void TQuorvelQuickItem::setBevelColor(const QColor &value)
-{
-    Guarded("bevelColor", [&] { m_engine.SetBevelColor(QColorToColor(value)); });
-}
-int TQuorvelQuickItem::borderWidth() const { return m_engine.BorderWidth(); }
-void TQuorvelQuickItem::setBorderWidth(int value)
-{
-    Guarded("borderWidth", [&] { m_engine.SetBorderWidth(value); });
-}
-QColor TQuorvelQuickItem::borderColor() const { return ColorToQColor(m_engine.BorderColor(), Palette()); }
-void TQuorvelQuickItem::setBorderColor(const QColor &value)
-{
-    Guarded("borderColor", [&] { m_engine.SetBorderColor(QColorToColor(value)); });
-}
-int TQuorvelQuickItem::slant() const { return m_engine.Slant(); }
-void TQuorvelQuickItem::setSlant(int value)
-{
-    Guarded("slant", [&] { m_engine.SetSlant(value); });
-}
-int TQuorvelQuickItem::aaLevel() const { return m_engine.AALevel(); }
-void TQuorvelQuickItem::setAaLevel(int value)
-{
-    Guarded("aaLevel", [&] { m_engine.SetAALevel(value); });
-}
-bool TQuorvelQuickItem::blinkSingle() const { return m_engine.BlinkSingle(); }
-void TQuorvelQuickItem::setBlinkSingle(bool value)
-{
-    Guarded("blinkSingle", [&] { m_engine.SetBlinkSingle(value); });
-}
-TQuorvelQuickItem::DigitKind TQuorvelQuickItem::digitKind() const { return DigitKind(m_engine.DigitKind()); }
-void TQuorvelQuickItem::setDigitKind(DigitKind value)
-{
-    Guarded("digitKind", [&] { m_engine.SetDigitKind(TDigitKind(value)); });
-}
-TQuorvelQuickItem::Radix TQuorvelQuickItem::radix() const { return Radix(m_engine.Radix()); }
-void TQuorvelQuickItem::setRadix(Radix value)
-{
-    Guarded("radix", [&] { m_engine.SetRadix(TRadix(value)); });
-}
-bool TQuorvelQuickItem::overflow() const { return m_engine.Overflow(); }
-int TQuorvelQuickItem::scrollInterval() const { return m_engine.ScrollInterval(); }
-void TQuorvelQuickItem::setScrollInterval(int value)
-{
-    Guarded("scrollInterval", [&] { m_engine.SetScrollInterval(value); });
-}
-int TQuorvelQuickItem::blinkDigit() const { return m_engine.BlinkDigit(); }
-void TQuorvelQuickItem::setBlinkDigit(int value)
-{
-    Guarded("blinkDigit", [&] { m_engine.SetBlinkDigit(value); });
-}
-
 int TQuorvelQuickItem::topIndicatorCount() const { return m_engine.IndicatorCell(ipTop)->Count; }
 int TQuorvelQuickItem::leftIndicatorCount() const { return m_engine.IndicatorCell(ipLeft)->Count; }
 int TQuorvelQuickItem::rightIndicatorCount() const { return m_engine.IndicatorCell(ipRight)->Count; }
@@ -266,22 +50,25 @@ void TQuorvelQuickItem::setBottomIndicatorCount(int value)
     SetStripCount(ipBottom, value, &TQuorvelQuickItem::bottomIndicatorCountChanged);
 }
 
-void TQuorvelQuickItem::WriteValue(std::function<void()> write)
+void TQuorvelQuickItem::Write(TProperty property, const QVariant &value)
 {
+    const TPropertyDescription &description = Describe(property);
     // QML sets a declaration's properties in an order of its own; a value
     // waits for the settings, as a program writes it after them.
-    if (!isComponentComplete()) {
-        m_pendingValue = std::move(write);
+    if ((description.Flags & pfShowsValue) && !isComponentComplete()) {
+        m_pendingValue.emplace(property, value);
         return;
     }
-    write();
+    Guarded(description.QmlName, [&] { description.Write(m_engine, value); });
 }
 
 void TQuorvelQuickItem::componentComplete()
 {
     QQuickPaintedItem::componentComplete();
-    if (m_pendingValue)
-        std::exchange(m_pendingValue, {})();
+    if (m_pendingValue) {
+        const auto [property, value] = *std::exchange(m_pendingValue, std::nullopt);
+        Write(property, value);
+    }
 }
 
 void TQuorvelQuickItem::SetStripCount(TIndicatorPlacement placement, int value, void (TQuorvelQuickItem::*changed)())
@@ -462,143 +249,8 @@ void TQuorvelQuickItem::HintsChanged()
 
 void TQuorvelQuickItem::PropertyChanged(TProperty property)
 {
-    switch (property) {
-    case TProperty::BrightColor:
-        Q_EMIT brightColorChanged();
-        break;
-    case TProperty::DimColor:
-        Q_EMIT dimColorChanged();
-        break;
-    case TProperty::BackColor:
-        Q_EMIT backColorChanged();
-        break;
-    case TProperty::Spacing:
-        Q_EMIT spacingChanged();
-        break;
-    case TProperty::Gap:
-        Q_EMIT gapChanged();
-        break;
-    case TProperty::SegWidth:
-        Q_EMIT segWidthChanged();
-        break;
-    case TProperty::VertSegLength:
-        Q_EMIT vertSegLengthChanged();
-        break;
-    case TProperty::HorzSegLength:
-        Q_EMIT horzSegLengthChanged();
-        break;
-    case TProperty::SegShape:
-        Q_EMIT segShapeChanged();
-        break;
-    case TProperty::DigitCount:
-        Q_EMIT digitCountChanged();
-        break;
-    case TProperty::ShowDecimal:
-        Q_EMIT showDecimalChanged();
-        break;
-    case TProperty::ShowColon:
-        Q_EMIT showColonChanged();
-        break;
-    case TProperty::DecimalAt:
-        Q_EMIT decimalAtChanged();
-        break;
-    case TProperty::DecimalShape:
-        Q_EMIT decimalShapeChanged();
-        break;
-    case TProperty::ColonShape:
-        Q_EMIT colonShapeChanged();
-        break;
-    case TProperty::AutoLayout:
-        Q_EMIT autoLayoutChanged();
-        break;
-    case TProperty::TopMargin:
-        Q_EMIT topMarginChanged();
-        break;
-    case TProperty::LeftMargin:
-        Q_EMIT leftMarginChanged();
-        break;
-    case TProperty::BottomMargin:
-        Q_EMIT bottomMarginChanged();
-        break;
-    case TProperty::RightMargin:
-        Q_EMIT rightMarginChanged();
-        break;
-    case TProperty::DigitWidth:
-        Q_EMIT digitWidthChanged();
-        break;
-    case TProperty::DigitHeight:
-        Q_EMIT digitHeightChanged();
-        break;
-    case TProperty::AsInteger:
-        Q_EMIT asIntegerChanged();
-        break;
-    case TProperty::AsFloat:
-        Q_EMIT asFloatChanged();
-        break;
-    case TProperty::AsFixed:
-        Q_EMIT asFixedChanged();
-        break;
-    case TProperty::AsString:
-        Q_EMIT asStringChanged();
-        break;
-    case TProperty::PolarityDisplay:
-        Q_EMIT polarityDisplayChanged();
-        break;
-    case TProperty::LeadingZeroBlank:
-        Q_EMIT leadingZeroBlankChanged();
-        break;
-    case TProperty::BevelInnerStyle:
-        Q_EMIT bevelInnerStyleChanged();
-        break;
-    case TProperty::BevelInnerWidth:
-        Q_EMIT bevelInnerWidthChanged();
-        break;
-    case TProperty::BevelOuterStyle:
-        Q_EMIT bevelOuterStyleChanged();
-        break;
-    case TProperty::BevelOuterWidth:
-        Q_EMIT bevelOuterWidthChanged();
-        break;
-    case TProperty::BevelLightColor:
-        Q_EMIT bevelLightColorChanged();
-        break;
-    case TProperty::BevelShadowColor:
-        Q_EMIT bevelShadowColorChanged();
-        break;
-    case TProperty::BevelColor:
-        Q_EMIT bevelColorChanged();
-        break;
-    case TProperty::BorderWidth:
-        Q_EMIT borderWidthChanged();
-        break;
-    case TProperty::BorderColor:
-        Q_EMIT borderColorChanged();
-        break;
-    case TProperty::Slant:
-        Q_EMIT slantChanged();
-        break;
-    case TProperty::AALevel:
-        Q_EMIT aaLevelChanged();
-        break;
-    case TProperty::BlinkSingle:
-        Q_EMIT blinkSingleChanged();
-        break;
-    case TProperty::BlinkDigit:
-        Q_EMIT blinkDigitChanged();
-        break;
-    case TProperty::DigitKind:
-        Q_EMIT digitKindChanged();
-        break;
-    case TProperty::Radix:
-        Q_EMIT radixChanged();
-        break;
-    case TProperty::Overflow:
-        Q_EMIT overflowChanged();
-        break;
-    case TProperty::ScrollInterval:
-        Q_EMIT scrollIntervalChanged();
-        break;
-    }
+    static const TPropertySignals changeSignals(staticMetaObject, &TPropertyDescription::QmlName);
+    changeSignals.Emit(this, property, m_engine);
 }
 
 void TQuorvelQuickItem::Overflowed() { Q_EMIT overflowed(); }

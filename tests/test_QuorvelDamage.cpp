@@ -21,6 +21,7 @@ using namespace Quorvel;
 namespace {
 
 QString Text(qint64 value) { return QString::number(value); }
+QString Text(TColor color) { return QString::number(color.Value()); }
 
 // The settings a step may write, each with the texts it picks from.
 struct TSetting

@@ -281,7 +281,7 @@ TEST(QuorvelJson, KeepsNamesColoursSetsAndDigitsInTheirDocumentedForm)
 
     EXPECT_EQ(saved.value("SegShape"), QJsonValue("ssEdge"));
     EXPECT_EQ(saved.value("BrightColor"), QJsonValue(65280));
-    EXPECT_EQ(saved.value("BorderColor"), QJsonValue(qint64(clBtnFace)));
+    EXPECT_EQ(saved.value("BorderColor"), QJsonValue(qint64(clBtnFace.Value())));
     EXPECT_EQ(saved.value("DecimalAt"), QJsonValue(-3));
     EXPECT_EQ(
         saved.value("Indicators").toArray().at(0).toObject().value("FontStyle"), QJsonValue("fsBold|fsStrikeOut"));

@@ -1,6 +1,7 @@
 #ifndef QUORVEL_QUORVELTYPES_H
 #define QUORVEL_QUORVELTYPES_H
 
+#include <Quorvel/QuorvelColor.h>
 #include <Quorvel/QuorvelExport.h>
 
 #include <QObject>
@@ -10,8 +11,6 @@
 #include <functional>
 
 QT_BEGIN_NAMESPACE
-class QColor;
-class QPalette;
 class QPainter;
 QT_END_NAMESPACE
 
@@ -27,48 +26,6 @@ namespace Quorvel {
 Q_NAMESPACE_EXPORT(QUORVEL_EXPORT)
 
 class TQuorvel;
-
-/*!
-    \brief A colour as a 32-bit value laid out as $00BBGGRR.
-
-    A value with the top byte $FF names a system colour (clBtnFace,
-    clBtnShadow, clBtnHighlight) whose RGB comes from the palette when the
-    display draws.
-*/
-using TColor = quint32;
-
-/*! \brief Black, $00000000. */
-constexpr TColor clBlack = 0x00000000;
-/*! \brief Pure red, $000000FF; the default of TQuorvel::BrightColor. */
-constexpr TColor clRed = 0x000000FF;
-/*! \brief Pure blue, $00FF0000. */
-constexpr TColor clBlue = 0x00FF0000;
-/*! \brief Yellow, $0000FFFF. */
-constexpr TColor clYellow = 0x0000FFFF;
-/*! \brief The top byte that marks a system colour. */
-constexpr TColor clSystemColor = 0xFF000000;
-/*! \brief The face of a button: the palette's Button role. */
-constexpr TColor clBtnFace = clSystemColor | 15;
-/*! \brief The shaded side of a bevel: the palette's Dark role. */
-constexpr TColor clBtnShadow = clSystemColor | 16;
-/*! \brief The lit side of a bevel: the palette's Light role. */
-constexpr TColor clBtnHighlight = clSystemColor | 20;
-
-/*!
-    \brief The RGB colour that \a color stands for now.
-
-    System colours read the application palette.
-*/
-QUORVEL_EXPORT QColor ColorToQColor(TColor color);
-/*!
-    \brief The RGB colour that \a color stands for in \a palette.
-
-    System colours read the palette's active group; the display draws with
-    its own palette().
-*/
-QUORVEL_EXPORT QColor ColorToQColor(TColor color, const QPalette &palette);
-/*! \brief The $00BBGGRR value of the RGB colour \a color; alpha is dropped. */
-QUORVEL_EXPORT TColor QColorToColor(const QColor &color);
 
 /*! \brief A point in control pixels: X to the right, Y downwards. */
 using TPoint = QPoint;

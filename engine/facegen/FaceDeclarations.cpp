@@ -1,0 +1,356 @@
+#include "FaceDeclarations.h"
+
+#include "QuorvelProperties.h"
+
+#include <Quorvel/QuorvelTypes.h>
+
+#include <QMetaEnum>
+
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+namespace Quorvel {
+
+namespace {
+
+using TBlock = QByteArrayList;
+using TLines = std::function<void(const TPropertyDescription &, TBlock &)>;
+
+// Wider than this, a line breaks; declarations and comments alike.
+constexpr int LineWidth = 110;
+constexpr int CommentWidth = 76;
+
+// Enumerations Python code computes with, as ints.
+const QByteArrayList PythonIntEnums { "TSegmentIndex" };
+
+QByteArray Capitalised(QByteArray name)
+{
+    name[0] = char(QChar::toUpper(uchar(name[0])));
+    return name;
+}
+
+QByteArray SetterName(const TPropertyDescription &p) { return "Set" + QByteArray(p.Name); }
+QByteArray QmlSetterName(const TPropertyDescription &p) { return "set" + Capitalised(p.QmlName); }
+
+// The enumerations of the namespace, in declaration order.
+QList<QMetaEnum> Enumerations()
+{
+    QList<QMetaEnum> enumerations;
+    const QMetaObject &meta = Quorvel::staticMetaObject;
+    for (int i = meta.enumeratorOffset(); i < meta.enumeratorCount(); ++i)
+        enumerations.append(meta.enumerator(i));
+    return enumerations;
+}
+
+// TSegmentShape is SegmentShape in QML, and its member ssEdge SsEdge: QML
+// reads only capitalised names as members.
+QByteArray QmlEnumName(const QMetaEnum &names) { return QByteArray(names.enumName()).mid(1); }
+
+// ---- The widget --------------------------------------------------------------
+
+QByteArray MetaType(const TPropertyDescription &p)
+{
+    switch (p.Kind) {
+    case TValueKind::Boolean:
+        return "bool";
+    case TValueKind::Integer:
+        return "int";
+    case TValueKind::Int64:
+        return "qint64";
+    case TValueKind::Double:
+        return "double";
+    case TValueKind::Text:
+        return "QString";
+    case TValueKind::Color:
+        return "QColor";
+    case TValueKind::Enumeration:
+        break;
+    }
+    return p.GetterType;
+}
+
+// Signals carry what the getter gives, widened as the property system
+// widens it; moc needs the namespace on their types.
+QByteArray SignalType(const TPropertyDescription &p)
+{
+    switch (p.Kind) {
+    case TValueKind::Text:
+        return "const QString &";
+    case TValueKind::Color:
+        return p.GetterType;
+    default:
+        return MetaType(p);
+    }
+}
+
+void WidgetProperty(const TPropertyDescription &p, TBlock &block)
+{
+    QByteArray line = "Q_PROPERTY(" + MetaType(p) + ' ' + p.Name + " READ " + p.Name;
+    if (p.Writable())
+        line += " WRITE " + SetterName(p);
+    if (p.Notifies())
+        line += " NOTIFY " + QByteArray(p.Name) + "Changed";
+    block.append(line + ')');
+}
+
+void WidgetGetter(const TPropertyDescription &p, TBlock &block)
+{
+    block += DocComment(p.Doc, CommentWidth);
+    block.append(QByteArray(p.GetterType) + ' ' + p.Name + "() const;");
+}
+
+void WidgetSetter(const TPropertyDescription &p, TBlock &block)
+{
+    if (!p.Writable())
+        return;
+    block.append("/*! \\copydoc " + QByteArray(p.Name) + "() */");
+    block.append("void " + SetterName(p) + '(' + p.SetterType + " value);");
+}
+
+void WidgetSignal(const TPropertyDescription &p, TBlock &block)
+{
+    if (!p.Notifies())
+        return;
+    block.append("/*! \\brief Emitted once whenever " + QByteArray(p.Name) + "() changes, with its new \\a value. */");
+    block.append("void " + QByteArray(p.Name) + "Changed(" + SignalType(p) + " value);");
+}
+
+void WidgetDefinition(const TPropertyDescription &p, TBlock &block)
+{
+    block.append(QByteArray(p.GetterType) + " TQuorvel::" + p.Name + "() const { return m_d->engine." + p.Name
+        + "(); }");
+    if (p.Writable())
+        block.append("void TQuorvel::" + SetterName(p) + '(' + p.SetterType + " value) { m_d->engine."
+            + SetterName(p) + "(value); }");
+}
+
+// ---- The Qt Quick item -------------------------------------------------------
+
+QByteArray QmlType(const TPropertyDescription &p)
+{
+    if (p.Kind == TValueKind::Enumeration)
+        return QmlEnumName(p.Names);
+    return MetaType(p);
+}
+
+QByteArray QmlParameterType(const TPropertyDescription &p)
+{
+    switch (p.Kind) {
+    case TValueKind::Text:
+        return "const QString &";
+    case TValueKind::Color:
+        return "const QColor &";
+    default:
+        return QmlType(p);
+    }
+}
+
+void QuickProperty(const TPropertyDescription &p, TBlock &block)
+{
+    QByteArray line = "Q_PROPERTY(" + QmlType(p) + ' ' + p.QmlName + " READ " + p.QmlName;
+    if (p.Writable())
+        line += " WRITE " + QmlSetterName(p);
+    if (p.Notifies())
+        line += " NOTIFY " + QByteArray(p.QmlName) + "Changed";
+    block.append(line + " FINAL)");
+}
+
+void QuickAccessors(const TPropertyDescription &p, TBlock &block)
+{
+    block.append(QmlType(p) + ' ' + p.QmlName + "() const;");
+    if (p.Writable())
+        block.append("void " + QmlSetterName(p) + '(' + QmlParameterType(p) + " value);");
+}
+
+void QuickSignal(const TPropertyDescription &p, TBlock &block)
+{
+    if (p.Notifies())
+        block.append("void " + QByteArray(p.QmlName) + "Changed();");
+}
+
+void QuickDefinition(const TPropertyDescription &p, TBlock &block)
+{
+    const QByteArray read = "m_engine." + QByteArray(p.Name) + "()";
+    QByteArray value = read;
+    if (p.Kind == TValueKind::Enumeration)
+        value = QmlType(p) + '(' + read + ')';
+    else if (p.Kind == TValueKind::Color)
+        value = read + ".ToQColor(Palette())";
+    const QByteArray type = p.Kind == TValueKind::Enumeration ? "TQuorvelQuickItem::" + QmlType(p) : QmlType(p);
+    block.append(type + " TQuorvelQuickItem::" + p.QmlName + "() const { return " + value + "; }");
+    if (!p.Writable())
+        return;
+    const QByteArray written = p.Kind == TValueKind::Enumeration ? "int(value)" : "QVariant::fromValue(value)";
+    block.append("void TQuorvelQuickItem::" + QmlSetterName(p) + '(' + QmlParameterType(p)
+        + " value) { Write(TProperty::" + p.Name + ", " + written + "); }");
+}
+
+void QuickEnums(TBlock &block)
+{
+    for (const QMetaEnum &names : Enumerations()) {
+        QByteArray line = "enum " + QmlEnumName(names) + " { ";
+        for (int i = 0; i < names.keyCount(); ++i)
+            line += (i ? ", " : "") + Capitalised(names.key(i)) + " = Quorvel::" + names.key(i);
+        block.append(line + " };");
+        block.append("Q_ENUM(" + QmlEnumName(names) + ')');
+    }
+}
+
+// ---- The Python module -------------------------------------------------------
+
+void SipGetter(const TPropertyDescription &p, TBlock &block)
+{
+    block.append(QByteArray(p.GetterType) + ' ' + p.Name + "() const;");
+}
+
+void SipSetter(const TPropertyDescription &p, TBlock &block)
+{
+    if (p.Writable())
+        block.append("void " + SetterName(p) + '(' + QByteArray(p.SetterType) + " value);");
+}
+
+void SipSignal(const TPropertyDescription &p, TBlock &block)
+{
+    if (p.Notifies())
+        block.append("void " + QByteArray(p.Name) + "Changed(" + SignalType(p) + " value);");
+}
+
+void SipEnums(TBlock &block)
+{
+    for (const QMetaEnum &names : Enumerations()) {
+        QByteArray head = "enum " + QByteArray(names.enumName());
+        if (names.isFlag())
+            head += " /BaseType=Flag/";
+        else if (PythonIntEnums.contains(names.enumName()))
+            head += " /BaseType=IntEnum/";
+        block.append(head);
+        block.append("{");
+        for (int i = 0; i < names.keyCount(); ++i)
+            block.append(QByteArray("    ") + names.key(i) + ',');
+        block.append("};");
+        if (names.isFlag())
+            block.append("typedef QFlags<Quorvel::" + QByteArray(names.enumName()) + "> " + names.name() + ';');
+        block.append(QByteArray());
+    }
+    if (!block.isEmpty())
+        block.removeLast();
+}
+
+void SipEnumAliases(TBlock &block)
+{
+    for (const QMetaEnum &names : Enumerations())
+        block.append(QByteArray(names.enumName()) + " = Quorvel." + names.enumName());
+}
+
+// ---- Blocks ------------------------------------------------------------------
+
+TBlock PerProperty(const TLines &lines)
+{
+    TBlock block;
+    for (const TPropertyDescription &p : Properties())
+        lines(p, block);
+    return block;
+}
+
+TBlock Whole(void (*lines)(TBlock &))
+{
+    TBlock block;
+    lines(block);
+    return block;
+}
+
+const std::map<QByteArray, std::function<TBlock()>> &Blocks()
+{
+    static const std::map<QByteArray, std::function<TBlock()>> blocks {
+        { "WIDGET_PROPERTIES", [] { return PerProperty(WidgetProperty); } },
+        { "WIDGET_GETTERS", [] { return PerProperty(WidgetGetter); } },
+        { "WIDGET_SETTERS", [] { return PerProperty(WidgetSetter); } },
+        { "WIDGET_SIGNALS", [] { return PerProperty(WidgetSignal); } },
+        { "WIDGET_DEFINITIONS", [] { return PerProperty(WidgetDefinition); } },
+        { "QUICK_PROPERTIES", [] { return PerProperty(QuickProperty); } },
+        { "QUICK_ENUMS", [] { return Whole(QuickEnums); } },
+        { "QUICK_ACCESSORS", [] { return PerProperty(QuickAccessors); } },
+        { "QUICK_SIGNALS", [] { return PerProperty(QuickSignal); } },
+        { "QUICK_DEFINITIONS", [] { return PerProperty(QuickDefinition); } },
+        { "SIP_GETTERS", [] { return PerProperty(SipGetter); } },
+        { "SIP_SETTERS", [] { return PerProperty(SipSetter); } },
+        { "SIP_SIGNALS", [] { return PerProperty(SipSignal); } },
+        { "SIP_ENUMS", [] { return Whole(SipEnums); } },
+        { "SIP_ENUM_ALIASES", [] { return Whole(SipEnumAliases); } },
+    };
+    return blocks;
+}
+
+// A declaration longer than a line, broken after its last comma that fits.
+QByteArrayList Broken(const QByteArray &line, const QByteArray &indent)
+{
+    if (indent.size() + line.size() <= LineWidth || line.startsWith("/*") || line.startsWith("*"))
+        return { indent + line };
+    const qsizetype comma = line.lastIndexOf(", ", LineWidth - indent.size() - 1);
+    if (comma < 0)
+        return { indent + line };
+    return QByteArrayList { indent + line.left(comma + 1) } + Broken(line.mid(comma + 2), indent + "    ");
+}
+
+} // namespace
+
+std::optional<QByteArrayList> FaceBlock(const QByteArray &key)
+{
+    const auto found = Blocks().find(key);
+    if (found == Blocks().end())
+        return std::nullopt;
+    return found->second();
+}
+
+QByteArray ExpandTemplate(const QByteArray &text)
+{
+    QByteArrayList out;
+    for (const QByteArray &line : text.split('\n')) {
+        const QByteArray content = line.trimmed();
+        if (!(content.size() > 2 && content.startsWith('@') && content.endsWith('@'))) {
+            out.append(line);
+            continue;
+        }
+        const QByteArray key = content.mid(1, content.size() - 2);
+        const std::optional<QByteArrayList> block = FaceBlock(key);
+        if (!block)
+            throw std::runtime_error("no block is made for the marker @" + key.toStdString() + "@");
+        const QByteArray indent = line.left(line.indexOf('@'));
+        for (const QByteArray &generated : *block)
+            out += generated.isEmpty() ? QByteArrayList { QByteArray() } : Broken(generated, indent);
+    }
+    return out.join('\n');
+}
+
+QByteArrayList DocComment(const char *doc, int width)
+{
+    const QByteArrayList paragraphs = QByteArray(doc).split('\n');
+    QByteArrayList lines;
+    bool first = true;
+    for (const QByteArray &paragraph : paragraphs) {
+        if (paragraph.isEmpty())
+            continue;
+        if (!first)
+            lines.append(QByteArray());
+        QByteArray line = first ? QByteArray("\\brief") : QByteArray();
+        for (const QByteArray &word : paragraph.split(' ')) {
+            if (!line.isEmpty() && 4 + line.size() + 1 + word.size() > width) {
+                lines.append(line);
+                line.clear();
+            }
+            line += (line.isEmpty() ? QByteArray() : QByteArray(" ")) + word;
+        }
+        lines.append(line);
+        first = false;
+    }
+    if (lines.size() == 1 && lines.first().size() + 7 <= width)
+        return { "/*! " + lines.first() + " */" };
+    QByteArrayList comment { "/*!" };
+    for (const QByteArray &line : lines)
+        comment.append(line.isEmpty() ? line : "    " + line);
+    comment.append("*/");
+    return comment;
+}
+
+} // namespace Quorvel
