@@ -50,6 +50,11 @@ void TQuorvelPrivate::PropertyChanged(TProperty property)
     changeSignals.Emit(q, property, engine);
 }
 
+void TQuorvelPrivate::WriteProperty(TProperty property, const QVariant &value)
+{
+    WriteReporting(property, engine, value);
+}
+
 void TQuorvelPrivate::Overflowed() { Q_EMIT q->overflowed(); }
 
 void TQuorvelPrivate::DigitClicked(int digit)

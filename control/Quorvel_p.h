@@ -36,6 +36,10 @@ public:
     bool ReadsText() const override;
     void TextChanged(const QString &text) override;
 
+    // Writes value to property as the property system does: a value the
+    // display refuses is told as a warning, never thrown.
+    void WriteProperty(TProperty property, const QVariant &value);
+
     // Bounds a top-level display so that its backing store fits
     // TQuorvel::MaxPicturePixels; lifts the bound when it becomes a child.
     void BoundWindowSize();

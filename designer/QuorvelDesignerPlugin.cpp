@@ -1,11 +1,8 @@
 #include "QuorvelDesignerPlugin.h"
 
-#include "QuorvelPropertySheet.h"
 
 #include <Quorvel/Quorvel.h>
 
-#include <QtDesigner/QDesignerFormEditorInterface>
-#include <QtDesigner/QExtensionManager>
 
 #include <QIcon>
 #include <QPixmap>
@@ -56,14 +53,10 @@ QWidget *TQuorvelDesignerPlugin::createWidget(QWidget *parent) { return new Quor
 
 bool TQuorvelDesignerPlugin::isInitialized() const { return m_initialized; }
 
-void TQuorvelDesignerPlugin::initialize(QDesignerFormEditorInterface *core)
+void TQuorvelDesignerPlugin::initialize(QDesignerFormEditorInterface *)
 {
-    if (m_initialized)
-        return;
-    // QUiLoader initializes plugins without a form editor.
-    if (core)
-        QDesignerPropertySheetFactory<Quorvel::TQuorvel, TQuorvelPropertySheet>::registerExtension(
-            core->extensionManager());
+    // Designer edits the display's properties, colours included, from its
+    // meta-object alone.
     m_initialized = true;
 }
 

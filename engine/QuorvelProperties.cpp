@@ -1,16 +1,20 @@
 #include "QuorvelProperties.h"
 
 #include "QuorvelEngine.h"
+#include "QuorvelLogging.h"
 
 #include <Quorvel/QuorvelErrors.h>
 
 #include <QColor>
+#include <QPalette>
 
 #include <climits>
 #include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
+
+Q_LOGGING_CATEGORY(Quorvel::lcQuorvel, "quorvel")
 
 namespace Quorvel {
 
@@ -159,9 +163,19 @@ template <auto Getter> QVariant ReadValue(const E &engine)
         return QVariant::fromValue((engine.*Getter)());
 }
 
-template <TProperty Id, auto Setter> void WriteValue(E &engine, const QVariant &value)
+template <TProperty Id, auto Getter, auto Setter> void WriteValue(E &engine, const QVariant &value)
 {
     using T = typename TSetterTraits<decltype(Setter)>::Value;
+    if constexpr (std::is_same_v<T, TColor>) {
+        // The colour a property reads as, written back, leaves it as it
+        // is: a system colour stays one.
+        const TColor current = (engine.*Getter)();
+        if (value.metaType() == QMetaType::fromType<QColor>()
+            && value.value<QColor>() == current.ToQColor(engine.Palette())) {
+            (engine.*Setter)(current);
+            return;
+        }
+    }
     (engine.*Setter)(FromVariant<T>(Id, value));
 }
 
@@ -187,7 +201,7 @@ TPropertyDescription Property(const char *name, const char *qmlName, TValueRange
         description.Names = QMetaEnum::fromType<T>();
     }
     if constexpr (Setter != nullptr)
-        description.Write = &WriteValue<Id, Setter>;
+        description.Write = &WriteValue<Id, Getter, Setter>;
     return description;
 }
 
@@ -388,20 +402,31 @@ std::span<const TPropertyDescription> Properties() { return Descriptions(); }
 
 const TPropertyDescription &Describe(TProperty property) { return Descriptions()[size_t(property)]; }
 
-const TPropertyDescription *FindProperty(QStringView name)
+const TPropertyDescription *FindProperty(QAnyStringView name)
 {
     for (const TPropertyDescription &property : Descriptions())
-        if (name == QLatin1String(property.Name))
+        if (QAnyStringView::compare(name, QLatin1String(property.Name)) == 0)
             return &property;
     return nullptr;
 }
 
-const TPropertyDescription *FindQmlProperty(QStringView name)
+const TPropertyDescription *FindQmlProperty(QAnyStringView name)
 {
     for (const TPropertyDescription &property : Descriptions())
-        if (name == QLatin1String(property.QmlName))
+        if (QAnyStringView::compare(name, QLatin1String(property.QmlName)) == 0)
             return &property;
     return nullptr;
+}
+
+bool WriteReporting(TProperty property, TQuorvelEngine &engine, const QVariant &value)
+{
+    try {
+        Describe(property).Write(engine, value);
+        return true;
+    } catch (const std::exception &error) {
+        qCWarning(lcQuorvel, "%s", error.what());
+        return false;
+    }
 }
 
 bool InRange(TProperty property, qint64 value)

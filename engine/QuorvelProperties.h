@@ -164,8 +164,13 @@ std::span<const TPropertyDescription> Properties();
 const TPropertyDescription &Describe(TProperty property);
 // The property of the name, as the widget or as Qt Quick spells it; null when
 // there is none.
-const TPropertyDescription *FindProperty(QStringView name);
-const TPropertyDescription *FindQmlProperty(QStringView name);
+const TPropertyDescription *FindProperty(QAnyStringView name);
+const TPropertyDescription *FindQmlProperty(QAnyStringView name);
+
+// Writes value to property as the property system does, from code that no
+// exception may leave: a value the display refuses is told as a warning of
+// the category "quorvel", and false returned.
+bool WriteReporting(TProperty property, TQuorvelEngine &engine, const QVariant &value);
 
 // value as the setting of property keeps it; throws ERangeError naming the
 // property when it lies outside the property's range.

@@ -7,6 +7,7 @@
 #include "ReferencePicture.h"
 
 #include <QColor>
+#include <QStringList>
 
 #include <string>
 
@@ -70,6 +71,31 @@ inline QImage SupersampledCanvas(Quorvel::TQuorvel &display)
 
 // One tick of the display's blink timer.
 inline void BlinkTick(Quorvel::TQuorvel &display) { Quorvel::TQuorvelPrivate::Get(display).engine.BlinkTimerTick(); }
+
+// Collects Qt's warnings while it exists.
+class TWarnings
+{
+public:
+    TWarnings() { m_previous = qInstallMessageHandler(Collect); }
+    ~TWarnings() { qInstallMessageHandler(m_previous); }
+    TWarnings(const TWarnings &) = delete;
+    TWarnings &operator=(const TWarnings &) = delete;
+
+    static QStringList &Messages()
+    {
+        static QStringList messages;
+        return messages;
+    }
+
+private:
+    static void Collect(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type == QtWarningMsg)
+            Messages().append(message);
+    }
+
+    QtMessageHandler m_previous = nullptr;
+};
 
 // A display that has been laid out once, as after its first resize.
 class TLaidOutDisplay

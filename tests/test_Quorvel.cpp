@@ -150,9 +150,9 @@ TEST_P(QuorvelWriterEffect, NewValueStoresLaysOutAsListedAndRepaints)
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, QuorvelWriterEffect,
-    ::testing::Values(TWriterCase { "BrightColor", QVariant::fromValue(clYellow), false, false },
-        TWriterCase { "DimColor", QVariant::fromValue(TColor(0x101010)), false, false },
-        TWriterCase { "BackColor", QVariant::fromValue(clBlue), false, false },
+    ::testing::Values(TWriterCase { "BrightColor", QVariant(QColor(clYellow)), false, false },
+        TWriterCase { "DimColor", QVariant(QColor(TColor(0x101010))), false, false },
+        TWriterCase { "BackColor", QVariant(QColor(clBlue)), false, false },
         TWriterCase { "Spacing", QVariant::fromValue(quint8(3)), true, false },
         TWriterCase { "Gap", QVariant::fromValue(quint8(1)), true, false },
         TWriterCase { "SegWidth", QVariant::fromValue(quint8(3)), true, false },
@@ -168,10 +168,10 @@ INSTANTIATE_TEST_SUITE_P(Writers, QuorvelWriterEffect,
         TWriterCase { "BevelOuterStyle", QVariant::fromValue(bvSpace), false, false },
         TWriterCase { "BevelInnerWidth", 1, true, true }, TWriterCase { "BevelOuterWidth", 3, true, true },
         TWriterCase { "BorderWidth", 0, true, true },
-        TWriterCase { "BevelLightColor", QVariant::fromValue(clRed), false, false },
-        TWriterCase { "BevelShadowColor", QVariant::fromValue(clRed), false, false },
-        TWriterCase { "BevelColor", QVariant::fromValue(clRed), false, false },
-        TWriterCase { "BorderColor", QVariant::fromValue(clRed), false, false },
+        TWriterCase { "BevelLightColor", QVariant(QColor(clRed)), false, false },
+        TWriterCase { "BevelShadowColor", QVariant(QColor(clRed)), false, false },
+        TWriterCase { "BevelColor", QVariant(QColor(clRed)), false, false },
+        TWriterCase { "BorderColor", QVariant(QColor(clRed)), false, false },
         TWriterCase { "Slant", 5, true, false },
         TWriterCase { "AALevel", QVariant::fromValue(quint8(2)), false, false },
         TWriterCase { "BlinkDigit", QVariant::fromValue(quint8(1)), false, false }),
@@ -313,25 +313,33 @@ class QuorvelRanges : public ::testing::TestWithParam<TRangeCase>
 
 // Settings stored in a byte or a signed byte take ints, as forms and
 // property editors give them, and refuse what does not fit, leaving the
-// display as it was.
-TEST_P(QuorvelRanges, ValueBeyondTheRangeThrowsAndChangesNothing)
+// display as it was: a setter throws, the property system warns.
+TEST_P(QuorvelRanges, ValueBeyondTheRangeIsRefusedAndChangesNothing)
 {
     const TRangeCase &range = GetParam();
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
     const QVariant before = display.property(range.Property);
     const int repaints = Internals(display).counts.Repaints;
+    const std::string message = std::string(range.Property) + ": " + std::to_string(range.Refused);
+    const TPropertyDescription &property = *FindProperty(QLatin1String(range.Property));
     try {
-        display.setProperty(range.Property, range.Refused);
+        property.Write(TQuorvelPrivate::Get(display).engine, range.Refused);
         FAIL() << "no error";
     } catch (const ERangeError &error) {
-        EXPECT_EQ(
-            std::string(error.what()).rfind(std::string(range.Property) + ": " + std::to_string(range.Refused), 0), 0u)
-            << error.what();
+        EXPECT_EQ(std::string(error.what()).rfind(message, 0), 0u) << error.what();
+    }
+    {
+        TWarnings warnings;
+        TWarnings::Messages().clear();
+        display.setProperty(range.Property, range.Refused);
+        ASSERT_EQ(TWarnings::Messages().size(), 1);
+        EXPECT_EQ(TWarnings::Messages().first().toStdString().rfind(message, 0), 0u);
     }
     EXPECT_EQ(display.property(range.Property), before);
     EXPECT_EQ(Internals(display).counts.Repaints, repaints);
     EXPECT_TRUE(display.setProperty(range.Property, range.Edge));
+    EXPECT_EQ(display.property(range.Property), range.Edge);
     EXPECT_EQ(display.property(range.Property).metaType(), QMetaType::fromType<int>());
 }
 

@@ -19,6 +19,10 @@ using namespace Quorvel;
 
 namespace {
 
+// A colour property's value as the display keeps it. The display may come
+// from the plugin's own copy of the library, so it is read by name.
+TColor ColorOf(const QWidget *display, const char *property) { return display->property(property).value<QColor>(); }
+
 QDesignerCustomWidgetInterface *LoadPlugin(QPluginLoader &loader)
 {
     loader.setFileName(QStringLiteral(QUORVEL_DESIGNER_PLUGIN));
@@ -71,7 +75,7 @@ TEST(QuorvelDesignerEditor, EditsEveryDesignablePropertyAndColoursAsColours)
         const QMetaProperty property = meta.property(i);
         const int index = sheet->indexOf(QLatin1String(property.name()));
         ASSERT_GE(index, 0) << property.name();
-        const bool colour = property.metaType() == QMetaType::fromType<TColor>();
+        const bool colour = property.metaType() == QMetaType::fromType<QColor>();
         EXPECT_EQ(sheet->isVisible(index), (property.isDesignable() && property.isWritable()) || colour)
             << property.name();
         if (colour) {
@@ -80,7 +84,7 @@ TEST(QuorvelDesignerEditor, EditsEveryDesignablePropertyAndColoursAsColours)
     }
 
     ASSERT_TRUE(Designer().Set(display, QStringLiteral("DimColor"), QColor(0, 64, 0)));
-    EXPECT_EQ(display->property("DimColor").toUInt(), TColor(0x00004000));
+    EXPECT_EQ(ColorOf(display, "DimColor"), TColor(0x00004000));
     EXPECT_EQ(sheet->property(sheet->indexOf(QStringLiteral("DimColor"))).value<QColor>(), QColor(0, 64, 0));
 }
 
@@ -133,7 +137,7 @@ TEST(QuorvelDesignerForms, LoaderBuildsTheDisplayWithItsProperties)
     EXPECT_EQ(display->property("DigitCount").toInt(), 6);
     EXPECT_EQ(display->property("SegShape").toInt(), int(ssEdge));
     EXPECT_TRUE(display->property("ShowColon").toBool());
-    EXPECT_EQ(display->property("BrightColor").toUInt(), clYellow);
+    EXPECT_EQ(ColorOf(display, "BrightColor"), clYellow);
     EXPECT_EQ(display->property("AsString").toString(), QStringLiteral(" 12.34"));
 }
 
@@ -149,8 +153,8 @@ void ExpectDesignerEdits(const QWidget *display)
     EXPECT_EQ(display->property("SegShape").toInt(), int(ssEdge));
     EXPECT_TRUE(display->property("ShowColon").toBool());
     EXPECT_EQ(display->property("AALevel").toInt(), 3);
-    EXPECT_EQ(display->property("BrightColor").toUInt(), clYellow);
-    EXPECT_EQ(display->property("BackColor").toUInt(), TColor(0x00400000));
+    EXPECT_EQ(ColorOf(display, "BrightColor"), clYellow);
+    EXPECT_EQ(ColorOf(display, "BackColor"), TColor(0x00400000));
     EXPECT_EQ(display->property("AsString").toString(), QStringLiteral(" 12.34"));
 }
 

@@ -21,31 +21,6 @@ using namespace Quorvel;
 
 namespace {
 
-// Collects Qt's warnings while it exists.
-class TWarnings
-{
-public:
-    TWarnings() { m_previous = qInstallMessageHandler(Collect); }
-    ~TWarnings() { qInstallMessageHandler(m_previous); }
-    TWarnings(const TWarnings &) = delete;
-    TWarnings &operator=(const TWarnings &) = delete;
-
-    static QStringList &Messages()
-    {
-        static QStringList messages;
-        return messages;
-    }
-
-private:
-    static void Collect(QtMsgType type, const QMessageLogContext &, const QString &message)
-    {
-        if (type == QtWarningMsg)
-            Messages().append(message);
-    }
-
-    QtMessageHandler m_previous = nullptr;
-};
-
 // Four digits showing 1234 and one lit indicator in the top strip.
 void Configure(TQuorvel &display)
 {

@@ -1,5 +1,6 @@
 #include "QuorvelTestSupport.h"
 
+#include <QColor>
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -31,6 +32,8 @@ QVariant DifferentValue(const QMetaProperty &property, const QVariant &current)
         return current.toDouble() + 1.5;
     case QMetaType::QString:
         return QStringLiteral("12");
+    case QMetaType::QColor:
+        return QColor::fromRgb(current.value<QColor>().rgb() ^ 0x010101);
     default:
         return current.toLongLong() + 1;
     }
@@ -127,7 +130,11 @@ TEST(QuorvelChangeSignals, OnceForANewValueNeverForTheCurrentOne)
 
         ASSERT_TRUE(property.write(&display, DifferentValue(property, property.read(&display))));
         EXPECT_EQ(log.Count(property.name()), 1);
-        EXPECT_EQ(log.LastArgument(property.name()), property.read(&display));
+        // A colour's signal carries its TColor, which converts to the
+        // QColor the property reads.
+        QVariant told = log.LastArgument(property.name());
+        told.convert(property.metaType());
+        EXPECT_EQ(told, property.read(&display));
 
         log.Clear();
         ASSERT_TRUE(property.write(&display, property.read(&display)));

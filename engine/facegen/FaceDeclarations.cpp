@@ -84,11 +84,32 @@ QByteArray SignalType(const TPropertyDescription &p)
     }
 }
 
+// The property system reads a colour as the QColor it stands for in the
+// display's palette, and writes every property through a writer that reports
+// a refused value instead of throwing it.
+QByteArray MetaReaderName(const TPropertyDescription &p)
+{
+    return p.Kind == TValueKind::Color ? "Read" + QByteArray(p.Name) : QByteArray(p.Name);
+}
+QByteArray MetaWriterName(const TPropertyDescription &p) { return "Write" + QByteArray(p.Name); }
+
+QByteArray MetaParameterType(const TPropertyDescription &p)
+{
+    switch (p.Kind) {
+    case TValueKind::Text:
+        return "const QString &";
+    case TValueKind::Color:
+        return "const QColor &";
+    default:
+        return MetaType(p);
+    }
+}
+
 void WidgetProperty(const TPropertyDescription &p, TBlock &block)
 {
-    QByteArray line = "Q_PROPERTY(" + MetaType(p) + ' ' + p.Name + " READ " + p.Name;
+    QByteArray line = "Q_PROPERTY(" + MetaType(p) + ' ' + p.Name + " READ " + MetaReaderName(p);
     if (p.Writable())
-        line += " WRITE " + SetterName(p);
+        line += " WRITE " + MetaWriterName(p);
     if (p.Notifies())
         line += " NOTIFY " + QByteArray(p.Name) + "Changed";
     block.append(line + ')');
@@ -116,6 +137,14 @@ void WidgetSignal(const TPropertyDescription &p, TBlock &block)
     block.append("void " + QByteArray(p.Name) + "Changed(" + SignalType(p) + " value);");
 }
 
+void WidgetMetaAccessors(const TPropertyDescription &p, TBlock &block)
+{
+    if (p.Kind == TValueKind::Color)
+        block.append(MetaType(p) + ' ' + MetaReaderName(p) + "() const;");
+    if (p.Writable())
+        block.append("void " + MetaWriterName(p) + '(' + MetaParameterType(p) + " value);");
+}
+
 void WidgetDefinition(const TPropertyDescription &p, TBlock &block)
 {
     block.append(QByteArray(p.GetterType) + " TQuorvel::" + p.Name + "() const { return m_d->engine." + p.Name
@@ -123,6 +152,12 @@ void WidgetDefinition(const TPropertyDescription &p, TBlock &block)
     if (p.Writable())
         block.append("void TQuorvel::" + SetterName(p) + '(' + p.SetterType + " value) { m_d->engine."
             + SetterName(p) + "(value); }");
+    if (p.Kind == TValueKind::Color)
+        block.append("QColor TQuorvel::" + MetaReaderName(p) + "() const { return m_d->engine." + p.Name
+            + "().ToQColor(palette()); }");
+    if (p.Writable())
+        block.append("void TQuorvel::" + MetaWriterName(p) + '(' + MetaParameterType(p)
+            + " value) { m_d->WriteProperty(TProperty::" + p.Name + ", QVariant::fromValue(value)); }");
 }
 
 // ---- The Qt Quick item -------------------------------------------------------
@@ -267,6 +302,7 @@ const std::map<QByteArray, std::function<TBlock()>> &Blocks()
         { "WIDGET_GETTERS", [] { return PerProperty(WidgetGetter); } },
         { "WIDGET_SETTERS", [] { return PerProperty(WidgetSetter); } },
         { "WIDGET_SIGNALS", [] { return PerProperty(WidgetSignal); } },
+        { "WIDGET_META_ACCESSORS", [] { return PerProperty(WidgetMetaAccessors); } },
         { "WIDGET_DEFINITIONS", [] { return PerProperty(WidgetDefinition); } },
         { "QUICK_PROPERTIES", [] { return PerProperty(QuickProperty); } },
         { "QUICK_ENUMS", [] { return Whole(QuickEnums); } },

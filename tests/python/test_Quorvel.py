@@ -138,6 +138,11 @@ def test_write_and_read_properties(window):
     assert display.BrightColor() == 0x0000FFFF
     display.SetBrightColor(0xFF000000 | 15)  # TColor is an unsigned int: clBtnFace
     assert display.BrightColor() == Quorvel.clBtnFace
+    display.SetBrightColor(QColor(1, 2, 3))  # or a colour, as Qt gives it
+    assert display.BrightColor() == 0x00030201
+    display.SetDimColor(Qt.GlobalColor.green)
+    assert display.DimColor() == 0x0000FF00
+    assert display.property("DimColor") == QColor(0, 255, 0)
     display.SetSegShape(Quorvel.TSegmentShape.ssEdge)
     assert display.SegShape() == Quorvel.TSegmentShape.ssEdge
     display.SetDecimalAt(-3)
@@ -256,7 +261,7 @@ def test_wrong_types_raise_type_error(window):
         (display.SetSegShape, 1),  # PyQt6 enums are enum.Enum: no ints
         (display.SetAsInteger, "12"),
         (display.SetAsString, 12),
-        (display.SetBrightColor, QColor(1, 2, 3)),
+        (display.SetBrightColor, "red"),
         (display.SetOnDigitClick, 5),
     ]:
         with pytest.raises(TypeError):

@@ -163,6 +163,7 @@ enum TSegmentIndex {
     segA2, //!< The right half of the top bar (sixteen).
     segD2 //!< The right half of the bottom bar (sixteen).
 };
+Q_ENUM_NS(TSegmentIndex)
 
 /*! \brief The most digits a display holds. */
 constexpr int MaxDigitCount = 24;
