@@ -346,20 +346,20 @@ void PrintPassMemory()
         display.PaintPicture(ratio);
         display.Invalidate();
         display.PaintPicture(ratio);
-        const double devicePixels = double(engine.reducedBitmap.width()) * engine.reducedBitmap.height();
-        const qint64 own = engine.counts.TouchedBytes;
-        const qint64 picture = ImageBytes(engine.reducedBitmap) + ImageBytes(engine.drawBitmap);
-        const qint64 masks = MaskBytes(engine.figureMasks);
+        const double devicePixels = double(engine.ReducedBitmap().width()) * engine.ReducedBitmap().height();
+        const qint64 own = engine.Counts().TouchedBytes;
+        const qint64 picture = ImageBytes(engine.ReducedBitmap()) + ImageBytes(engine.DrawBitmap());
+        const qint64 masks = MaskBytes(engine.FigureMasks());
         const qint64 shared = MixScratchBytes() + FigureCanvasBytes();
         display.SetOnPaintSegment([](TQuorvel *, int, int, QPainter *, bool) {});
         display.PaintPicture(ratio);
-        const qint64 supersampled = engine.counts.TouchedBytes;
+        const qint64 supersampled = engine.Counts().TouchedBytes;
         std::printf("ratio %g, AALevel 5, whole frame: %.0f bytes touched per device pixel (supersampled pass: %.0f)\n",
             ratio, double(own) / devicePixels, double(supersampled) / devicePixels);
         std::printf("ratio %g, AALevel 5, memory of the pictures: %.2f MB picture + %.2f MB masks kept between "
                     "frames, + %.2f MB of sums and canvas shared by the thread's displays (supersampled pass: %.2f MB)\n",
             ratio, Megabytes(picture), Megabytes(masks), Megabytes(shared),
-            Megabytes(ImageBytes(engine.reducedBitmap) + ImageBytes(engine.drawBitmap)));
+            Megabytes(ImageBytes(engine.ReducedBitmap()) + ImageBytes(engine.DrawBitmap())));
     }
 }
 

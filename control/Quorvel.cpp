@@ -119,8 +119,6 @@ TQuorvel::TQuorvel(QWidget *parent)
     // set; without them a host's resize to a negative or huge size, or the
     // layout's own growth, would be taken as it is.
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    m_d->engine.Digits()->m_owner = this;
-    m_d->engine.Indicators()->m_owner = this;
     // Only records the size: no resize event reaches a widget that is not
     // shown yet, so the first layout waits for the first real resize.
     resize(TQuorvelEngine::DefaultWidth, TQuorvelEngine::DefaultHeight);

@@ -308,8 +308,8 @@ template <int Flag> TField<TQuorvelDigit> FlagField(const char *name)
         [](TQuorvelDigit &digit, const QVariant &value) { digit.SetSegmentOn(Flag, value.toBool()); } };
 }
 
-// The flags of the digits' kind, in the order of their indices.
-TFields<TQuorvelDigit> DigitFields(const TQuorvelDigits &digits)
+// The flags of the digit kind, in the order of their indices.
+TFields<TQuorvelDigit> DigitFields(TDigitKind kind)
 {
     static const std::array fields {
         AccessorField<&TQuorvelDigit::A, &TQuorvelDigit::SetA>("A"),
@@ -332,7 +332,7 @@ TFields<TQuorvelDigit> DigitFields(const TQuorvelDigits &digits)
         FlagField<segD2>("D2"),
     };
     static_assert(fields.size() == MaxFlagCount);
-    return TFields<TQuorvelDigit>(fields).first(size_t(FlagCountOf(digits.GetOwner()->DigitKind())));
+    return TFields<TQuorvelDigit>(fields).first(size_t(FlagCountOf(kind)));
 }
 
 TFields<TLEDIndicator> IndicatorFields()
@@ -414,26 +414,26 @@ template <typename Item> void LoadObject(Item &item, const QJsonValue &json, TFi
 
 // ---- Parts reached through pointer properties --------------------------------
 
-QJsonValue SaveDigits(const QVariant &part)
+QJsonValue SaveDigits(const TQuorvel &display, const QVariant &part)
 {
     const TQuorvelDigits &digits = *part.value<TQuorvelDigits *>();
     QJsonArray array;
     for (int i = 0; i < digits.Count(); ++i)
-        array.append(SaveObject<TQuorvelDigit>(*digits.Items(i), DigitFields(digits)));
+        array.append(SaveObject<TQuorvelDigit>(*digits.Items(i), DigitFields(display.DigitKind())));
     return array;
 }
 
-void LoadDigits(const QVariant &part, const QJsonValue &json, const QString &key)
+void LoadDigits(const TQuorvel &display, const QVariant &part, const QJsonValue &json, const QString &key)
 {
     TQuorvelDigits &digits = *part.value<TQuorvelDigits *>();
     const QJsonArray array = ArrayFromJson(json, key);
     if (array.size() != digits.Count())
         Fail(key, QStringLiteral("expected %1 entries, one per digit, got %2").arg(digits.Count()).arg(array.size()));
     for (int i = 0; i < digits.Count(); ++i)
-        LoadObject<TQuorvelDigit>(*digits.Items(i), array.at(i), DigitFields(digits), ItemKey(key, i));
+        LoadObject<TQuorvelDigit>(*digits.Items(i), array.at(i), DigitFields(display.DigitKind()), ItemKey(key, i));
 }
 
-QJsonValue SaveIndicators(const QVariant &part)
+QJsonValue SaveIndicators(const TQuorvel &, const QVariant &part)
 {
     const TLEDIndicators &indicators = *part.value<TLEDIndicators *>();
     QJsonArray array;
@@ -442,7 +442,7 @@ QJsonValue SaveIndicators(const QVariant &part)
     return array;
 }
 
-void LoadIndicators(const QVariant &part, const QJsonValue &json, const QString &key)
+void LoadIndicators(const TQuorvel &, const QVariant &part, const QJsonValue &json, const QString &key)
 {
     TLEDIndicators &indicators = *part.value<TLEDIndicators *>();
     const QJsonArray array = ArrayFromJson(json, key);
@@ -456,19 +456,19 @@ void LoadIndicators(const QVariant &part, const QJsonValue &json, const QString 
         LoadObject<TLEDIndicator>(*indicators.Add(), array.at(i), IndicatorFields(), ItemKey(key, i));
 }
 
-QJsonValue SaveStrip(const QVariant &part)
+QJsonValue SaveStrip(const TQuorvel &, const QVariant &part)
 {
     return SaveObject<TLEDIndicatorCell>(*part.value<TLEDIndicatorCell *>(), StripFields());
 }
 
-void LoadStrip(const QVariant &part, const QJsonValue &json, const QString &key)
+void LoadStrip(const TQuorvel &, const QVariant &part, const QJsonValue &json, const QString &key)
 {
     LoadObject<TLEDIndicatorCell>(*part.value<TLEDIndicatorCell *>(), json, StripFields(), key);
 }
 
-QJsonValue SaveTimer(const QVariant &part) { return SaveObject<QTimer>(*part.value<QTimer *>(), TimerFields()); }
+QJsonValue SaveTimer(const TQuorvel &, const QVariant &part) { return SaveObject<QTimer>(*part.value<QTimer *>(), TimerFields()); }
 
-void LoadTimer(const QVariant &part, const QJsonValue &json, const QString &key)
+void LoadTimer(const TQuorvel &, const QVariant &part, const QJsonValue &json, const QString &key)
 {
     LoadObject<QTimer>(*part.value<QTimer *>(), json, TimerFields(), key);
 }
@@ -477,8 +477,8 @@ void LoadTimer(const QVariant &part, const QJsonValue &json, const QString &key)
 struct TPart
 {
     QMetaType Type;
-    QJsonValue (*Save)(const QVariant &part);
-    void (*Load)(const QVariant &part, const QJsonValue &json, const QString &key);
+    QJsonValue (*Save)(const TQuorvel &display, const QVariant &part);
+    void (*Load)(const TQuorvel &display, const QVariant &part, const QJsonValue &json, const QString &key);
 };
 
 const TPart Parts[] = {
@@ -595,7 +595,7 @@ void LoadParts(TQuorvel &display, const QJsonObject &document)
     for (const QMetaProperty &property : OwnProperties()) {
         const QJsonValue json = document.value(QLatin1String(property.name()));
         if (const TPart *part = PartOf(property); part && !json.isUndefined())
-            part->Load(property.read(&display), json, QLatin1String(property.name()));
+            part->Load(display, property.read(&display), json, QLatin1String(property.name()));
     }
 }
 
@@ -703,7 +703,7 @@ QJsonObject SaveQuorvel(const TQuorvel &display)
                 QLatin1String(property.Name), ToJson(DocumentValue(property, display), PropertyType(property)));
     for (const QMetaProperty &property : OwnProperties())
         if (const TPart *part = PartOf(property))
-            document.insert(QLatin1String(property.name()), part->Save(property.read(&display)));
+            document.insert(QLatin1String(property.name()), part->Save(display, property.read(&display)));
     SaveFields<TQuorvel>(display, SignFields(), document);
     return document;
 }

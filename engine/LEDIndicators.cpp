@@ -13,6 +13,8 @@ TLEDIndicators::TLEDIndicators(TQuorvelEngine *engine)
 {
 }
 
+QObject *TLEDIndicators::GetOwner() const { return m_engine->Owner(); }
+
 TLEDIndicators::~TLEDIndicators() = default;
 
 TLEDIndicator *TLEDIndicators::Items(int index) const

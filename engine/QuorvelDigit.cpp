@@ -72,7 +72,7 @@ void TQuorvelDigit::ShowFigure(quint8 value)
     // The figure rows have the dots off; the digit keeps its own.
     const bool decimal = SegmentFlags[segDecimal];
     const bool colon = SegmentFlags[segColon];
-    SegmentFlags = m_collection->m_engine->digitMap[value];
+    SegmentFlags = m_collection->m_engine->FigureMap()[value];
     SegmentFlags[segDecimal] = decimal;
     SegmentFlags[segColon] = colon;
     m_charShown = false;
@@ -90,7 +90,7 @@ void TQuorvelDigit::SetAsChar(char value)
 void TQuorvelDigit::ShowChar(char c)
 {
     m_asChar = c;
-    SegmentFlags = m_collection->m_engine->charMap[static_cast<unsigned char>(c)];
+    SegmentFlags = m_collection->m_engine->CharacterMap()[static_cast<unsigned char>(c)];
     m_charShown = true;
 }
 

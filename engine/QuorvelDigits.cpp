@@ -13,6 +13,8 @@ TQuorvelDigits::TQuorvelDigits(TQuorvelEngine *engine)
 {
 }
 
+QObject *TQuorvelDigits::GetOwner() const { return m_engine->Owner(); }
+
 TQuorvelDigits::~TQuorvelDigits() = default;
 
 TQuorvelDigit *TQuorvelDigits::Items(int index) const

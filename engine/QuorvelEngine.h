@@ -70,6 +70,9 @@ public:
     TQuorvelEngine(const TQuorvelEngine &) = delete;
     TQuorvelEngine &operator=(const TQuorvelEngine &) = delete;
 
+    // The object that shows the display, a widget or a Qt Quick item.
+    QObject *Owner() const { return owner; }
+
     // ---- Properties ----
     TQuorvelDigits *Digits() const { return digits.get(); }
     TColor BrightColor() const { return brightColor; }
@@ -225,29 +228,29 @@ public:
     void PlaceIndicatorCells();
     void UpdateLayout();
 
-    TQuorvelFace &face;
-    TGeometryState geometry;
-    QImage drawBitmap;
-    QImage reducedBitmap;
-    // The memory of reducedBitmap, kept across resizes.
-    TPictureStore reducedStore;
-    // The ratio of the last pass; 0 before the first.
-    qreal paintedRatio = 0;
-    // Whether the pictures show everything but the elements that differ
-    // from shown.
-    bool pictureCurrent = false;
-    TShownContent shown;
+    // ---- What the drawing pass keeps between passes ----
+    const TGeometryState &Geometry() const { return geometry; }
+    // The elements the pictures show, where, and in which state.
+    TShownContent &Shown() { return shown; }
+    const TShownContent &Shown() const { return shown; }
     // The coverage of the figures, for passes at device resolution.
-    TFigureMasks figureMasks;
-    TCanvasState canvasState;
+    TFigureMasks &FigureMasks() { return figureMasks; }
+    const TFigureMasks &FigureMasks() const { return figureMasks; }
+    // The styles a paint handler left on the canvas, for the next pass.
+    const TCanvasState &CanvasState() const { return canvasState; }
+    void KeepCanvasState(const TCanvasState &state) { canvasState = state; }
     // The figures 0 to 15 and the characters, in the digit kind.
-    TFigureMap digitMap = FigureMapOf(dk7Segment);
-    TCharMap charMap = CharMap;
-    bool blinkPhase = false;
-    // Exceptions from the host's handlers in the current paint or click.
-    THandlerErrors handlerErrors;
+    const TFigureMap &FigureMap() const { return digitMap; }
+    const TCharMap &CharacterMap() const { return charMap; }
+    // False while a blinking digit is dark.
+    bool BlinkPhase() const { return blinkPhase; }
     // Layouts since creation; a pass that finds a new one redraws all.
-    int layoutCount = 0;
+    int LayoutCount() const { return layoutCount; }
+    // The supersampled canvas of the last pass that drew one, and the
+    // picture the face shows.
+    const QImage &DrawBitmap() const { return drawBitmap; }
+    const QImage &ReducedBitmap() const { return reducedBitmap; }
+
     // What tests and benchmarks count of the engine's work; nothing reads
     // it back.
     struct TWorkCounts
@@ -261,7 +264,9 @@ public:
         // The bytes of pictures, masks and sums the last pass read and
         // wrote.
         qint64 TouchedBytes = 0;
-    } counts;
+    };
+    TWorkCounts &Counts() { return counts; }
+    const TWorkCounts &Counts() const { return counts; }
 
 private:
     // Runs write; when it is the outermost, then tells the face of every
@@ -313,7 +318,28 @@ private:
     void RepaintAll();
     void RepaintArea(const QRect &deviceArea);
 
+    TQuorvelFace &face;
     QObject *const owner;
+    TGeometryState geometry;
+    QImage drawBitmap;
+    QImage reducedBitmap;
+    // The memory of reducedBitmap, kept across resizes.
+    TPictureStore reducedStore;
+    // The ratio of the last pass; 0 before the first.
+    qreal paintedRatio = 0;
+    // Whether the pictures show everything but the elements that differ
+    // from shown.
+    bool pictureCurrent = false;
+    TShownContent shown;
+    TFigureMasks figureMasks;
+    TCanvasState canvasState;
+    TFigureMap digitMap = FigureMapOf(dk7Segment);
+    TCharMap charMap = CharMap;
+    bool blinkPhase = false;
+    // Exceptions from the host's handlers in the current paint or click.
+    THandlerErrors handlerErrors;
+    int layoutCount = 0;
+    TWorkCounts counts;
     TColor brightColor = clRed;
     TColor dimColor = 0x00000020;
     TColor backColor = clBlack;

@@ -134,7 +134,7 @@ void SetFill(const TPass &pass, const TFill &fill)
 
 bool BlinkedOff(const TQuorvelEngine &control, int digit)
 {
-    return control.BlinkSingle() && control.BlinkDigit() == digit && !control.blinkPhase;
+    return control.BlinkSingle() && control.BlinkDigit() == digit && !control.BlinkPhase();
 }
 
 const TFill &ElementFill(const TPass &pass, bool lit, int digit)
@@ -142,7 +142,7 @@ const TFill &ElementFill(const TPass &pass, bool lit, int digit)
     return lit && !BlinkedOff(pass.Control, digit) ? pass.Fills.Bright : pass.Fills.Dim;
 }
 
-THandlerErrors &HandlerErrors(const TPass &pass) { return pass.Control.handlerErrors; }
+THandlerErrors &HandlerErrors(const TPass &pass) { return pass.Control.HandlerErrors(); }
 
 // Called after the colours are set, so that the handler's brush and pen are
 // the ones the figure is drawn with. A handler that throws has no say: the
@@ -592,9 +592,9 @@ TPass MakePass(TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio
 {
     TQuorvelEngine &d = control;
     const QPalette palette = control.Palette();
-    return { control, canvas, d.geometry.Store, std::max(1, scale), ratio,
+    return { control, canvas, d.Geometry().Store, std::max(1, scale), ratio,
         ColorToQColor(control.BrightColor(), palette), ColorToQColor(control.DimColor(), palette),
-        ColorToQColor(control.BackColor(), palette), fills, damage, d.shown };
+        ColorToQColor(control.BackColor(), palette), fills, damage, d.Shown() };
 }
 
 int DevicePixels(int length, qreal ratio) { return Saturate(std::max<qint64>(0, ToDevice(length, ratio))); }
@@ -635,7 +635,7 @@ QPoint CellOrigin(const TPass &pass, int digit)
 
 QPoint CellOffset(const TPass &pass, int digit)
 {
-    return CellOrigin(pass, digit) - pass.Control.figureMasks.CellOrigin;
+    return CellOrigin(pass, digit) - pass.Control.FigureMasks().CellOrigin;
 }
 
 // What draw paints of one figure in the canvas's own styles, drawn alone.
@@ -644,7 +644,7 @@ template <typename Draw> TCoverageMask RasterizeOwn(const TPass &pass, const QRe
     return RasterizeFigure(area, pass.Scale, [&](QPainter &canvas) {
         TFills fills;
         const TPass alone = MakePass(pass.Control, canvas, pass.Scale, pass.Ratio, fills, nullptr);
-        PrepareCanvas(canvas, pass.Control.canvasState);
+        PrepareCanvas(canvas, pass.Control.CanvasState());
         // The width the frame gives the pen before the figures.
         QPen pen = canvas.pen();
         pen.setWidth(1);
@@ -658,7 +658,7 @@ TFigureMasks::TCellKey CellKey(const TPass &pass)
 {
     const TQuorvelEngine &control = pass.Control;
     TFigureMasks::TCellKey key { pass.Scale, pass.Ratio, pass.Store, control.ShowDecimal(), control.ShowColon(),
-        control.DecimalShape(), control.ColonShape(), control.canvasState.Pen, control.canvasState.Brush };
+        control.DecimalShape(), control.ColonShape(), control.CanvasState().Pen, control.CanvasState().Brush };
     key.Pen.setColor(Qt::white);
     key.Pen.setWidth(1);
     key.Brush.setColor(Qt::white);
@@ -717,7 +717,7 @@ void RasterizeCaption(const TPass &pass, const TLEDIndicator &indicator, TFigure
 // masks would take more memory than the pass saves.
 bool UpdateFigureMasks(const TPass &pass, const QRect &picture)
 {
-    TFigureMasks &masks = pass.Control.figureMasks;
+    TFigureMasks &masks = pass.Control.FigureMasks();
     const TFigureMasks::TCellKey key = CellKey(pass);
     if (!masks.CellValid || !(masks.Key == key)) {
         RasterizeCell(pass, masks);
@@ -822,7 +822,7 @@ qint64 DrawFrameCorner(TQuorvelEngine &control, QImage &picture, const QRect &co
 qint64 MixFigures(const TPass &pass, QImage &picture, const QRect &clip)
 {
     const TQuorvelEngine &control = pass.Control;
-    const TFigureMasks &masks = control.figureMasks;
+    const TFigureMasks &masks = control.FigureMasks();
     TCoverageMixer mixer(picture, clip, pass.Scale);
     const bool enabled = control.Enabled();
     const bool sign = control.PolarityDisplay() == pdPolarity;
@@ -862,7 +862,7 @@ qint64 MixFigures(const TPass &pass, QImage &picture, const QRect &clip)
 void RecordAreas(const TPass &pass)
 {
     RecordDigitAreas(pass);
-    const std::vector<TFigureMasks::TCaption> &captions = pass.Control.figureMasks.Captions;
+    const std::vector<TFigureMasks::TCaption> &captions = pass.Control.FigureMasks().Captions;
     for (size_t index = 0; index < pass.Shown.Indicators.size() && index < captions.size(); ++index) {
         if (captions[index].Placed) {
             TShownElement &element = pass.Shown.Indicators[index];
@@ -878,7 +878,7 @@ void DrawControl(TQuorvelEngine &control, QPainter &canvas, int scale, qreal rat
     TQuorvelEngine &d = control;
     TFills fills;
     const TPass pass = MakePass(control, canvas, scale, ratio, fills, damage);
-    PrepareCanvas(canvas, d.canvasState);
+    PrepareCanvas(canvas, d.CanvasState());
     if (damage)
         canvas.setClipRegion(QTransform::fromScale(pass.Scale, pass.Scale).map(*damage));
     else
@@ -889,7 +889,7 @@ void DrawControl(TQuorvelEngine &control, QPainter &canvas, int scale, qreal rat
     DrawDigits(pass);
     DrawPolaritySign(pass);
     DrawIndicators(pass);
-    d.canvasState = CanvasState(canvas);
+    d.KeepCanvasState(CanvasState(canvas));
 }
 
 std::optional<QRect> DrawPlainFrame(
@@ -897,7 +897,7 @@ std::optional<QRect> DrawPlainFrame(
 {
     TFills fills;
     const TPass pass = MakePass(control, canvas, scale, ratio, fills, damage);
-    PrepareCanvas(canvas, control.canvasState);
+    PrepareCanvas(canvas, control.CanvasState());
     if (damage)
         canvas.setClipRegion(QTransform::fromScale(pass.Scale, pass.Scale).map(*damage));
     // The background's rectangle and its outline, both in the back colour in
@@ -922,7 +922,7 @@ bool DrawSmooth(TQuorvelEngine &control, QImage &picture, int scale, qreal ratio
     canvas.end();
     if (!inside)
         return false;
-    qint64 &touched = control.counts.TouchedBytes;
+    qint64 &touched = control.Counts().TouchedBytes;
     touched = 0;
     for (const QRect &rect : area)
         touched += PixelBytes(rect);

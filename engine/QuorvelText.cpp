@@ -70,7 +70,7 @@ QString ShownText(const TQuorvelEngine &display)
         const TQuorvelDigit &digit = *digits.Items(i);
         const TCharRow segments = SegmentsOf(digit, flagCount);
         if (segments != TCharRow {})
-            text += ReadDigit(digit, segments, digit.m_charShown, display.charMap);
+            text += ReadDigit(digit, segments, digit.m_charShown, display.CharacterMap());
         if (display.ShowDecimal() && digit.Decimal())
             text += QLatin1Char('.');
         if (display.ShowColon() && digit.Colon())

@@ -19,15 +19,15 @@ inline QImage SupersampledPicture(TQuorvelEngine &engine, qreal ratio)
     const QSize size = engine.DevicePictureSize(ratio) * engine.DrawScale(ratio);
     if (size.isEmpty())
         return QImage();
-    const TShownContent shown = engine.shown;
-    const TCanvasState canvasState = engine.canvasState;
+    const TShownContent shown = engine.Shown();
+    const TCanvasState canvasState = engine.CanvasState();
     QImage drawn(size, QImage::Format_RGB32);
     {
         QPainter canvas(&drawn);
         DrawControl(engine, canvas, engine.DrawScale(ratio), ratio, nullptr);
     }
-    engine.shown = shown;
-    engine.canvasState = canvasState;
+    engine.Shown() = shown;
+    engine.KeepCanvasState(canvasState);
     return drawn;
 }
 

@@ -30,7 +30,7 @@ bool SameCaption(const TShownCaption &shown, const TLEDIndicator &indicator)
 TShownLayout ShownLayout(const TQuorvelEngine &control)
 {
     TShownLayout layout;
-    layout.LayoutCount = control.layoutCount;
+    layout.LayoutCount = control.LayoutCount();
     const TIndicatorPlacement placements[] = { ipTop, ipLeft, ipRight, ipBottom };
     for (size_t k = 0; k < layout.Strips.size(); ++k)
         layout.Strips[k] = StripFields(*control.IndicatorCell(placements[k]));
@@ -49,7 +49,7 @@ quint32 DigitState(const TQuorvelEngine &control, int index)
         state |= quint32(flags[flag]) << flag;
     for (int flag = FlagCount; flag < FlagCountOf(control.DigitKind()); ++flag)
         state |= quint32(digit.SegmentOn(flag)) << flag;
-    if (control.BlinkSingle() && control.BlinkDigit() == index && !control.blinkPhase)
+    if (control.BlinkSingle() && control.BlinkDigit() == index && !control.BlinkPhase())
         state |= 1u << BlinkedOffBit;
     if (index == 0 && control.Negative())
         state |= 1u << NegativeBit;
@@ -103,7 +103,7 @@ bool EachChangedArea(const TShownContent &shown, const TQuorvelEngine &control, 
     const int digitCount = control.Digits()->Count();
     const int indicatorCount = control.Indicators()->Count();
     if (size_t(digitCount) != shown.Digits.size() || size_t(indicatorCount) != shown.Indicators.size()
-        || shown.Layout.LayoutCount != control.layoutCount)
+        || shown.Layout.LayoutCount != control.LayoutCount())
         return false;
     const TIndicatorPlacement placements[] = { ipTop, ipLeft, ipRight, ipBottom };
     for (size_t k = 0; k < shown.Layout.Strips.size(); ++k)

@@ -15,6 +15,7 @@
 #include "ReferencePicture.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPainter>
@@ -135,8 +136,8 @@ template <typename Stored> int PickStored(FuzzedDataProvider &in)
 TColor PickColor(FuzzedDataProvider &in)
 {
     static constexpr TColor Colors[]
-        = { clBlack, clRed, clBtnFace, clBtnShadow, clBtnHighlight, clSystemColor, 0xFFFFFFFF };
-    return in.ConsumeBool() ? in.PickValueInArray(Colors) : in.ConsumeIntegral<TColor>();
+        = { clBlack, clRed, clBtnFace, clBtnShadow, clBtnHighlight, clSystemColor, 0xFFFFFFFF, clNone };
+    return in.ConsumeBool() ? in.PickValueInArray(Colors) : TColor(in.ConsumeIntegral<quint32>());
 }
 
 // Any value of the type, named members and beyond.
@@ -182,56 +183,51 @@ struct TFuzzer
     bool InHandler = false;
 };
 
-using TWriter = void (*)(TQuorvel &, FuzzedDataProvider &);
+// A value for a property, of its type: mostly what it takes, else anything
+// the type holds, which the writer refuses, ignores or folds.
+QVariant PickValue(const TPropertyDescription &property, FuzzedDataProvider &in)
+{
+    switch (property.Kind) {
+    case TValueKind::Boolean:
+        return in.ConsumeBool();
+    case TValueKind::Integer:
+        if (qstrcmp(property.GetterType, "quint8") == 0)
+            return PickStored<quint8>(in);
+        if (qstrcmp(property.GetterType, "qint8") == 0)
+            return PickStored<qint8>(in);
+        return PickInteger<int>(in);
+    case TValueKind::Int64:
+        return PickInteger<qint64>(in);
+    case TValueKind::Double:
+        return PickDouble(in);
+    case TValueKind::Text:
+        return PickText(in);
+    case TValueKind::Color:
+        return QVariant::fromValue(PickColor(in));
+    case TValueKind::Enumeration:
+        return in.ConsumeBool() ? in.ConsumeIntegralInRange(0, 4) : in.ConsumeIntegral<int>();
+    }
+    Fail("a property of no known kind");
+}
 
-// Every published writable property, and the inherited Enabled the drawing reads.
-constexpr TWriter Writers[] = {
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBrightColor(PickColor(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetDimColor(PickColor(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBackColor(PickColor(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetSpacing(PickStored<quint8>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetGap(PickStored<quint8>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetSegWidth(PickStored<quint8>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetVertSegLength(PickInteger<int>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetHorzSegLength(PickInteger<int>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetSegShape(PickEnum<TSegmentShape>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetDigitCount(PickStored<quint8>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetShowDecimal(in.ConsumeBool()); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetShowColon(in.ConsumeBool()); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetDecimalAt(PickStored<qint8>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetDecimalShape(PickEnum<TDotShape>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetColonShape(PickEnum<TDotShape>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetAutoLayout(in.ConsumeBool()); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetTopMargin(PickInteger<int>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetLeftMargin(PickInteger<int>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBottomMargin(PickInteger<int>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetRightMargin(PickInteger<int>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetAsInteger(PickInteger<qint64>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetAsFloat(PickDouble(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetAsFixed(PickDouble(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetAsString(PickText(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetPolarityDisplay(PickEnum<TPolarityDisplay>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetLeadingZeroBlank(in.ConsumeBool()); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBevelInnerStyle(PickEnum<TBevelCut>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBevelInnerWidth(PickInteger<int>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBevelOuterStyle(PickEnum<TBevelCut>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBevelOuterWidth(PickInteger<int>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBevelLightColor(PickColor(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBevelShadowColor(PickColor(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBevelColor(PickColor(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBorderWidth(PickInteger<int>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBorderColor(PickColor(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetSlant(PickInteger<int>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetAALevel(PickStored<quint8>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBlinkSingle(in.ConsumeBool()); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetBlinkDigit(PickStored<quint8>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetDigitKind(PickEnum<TDigitKind>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetRadix(PickEnum<TRadix>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.SetScrollInterval(PickInteger<int>(in)); },
-    [](TQuorvel &d, FuzzedDataProvider &in) { d.setEnabled(in.ConsumeBool()); },
-};
-
-void WriteBySetter(TFuzzer &f) { f.In.PickValueInArray(Writers)(f.Display, f.In); }
+// Every writable property through its setter, as its description writes it,
+// and the inherited Enabled the drawing reads.
+void WriteBySetter(TFuzzer &f)
+{
+    static const std::vector<const TPropertyDescription *> writable = [] {
+        std::vector<const TPropertyDescription *> properties;
+        for (const TPropertyDescription &property : Properties())
+            if (property.Writable())
+                properties.push_back(&property);
+        return properties;
+    }();
+    const size_t pick = f.In.ConsumeIntegralInRange<size_t>(0, writable.size());
+    if (pick == writable.size()) {
+        f.Display.setEnabled(f.In.ConsumeBool());
+        return;
+    }
+    writable[pick]->Write(TQuorvelPrivate::Get(f.Display).engine, PickValue(*writable[pick], f.In));
+}
 
 // The way a property editor or a settings file reaches the display.
 void WriteByName(TFuzzer &f)
@@ -484,10 +480,10 @@ struct TDisplayState
 
 TDisplayState StateOf(const TQuorvel &d)
 {
-    TDisplayState state { {}, d.size(), d.isEnabled(), d.Negative(), Internals(d).blinkPhase,
-        d.BlinkTimer()->isActive(), d.BlinkTimer()->interval(), Internals(d).geometry.SlantOffset,
-        Internals(d).geometry.HorzLength, Internals(d).geometry.VertLength, Internals(d).geometry.Store,
-        Internals(d).layoutCount, Internals(d).counts.Repaints, {}, {}, {} };
+    TDisplayState state { {}, d.size(), d.isEnabled(), d.Negative(), Internals(d).BlinkPhase(),
+        d.BlinkTimer()->isActive(), d.BlinkTimer()->interval(), Internals(d).Geometry().SlantOffset,
+        Internals(d).Geometry().HorzLength, Internals(d).Geometry().VertLength, Internals(d).Geometry().Store,
+        Internals(d).LayoutCount(), Internals(d).Counts().Repaints, {}, {}, {} };
     const QMetaObject &meta = TQuorvel::staticMetaObject;
     for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
         state.Properties.push_back(meta.property(i).read(&d));
@@ -520,8 +516,8 @@ void CheckInvariants(const TQuorvel &d)
     Check(d.Digits()->Count() == d.DigitCount(), "Digits does not hold DigitCount digits");
     Check(d.AALevel() <= TQuorvel::MaxAALevel, "AALevel above its range");
     const auto pixels = [](const QImage &image) { return qint64(image.width()) * image.height(); };
-    Check(pixels(Internals(d).drawBitmap) <= TQuorvel::MaxPicturePixels, "DrawBitmap above its bound");
-    Check(pixels(Internals(d).reducedBitmap) <= TQuorvel::MaxPicturePixels, "ReducedBitmap above its bound");
+    Check(pixels(Internals(d).DrawBitmap()) <= TQuorvel::MaxPicturePixels, "DrawBitmap above its bound");
+    Check(pixels(Internals(d).ReducedBitmap()) <= TQuorvel::MaxPicturePixels, "ReducedBitmap above its bound");
 }
 
 // Runs one action; a documented error must leave the display as it was.
@@ -607,6 +603,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char *argv[] = { name, nullptr };
     // Kept for the whole run: Qt expects one application object per process.
     new QApplication(argc, argv);
+    // Writes by name tell each refused value; there are millions of them.
+    QLoggingCategory::setFilterRules(QStringLiteral("quorvel.warning=false"));
     Host();
     return 0;
 }

@@ -82,10 +82,10 @@ TEST_F(IndicatorEditor, AddAppendsADefaultIndicatorAndLoadsIt)
 {
     Load(7);
     ui.edIndicatorCaption->setText(QStringLiteral("unsaved"));
-    const int repaints = Internals(*led).counts.Repaints;
+    const int repaints = Internals(*led).Counts().Repaints;
     Click(ui.btAddIndicator);
     ASSERT_EQ(Count(), StartupIndicatorCount + 1);
-    EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
+    EXPECT_EQ(Internals(*led).Counts().Repaints, repaints);
     EXPECT_EQ(ui.edIndicatorIndex->text(), QStringLiteral("11"));
     EXPECT_EQ(ui.edIndicatorCaption->text(), QString());
     EXPECT_EQ(ui.cbIndicatorPlacement->currentText(), QStringLiteral("ipTop"));
@@ -288,7 +288,7 @@ TEST_F(IndicatorEditor, ChangeWritesEveryField)
     Click(ui.ckFontBold);
     Click(ui.ckFontItalic);
     Click(ui.ckFontStrikeout);
-    const int repaints = Internals(*led).counts.Repaints;
+    const int repaints = Internals(*led).Counts().Repaints;
     Click(ui.btChangeIndicator);
 
     const TLEDIndicator *indicator = Indicator(9);
@@ -300,7 +300,7 @@ TEST_F(IndicatorEditor, ChangeWritesEveryField)
     EXPECT_EQ(indicator->FontSize(), 12);
     EXPECT_EQ(indicator->FontPitch(), fpFixed);
     EXPECT_EQ(indicator->FontStyle(), TFontStyles(fsItalic | fsStrikeOut));
-    EXPECT_GT(Internals(*led).counts.Repaints, repaints);
+    EXPECT_GT(Internals(*led).Counts().Repaints, repaints);
     // Nothing else moved.
     EXPECT_EQ(Indicator(8)->Caption(), QStringLiteral("Down"));
     EXPECT_EQ(Indicator(10)->Caption(), QStringLiteral("PM"));
@@ -313,11 +313,11 @@ TEST_F(IndicatorEditor, ChangeWithAnInvalidIndexDoesNothing)
         SCOPED_TRACE(text);
         Type(ui.edIndicatorIndex, QLatin1String(text));
         ui.edIndicatorCaption->setText(QStringLiteral("Lost"));
-        const int repaints = Internals(*led).counts.Repaints;
+        const int repaints = Internals(*led).Counts().Repaints;
         Click(ui.btChangeIndicator);
         Click(ui.btIndicatorDelete);
         EXPECT_EQ(Captions(), before);
-        EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
+        EXPECT_EQ(Internals(*led).Counts().Repaints, repaints);
         EXPECT_EQ(ui.edIndicatorIndex->text(), QLatin1String(text));
     }
 }
@@ -369,9 +369,9 @@ TEST_F(IndicatorEditor, DeletingTheOnlyIndicatorLeavesTheIndexAtMinusOne)
 TEST_F(IndicatorEditor, DeleteDoesNotRepaint)
 {
     Load(4);
-    const int repaints = Internals(*led).counts.Repaints;
+    const int repaints = Internals(*led).Counts().Repaints;
     Click(ui.btIndicatorDelete);
-    EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
+    EXPECT_EQ(Internals(*led).Counts().Repaints, repaints);
 }
 
 TEST_F(IndicatorEditor, CountBoxesSetTheirStripsSlotCountWithoutRepainting)
@@ -390,14 +390,14 @@ TEST_F(IndicatorEditor, CountBoxesSetTheirStripsSlotCountWithoutRepainting)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.Name);
-        const int repaints = Internals(*led).counts.Repaints;
-        const int layouts = Internals(*led).layoutCount;
+        const int repaints = Internals(*led).Counts().Repaints;
+        const int layouts = Internals(*led).LayoutCount();
         Type(ui.*c.Box, QStringLiteral("9"));
         EXPECT_EQ(((*led).*c.Cell)()->Count, 9);
         Type(ui.*c.Box, QStringLiteral("-3"));
         EXPECT_EQ(((*led).*c.Cell)()->Count, -3);
-        EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
-        EXPECT_EQ(Internals(*led).layoutCount, layouts);
+        EXPECT_EQ(Internals(*led).Counts().Repaints, repaints);
+        EXPECT_EQ(Internals(*led).LayoutCount(), layouts);
     }
 }
 

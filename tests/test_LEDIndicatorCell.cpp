@@ -100,12 +100,12 @@ TEST_F(DemoStrips, BevelsCountForStripsWhateverTheirStyle)
 
 TEST_F(DemoStrips, StripFieldsNeitherLayOutNorRepaint)
 {
-    const int repaints = Internals(display).counts.Repaints;
-    const int layouts = Internals(display).layoutCount;
+    const int repaints = Internals(display).Counts().Repaints;
+    const int layouts = Internals(display).LayoutCount();
     display.RightIndicatorCell()->Count = 2;
     display.RightIndicatorCell()->TopMargin = 9;
-    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
-    EXPECT_EQ(Internals(display).layoutCount, layouts);
+    EXPECT_EQ(Internals(display).Counts().Repaints, repaints);
+    EXPECT_EQ(Internals(display).LayoutCount(), layouts);
     EXPECT_EQ(display.RightIndicatorCell()->IndicatorOrigin(1).y(), 26 + 9 + (83 - 9 - 2) / 2);
 }
 

@@ -40,11 +40,11 @@ TEST_P(LEDIndicatorWriters, OnlyANewValueRepaints)
 {
     TQuorvel display;
     TLEDIndicator &indicator = *display.Indicators()->Add();
-    const int repaints = Internals(display).counts.Repaints;
+    const int repaints = Internals(display).Counts().Repaints;
     GetParam().WriteCurrent(indicator);
-    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
+    EXPECT_EQ(Internals(display).Counts().Repaints, repaints);
     GetParam().WriteNew(indicator);
-    EXPECT_EQ(Internals(display).counts.Repaints, repaints + 1);
+    EXPECT_EQ(Internals(display).Counts().Repaints, repaints + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Properties, LEDIndicatorWriters,
@@ -72,17 +72,17 @@ TEST(LEDIndicators, AddingAndDeletingDoNotRepaint)
 {
     TQuorvel display;
     TLEDIndicators &indicators = *display.Indicators();
-    const int repaints = Internals(display).counts.Repaints;
+    const int repaints = Internals(display).Counts().Repaints;
     indicators.Add()->SetCaption("a");
     indicators.Add();
     indicators.Add();
-    const int afterCaption = Internals(display).counts.Repaints;
+    const int afterCaption = Internals(display).Counts().Repaints;
     EXPECT_EQ(afterCaption, repaints + 1);
     indicators.Delete(0);
     EXPECT_EQ(indicators.Count(), 2);
     indicators.Clear();
     EXPECT_EQ(indicators.Count(), 0);
-    EXPECT_EQ(Internals(display).counts.Repaints, afterCaption);
+    EXPECT_EQ(Internals(display).Counts().Repaints, afterCaption);
     EXPECT_EQ(indicators.GetOwner(), &display);
 }
 
@@ -104,12 +104,12 @@ TEST(LEDIndicators, AssignCopiesTheCaptionAlone)
     source.SetPlacement(ipBottom);
     source.SetValue(true);
     TLEDIndicator &target = *display.Indicators()->Add();
-    const int repaints = Internals(display).counts.Repaints;
+    const int repaints = Internals(display).Counts().Repaints;
     target.Assign(source);
     EXPECT_EQ(target.Caption(), "Clock");
     EXPECT_EQ(target.Placement(), ipTop);
     EXPECT_FALSE(target.Value());
-    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
+    EXPECT_EQ(Internals(display).Counts().Repaints, repaints);
 }
 
 } // namespace

@@ -145,10 +145,10 @@ TEST(PictureStoreRatio, AResizeKeepsTheRatioOfTheLastPass)
     display.show();
     ASSERT_EQ(display.devicePixelRatioF(), 1.0);
     display.PaintPicture(2.0);
-    const uchar *memory = Internals(display).reducedBitmap.constBits();
+    const uchar *memory = Internals(display).ReducedBitmap().constBits();
     display.resize(290, 80);
-    EXPECT_EQ(Internals(display).reducedBitmap.size(), QSize(580, 160));
-    EXPECT_EQ(Internals(display).reducedBitmap.constBits(), memory);
+    EXPECT_EQ(Internals(display).ReducedBitmap().size(), QSize(580, 160));
+    EXPECT_EQ(Internals(display).ReducedBitmap().constBits(), memory);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PictureStoreDisplay,

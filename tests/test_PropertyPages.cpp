@@ -129,11 +129,11 @@ TEST_F(PropertyPages, ValueBeyondAByteIsReportedAndNothingIsWritten)
         SCOPED_TRACE(c.Name);
         messages.Texts.clear();
         const int before = c.Read(*led);
-        const int layouts = Internals(*led).layoutCount;
+        const int layouts = Internals(*led).LayoutCount();
         Type(ui.*c.Box, QLatin1String(c.Text));
         EXPECT_EQ(messages.Texts, QStringList { QStringLiteral("Range check error") });
         EXPECT_EQ(c.Read(*led), before);
-        EXPECT_EQ(Internals(*led).layoutCount, layouts);
+        EXPECT_EQ(Internals(*led).LayoutCount(), layouts);
         // The refusal ends the edit: the box shows what the display holds.
         EXPECT_EQ((ui.*c.Box)->text(), QString::number(before));
     }
@@ -316,14 +316,14 @@ TEST_F(PropertyPages, DisplayPlaceIsBoundedSoThatQtCanPlaceIt)
 
 TEST_F(PropertyPages, CopyingTheStateBackWritesNothing)
 {
-    const int layouts = Internals(*led).layoutCount;
-    const int repaints = Internals(*led).counts.Repaints;
+    const int layouts = Internals(*led).LayoutCount();
+    const int repaints = Internals(*led).Counts().Repaints;
     // Reads as the current Gap: the handler's write changes nothing, and
     // copying the state back must not write any property again.
     Type(ui.edGap, QStringLiteral("02"));
     EXPECT_EQ(ui.edGap->text(), QStringLiteral("2"));
-    EXPECT_EQ(Internals(*led).layoutCount, layouts);
-    EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
+    EXPECT_EQ(Internals(*led).LayoutCount(), layouts);
+    EXPECT_EQ(Internals(*led).Counts().Repaints, repaints);
     EXPECT_EQ(led->DecimalAt(), -1);
 }
 
@@ -507,11 +507,11 @@ TEST_F(PropertyPages, CancelledColourChangesNeitherPropertyNorSwatch)
     for (const ColorCase &c : ColorCases) {
         SCOPED_TRACE(c.Name);
         const TColor before = (led->*c.Read)();
-        const int repaints = Internals(*led).counts.Repaints;
+        const int repaints = Internals(*led).Counts().Repaints;
         Click(ui.*c.Button);
         EXPECT_EQ((led->*c.Read)(), before);
         EXPECT_EQ((ui.*c.Swatch)->BrushColor(), before);
-        EXPECT_EQ(Internals(*led).counts.Repaints, repaints);
+        EXPECT_EQ(Internals(*led).Counts().Repaints, repaints);
     }
 }
 

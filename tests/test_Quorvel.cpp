@@ -25,7 +25,7 @@ TEST(QuorvelCreation, Defaults)
     EXPECT_EQ(display.height(), 50);
     EXPECT_EQ(display.DigitWidth(), 0);
     EXPECT_EQ(display.DigitHeight(), 0);
-    EXPECT_EQ(Internals(display).layoutCount, 0) << "creation does not lay out";
+    EXPECT_EQ(Internals(display).LayoutCount(), 0) << "creation does not lay out";
     EXPECT_EQ(display.BrightColor(), clRed);
     EXPECT_EQ(display.DimColor(), TColor(0x00000020));
     EXPECT_EQ(display.BackColor(), clBlack);
@@ -65,7 +65,7 @@ TEST(QuorvelCreation, Defaults)
     EXPECT_EQ(display.Radix(), rxDecimal);
     EXPECT_FALSE(display.Overflow());
     EXPECT_EQ(display.ScrollInterval(), 0);
-    EXPECT_FALSE(Internals(display).blinkPhase);
+    EXPECT_FALSE(Internals(display).BlinkPhase());
     EXPECT_FALSE(display.BlinkTimer()->isActive());
     EXPECT_EQ(display.BlinkTimer()->interval(), 1000);
     EXPECT_EQ(display.Indicators()->Count(), 0);
@@ -80,11 +80,11 @@ TEST(QuorvelCreation, FirstResizeLaysOut)
 {
     TLaidOutDisplay laidOut;
     const TQuorvel &display = laidOut.display;
-    EXPECT_GE(Internals(display).layoutCount, 1);
+    EXPECT_GE(Internals(display).LayoutCount(), 1);
     EXPECT_EQ(display.DigitWidth(), 24);
     EXPECT_EQ(display.DigitHeight(), 34);
-    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(120, 50));
-    EXPECT_EQ(Internals(display).reducedBitmap.size(), QSize(120, 50));
+    EXPECT_EQ(Internals(display).DrawBitmap().size(), QSize(120, 50));
+    EXPECT_EQ(Internals(display).ReducedBitmap().size(), QSize(120, 50));
 }
 
 // Every writable property, written with the value it holds, does nothing,
@@ -103,10 +103,10 @@ TEST(QuorvelWriters, CurrentValueDoesNothingExceptAlwaysActingWriters)
         if (!property.isWritable())
             continue;
         SCOPED_TRACE(property.name());
-        const int layouts = Internals(display).layoutCount;
-        const int repaints = Internals(display).counts.Repaints;
+        const int layouts = Internals(display).LayoutCount();
+        const int repaints = Internals(display).Counts().Repaints;
         ASSERT_TRUE(property.write(&display, property.read(&display)));
-        const bool acted = Internals(display).layoutCount != layouts || Internals(display).counts.Repaints != repaints;
+        const bool acted = Internals(display).LayoutCount() != layouts || Internals(display).Counts().Repaints != repaints;
         EXPECT_EQ(acted, alwaysAct.count(QString::fromLatin1(property.name())) == 1);
         ++checked;
     }
@@ -139,13 +139,13 @@ TEST_P(QuorvelWriterEffect, NewValueStoresLaysOutAsListedAndRepaints)
     const TWriterCase &c = GetParam();
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
-    const int layouts = Internals(display).layoutCount;
-    const int repaints = Internals(display).counts.Repaints;
+    const int layouts = Internals(display).LayoutCount();
+    const int repaints = Internals(display).Counts().Repaints;
     const std::vector<int> strips = StripRectangles(display);
     ASSERT_TRUE(display.setProperty(c.Property, c.Value));
     EXPECT_EQ(display.property(c.Property), c.Value);
-    EXPECT_EQ(Internals(display).layoutCount > layouts, c.LaysOut);
-    EXPECT_GT(Internals(display).counts.Repaints, repaints);
+    EXPECT_EQ(Internals(display).LayoutCount() > layouts, c.LaysOut);
+    EXPECT_GT(Internals(display).Counts().Repaints, repaints);
     EXPECT_EQ(StripRectangles(display) != strips, c.PlacesStrips);
 }
 
@@ -197,8 +197,8 @@ TEST(QuorvelWriters, ValuesOutsideAnEnumerationAreIgnored)
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
     TLEDIndicator *indicator = display.Indicators()->Add();
-    const int layouts = Internals(display).layoutCount;
-    const int repaints = Internals(display).counts.Repaints;
+    const int layouts = Internals(display).LayoutCount();
+    const int repaints = Internals(display).Counts().Repaints;
     EXPECT_TRUE(display.setProperty("SegShape", 7));
     display.SetPolarityDisplay(TPolarityDisplay(4));
     display.SetDecimalShape(TDotShape(2));
@@ -211,18 +211,18 @@ TEST(QuorvelWriters, ValuesOutsideAnEnumerationAreIgnored)
     EXPECT_EQ(display.BevelInnerStyle(), bvLowered);
     EXPECT_EQ(indicator->Placement(), ipTop);
     EXPECT_EQ(indicator->FontPitch(), fpDefault);
-    EXPECT_EQ(Internals(display).layoutCount, layouts);
-    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
+    EXPECT_EQ(Internals(display).LayoutCount(), layouts);
+    EXPECT_EQ(Internals(display).Counts().Repaints, repaints);
 }
 
 TEST(QuorvelWriters, LeadingZeroBlankOnlyStores)
 {
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
-    const int repaints = Internals(display).counts.Repaints;
+    const int repaints = Internals(display).Counts().Repaints;
     display.SetLeadingZeroBlank(true);
     EXPECT_TRUE(display.LeadingZeroBlank());
-    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
+    EXPECT_EQ(Internals(display).Counts().Repaints, repaints);
     EXPECT_EQ(ShownDigits(display), "0000");
 }
 
@@ -240,14 +240,14 @@ TEST(QuorvelWriters, AutoLayoutOffChangesNothingOnLaysOut)
 {
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
-    int layouts = Internals(display).layoutCount;
-    int repaints = Internals(display).counts.Repaints;
+    int layouts = Internals(display).LayoutCount();
+    int repaints = Internals(display).Counts().Repaints;
     display.SetAutoLayout(false);
-    EXPECT_EQ(Internals(display).layoutCount, layouts);
-    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
+    EXPECT_EQ(Internals(display).LayoutCount(), layouts);
+    EXPECT_EQ(Internals(display).Counts().Repaints, repaints);
     display.SetAutoLayout(true);
-    EXPECT_EQ(Internals(display).layoutCount, layouts + 1);
-    EXPECT_GT(Internals(display).counts.Repaints, repaints);
+    EXPECT_EQ(Internals(display).LayoutCount(), layouts + 1);
+    EXPECT_GT(Internals(display).Counts().Repaints, repaints);
 }
 
 TEST(QuorvelWriters, AALevelCapsAtFiveAndSizesTheBitmaps)
@@ -256,20 +256,20 @@ TEST(QuorvelWriters, AALevelCapsAtFiveAndSizesTheBitmaps)
     TQuorvel &display = laidOut.display;
     display.SetAALevel(2);
     EXPECT_EQ(display.DrawScale(), 2);
-    EXPECT_EQ(Internals(display).reducedBitmap.size(), QSize(120, 50));
+    EXPECT_EQ(Internals(display).ReducedBitmap().size(), QSize(120, 50));
     display.SetAALevel(3);
     EXPECT_EQ(display.DrawScale(), 3);
     display.SetAALevel(7);
     EXPECT_EQ(display.AALevel(), 5);
     EXPECT_EQ(display.DrawScale(), 5);
-    int repaints = Internals(display).counts.Repaints;
+    int repaints = Internals(display).Counts().Repaints;
     display.SetAALevel(5);
-    EXPECT_EQ(Internals(display).counts.Repaints, repaints) << "the stored value again";
+    EXPECT_EQ(Internals(display).Counts().Repaints, repaints) << "the stored value again";
     display.SetAALevel(9);
     EXPECT_EQ(display.AALevel(), 5);
-    EXPECT_GT(Internals(display).counts.Repaints, repaints) << "compared before the cap";
+    EXPECT_GT(Internals(display).Counts().Repaints, repaints) << "compared before the cap";
     display.SetAALevel(1);
-    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(120, 50));
+    EXPECT_EQ(Internals(display).DrawBitmap().size(), QSize(120, 50));
 }
 
 TEST(QuorvelWriters, AALevelZeroReadsZeroAndDrawsAtTheControlsSize)
@@ -278,7 +278,7 @@ TEST(QuorvelWriters, AALevelZeroReadsZeroAndDrawsAtTheControlsSize)
     TQuorvel &display = laidOut.display;
     display.SetAALevel(0);
     EXPECT_EQ(display.AALevel(), 0);
-    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(120, 50));
+    EXPECT_EQ(Internals(display).DrawBitmap().size(), QSize(120, 50));
     EXPECT_EQ(display.PaintPicture().size(), QSize(120, 50));
 }
 
@@ -290,11 +290,11 @@ TEST(QuorvelDigitCount, OutOfRangeValuesAreIgnored)
     TQuorvel &display = laidOut.display;
     for (int value : { 0, 25, 255, 300, -4 }) {
         SCOPED_TRACE(value);
-        const int repaints = Internals(display).counts.Repaints;
+        const int repaints = Internals(display).Counts().Repaints;
         display.SetDigitCount(value);
         EXPECT_EQ(display.DigitCount(), 4);
         EXPECT_EQ(display.Digits()->Count(), 4);
-        EXPECT_EQ(Internals(display).counts.Repaints, repaints);
+        EXPECT_EQ(Internals(display).Counts().Repaints, repaints);
     }
     display.SetDigitCount(24);
     EXPECT_EQ(display.Digits()->Count(), 24);
@@ -320,7 +320,7 @@ TEST_P(QuorvelRanges, ValueBeyondTheRangeIsRefusedAndChangesNothing)
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
     const QVariant before = display.property(range.Property);
-    const int repaints = Internals(display).counts.Repaints;
+    const int repaints = Internals(display).Counts().Repaints;
     const std::string message = std::string(range.Property) + ": " + std::to_string(range.Refused);
     const TPropertyDescription &property = *FindProperty(QLatin1String(range.Property));
     try {
@@ -337,7 +337,7 @@ TEST_P(QuorvelRanges, ValueBeyondTheRangeIsRefusedAndChangesNothing)
         EXPECT_EQ(TWarnings::Messages().first().toStdString().rfind(message, 0), 0u);
     }
     EXPECT_EQ(display.property(range.Property), before);
-    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
+    EXPECT_EQ(Internals(display).Counts().Repaints, repaints);
     EXPECT_TRUE(display.setProperty(range.Property, range.Edge));
     EXPECT_EQ(display.property(range.Property), range.Edge);
     EXPECT_EQ(display.property(range.Property).metaType(), QMetaType::fromType<int>());
@@ -451,10 +451,10 @@ TEST(QuorvelPlacement, BevelStyleMovesTheInsetButNotTheCellsUntilTheNextLayout)
 {
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
-    const int layouts = Internals(display).layoutCount;
+    const int layouts = Internals(display).LayoutCount();
     display.SetBevelInnerStyle(bvNone);
     EXPECT_EQ(display.LeftInset(), 6);
-    EXPECT_EQ(Internals(display).layoutCount, layouts);
+    EXPECT_EQ(Internals(display).LayoutCount(), layouts);
     EXPECT_EQ(display.Digits()->Items(0)->DigitRect.Left, 8);
     display.SetBevelInnerWidth(3);
     EXPECT_EQ(display.Digits()->Items(0)->DigitRect.Left, 6);
@@ -481,7 +481,7 @@ TEST(QuorvelPlacement, ManualLayoutKeepsDigitsOnResizeButMovesStrips)
     EXPECT_EQ(display.Digits()->Items(3)->DigitRect, cell);
     EXPECT_EQ(display.DigitHeight(), 34);
     EXPECT_EQ(display.BottomIndicatorCell()->CellTop, 90 - 6 - 2);
-    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(300, 90));
+    EXPECT_EQ(Internals(display).DrawBitmap().size(), QSize(300, 90));
 }
 
 TEST(QuorvelPlacement, AutoLayoutFollowsResize)
@@ -502,7 +502,7 @@ TEST(QuorvelGrowth, TooNarrowControlGrows)
     display.SetShowDecimal(true);
     EXPECT_EQ(display.width(), 122);
     EXPECT_EQ(display.DigitWidth(), 25);
-    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(122, 50));
+    EXPECT_EQ(Internals(display).DrawBitmap().size(), QSize(122, 50));
 }
 
 TEST(QuorvelGrowth, ControlThatCannotGrowStopsRebuilding)
@@ -510,10 +510,10 @@ TEST(QuorvelGrowth, ControlThatCannotGrowStopsRebuilding)
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
     display.setMaximumSize(120, 50);
-    const int layouts = Internals(display).layoutCount;
+    const int layouts = Internals(display).LayoutCount();
     display.SetShowDecimal(true);
     EXPECT_EQ(display.width(), 120);
-    EXPECT_EQ(Internals(display).layoutCount, layouts + 1);
+    EXPECT_EQ(Internals(display).LayoutCount(), layouts + 1);
     display.setMaximumHeight(30);
     EXPECT_EQ(display.height(), 30);
     EXPECT_EQ(display.DigitHeight(), 30 - 16) << "the stopped build's height";
@@ -527,8 +527,8 @@ TEST(QuorvelGrowth, MinimumSizeHintIsLargeEnoughToStopGrowth)
     display.resize(least);
     display.show();
     EXPECT_EQ(display.size(), least);
-    EXPECT_GE(Internals(display).geometry.HorzLength, 5);
-    EXPECT_GE(Internals(display).geometry.VertLength, 5);
+    EXPECT_GE(Internals(display).Geometry().HorzLength, 5);
+    EXPECT_GE(Internals(display).Geometry().VertLength, 5);
 }
 
 // ---- Size and picture limits ------------------------------------------------
@@ -561,7 +561,7 @@ TEST_F(HostedDisplay, AbsurdMarginGrowsTheControlOnlyToQtsLimitAndThePictureToIt
 {
     display->SetTopMargin(INT_MAX);
     EXPECT_EQ(display->height(), QWIDGETSIZE_MAX);
-    const QImage &picture = Internals(*display).drawBitmap;
+    const QImage &picture = Internals(*display).DrawBitmap();
     ASSERT_FALSE(picture.isNull());
     EXPECT_EQ(picture.size(), display->PictureSize() * display->DrawScale());
     EXPECT_LE(qint64(picture.width()) * picture.height(), TQuorvel::MaxPicturePixels);

@@ -89,7 +89,7 @@ TEST_F(ClickLog, SlantShiftsTheTestedPoint)
 {
     display.SetSlant(10); // SlantOffset 6 over a height of 34
     const TRect cell = display.Digits()->Items(1)->DigitRect;
-    ASSERT_EQ(Internals(display).geometry.SlantOffset, 6);
+    ASSERT_EQ(Internals(display).Geometry().SlantOffset, 6);
     // At the top the drawing lies SlantOffset pixels left of the cell.
     EXPECT_EQ(ClickAt(cell.Left - 6, cell.Top), "d1 c");
     EXPECT_EQ(ClickAt(cell.Left - 7, cell.Top), "c");
@@ -191,7 +191,7 @@ TEST(SlantCorrection, TruncatesTowardZero)
     // Find a slant whose offset over 80 pixels is -10 and 10.
     for (int slant : { -7, 7 }) {
         display.SetSlant(slant);
-        const int offset = Internals(display).geometry.SlantOffset;
+        const int offset = Internals(display).Geometry().SlantOffset;
         ASSERT_EQ(std::abs(offset), 10);
         std::vector<int> reported;
         display.SetOnDigitClick([&](TQuorvel *, int digit) { reported.push_back(digit); });
@@ -220,16 +220,16 @@ TEST(QuorvelBlink, PhasesFollowTheTicks)
     TQuorvel display;
     display.SetBlinkSingle(true);
     EXPECT_TRUE(display.BlinkTimer()->isActive());
-    EXPECT_TRUE(Internals(display).blinkPhase);
+    EXPECT_TRUE(Internals(display).BlinkPhase());
     BlinkTick(display);
-    EXPECT_FALSE(Internals(display).blinkPhase);
+    EXPECT_FALSE(Internals(display).BlinkPhase());
     BlinkTick(display);
-    EXPECT_TRUE(Internals(display).blinkPhase);
+    EXPECT_TRUE(Internals(display).BlinkPhase());
     BlinkTick(display);
     display.SetBlinkSingle(true);
-    EXPECT_FALSE(Internals(display).blinkPhase) << "writing True again does not reset the phase";
+    EXPECT_FALSE(Internals(display).BlinkPhase()) << "writing True again does not reset the phase";
     display.SetBlinkSingle(false);
-    EXPECT_TRUE(Internals(display).blinkPhase);
+    EXPECT_TRUE(Internals(display).BlinkPhase());
     EXPECT_FALSE(display.BlinkTimer()->isActive());
 }
 
@@ -237,11 +237,11 @@ TEST(QuorvelBlink, TickWhileNotBlinkingOnlyStopsTheTimer)
 {
     TQuorvel display;
     display.BlinkTimer()->start();
-    const int repaints = Internals(display).counts.Repaints;
+    const int repaints = Internals(display).Counts().Repaints;
     BlinkTick(display);
     EXPECT_FALSE(display.BlinkTimer()->isActive());
-    EXPECT_FALSE(Internals(display).blinkPhase);
-    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
+    EXPECT_FALSE(Internals(display).BlinkPhase());
+    EXPECT_EQ(Internals(display).Counts().Repaints, repaints);
 }
 
 TEST(QuorvelBlink, DigitWithoutACellKeepsTheTimerRepainting)
@@ -249,11 +249,11 @@ TEST(QuorvelBlink, DigitWithoutACellKeepsTheTimerRepainting)
     TQuorvel display;
     display.SetBlinkDigit(200);
     display.SetBlinkSingle(true);
-    const int repaints = Internals(display).counts.Repaints;
+    const int repaints = Internals(display).Counts().Repaints;
     BlinkTick(display);
     BlinkTick(display);
     EXPECT_TRUE(display.BlinkTimer()->isActive());
-    EXPECT_EQ(Internals(display).counts.Repaints, repaints + 2);
+    EXPECT_EQ(Internals(display).Counts().Repaints, repaints + 2);
 }
 
 TEST(QuorvelBlink, MovingTheDigitKeepsThePhase)
@@ -262,7 +262,7 @@ TEST(QuorvelBlink, MovingTheDigitKeepsThePhase)
     display.SetBlinkSingle(true);
     BlinkTick(display);
     display.SetBlinkDigit(3);
-    EXPECT_FALSE(Internals(display).blinkPhase);
+    EXPECT_FALSE(Internals(display).BlinkPhase());
     EXPECT_TRUE(display.BlinkTimer()->isActive());
 }
 

@@ -288,7 +288,7 @@ TEST_P(DamageSequence, PartialRepaintEqualsFullRedraw)
         ASSERT_EQ(Difference(partly, full), "") << "after " << Trail(sequence);
     }
     // Otherwise the sequence proves nothing of partial passes.
-    EXPECT_GT(Internals(display).counts.PartialPasses, StepCount / 10);
+    EXPECT_GT(Internals(display).Counts().PartialPasses, StepCount / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, DamageSequence,
@@ -389,13 +389,13 @@ constexpr int CellReach = 12;
 
 TEST_F(DamageOnScreen, WritingTheLastDigitRepaintsItsCellAlone)
 {
-    const int passes = Internals(display).counts.PartialPasses;
+    const int passes = Internals(display).Counts().PartialPasses;
     display.SetAsInteger(123456781);
     const QRegion repainted = Repainted();
     EXPECT_TRUE(repainted.contains(CellRect(display, 9)));
     EXPECT_FALSE(repainted.intersects(CellRect(display, 8).adjusted(0, 0, -CellReach, 0)));
-    EXPECT_EQ(Internals(display).counts.PartialPasses, passes + 1);
-    EXPECT_FALSE(Internals(display).counts.LastDamage.intersects(CellRect(display, 8)));
+    EXPECT_EQ(Internals(display).Counts().PartialPasses, passes + 1);
+    EXPECT_FALSE(Internals(display).Counts().LastDamage.intersects(CellRect(display, 8)));
 }
 
 TEST_F(DamageOnScreen, SignAndIndicatorRepaintTheirCells)
@@ -415,10 +415,10 @@ TEST_F(DamageOnScreen, SignAndIndicatorRepaintTheirCells)
 
 TEST_F(DamageOnScreen, OtherWritesRepaintEverything)
 {
-    const int passes = Internals(display).counts.PartialPasses;
+    const int passes = Internals(display).Counts().PartialPasses;
     display.SetBrightColor(0x0000FF00);
     EXPECT_EQ(Repainted().boundingRect(), display.rect());
-    EXPECT_EQ(Internals(display).counts.PartialPasses, passes);
+    EXPECT_EQ(Internals(display).Counts().PartialPasses, passes);
 }
 
 // While a paint handler is assigned every pass calls it for every element,
@@ -442,10 +442,10 @@ TEST_F(DamageOnScreen, PaintHandlersAndTheirStylesKeepPassesWhole)
 
     display.SetOnPaintSegment({});
     Settle();
-    const int passes = Internals(display).counts.PartialPasses;
+    const int passes = Internals(display).Counts().PartialPasses;
     display.SetAsInteger(123456783);
     Repainted();
-    EXPECT_EQ(Internals(display).counts.PartialPasses, passes);
+    EXPECT_EQ(Internals(display).Counts().PartialPasses, passes);
 }
 
 } // namespace

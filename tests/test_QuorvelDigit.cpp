@@ -115,16 +115,16 @@ TEST_F(DigitTest, PlusAndMinusSetTheDisplaysSign)
 
 TEST_F(DigitTest, ChangeRepaintsOnlyWhenNotifyIsOnAndTheFlagChanges)
 {
-    const int before = Internals(display).counts.Repaints;
+    const int before = Internals(display).Counts().Repaints;
     digit.SetG(true);
-    EXPECT_EQ(Internals(display).counts.Repaints, before) << "a new digit is silent";
+    EXPECT_EQ(Internals(display).Counts().Repaints, before) << "a new digit is silent";
     digit.Notify = true;
     digit.SetG(true);
-    EXPECT_EQ(Internals(display).counts.Repaints, before) << "same value";
+    EXPECT_EQ(Internals(display).Counts().Repaints, before) << "same value";
     digit.SetG(false);
-    EXPECT_EQ(Internals(display).counts.Repaints, before + 1);
+    EXPECT_EQ(Internals(display).Counts().Repaints, before + 1);
     digit.SetBlank(true);
-    EXPECT_EQ(Internals(display).counts.Repaints, before + 1) << "Blank never reports";
+    EXPECT_EQ(Internals(display).Counts().Repaints, before + 1) << "Blank never reports";
 }
 
 TEST_F(DigitTest, AssignCopiesFlagsAndValuesButNotRectOrNotify)
@@ -135,14 +135,14 @@ TEST_F(DigitTest, AssignCopiesFlagsAndValuesButNotRectOrNotify)
     source.SetColon(true);
     source.DigitRect = TRect { 1, 2, 3, 4 };
     digit.Notify = true;
-    const int before = Internals(display).counts.Repaints;
+    const int before = Internals(display).Counts().Repaints;
     digit.Assign(source);
     EXPECT_EQ(Flags(digit), Flags(source));
     EXPECT_EQ(digit.AsInteger(), 4);
     EXPECT_EQ(digit.AsChar(), 'x');
     EXPECT_EQ(digit.DigitRect, TRect {});
     EXPECT_TRUE(digit.Notify);
-    EXPECT_EQ(Internals(display).counts.Repaints, before);
+    EXPECT_EQ(Internals(display).Counts().Repaints, before);
 }
 
 TEST_F(DigitTest, IndexErrors)
@@ -155,14 +155,14 @@ TEST(DigitsTest, EnableAndDisableNotifyReachEveryDigitWithoutRepainting)
 {
     TQuorvel display;
     TQuorvelDigits &digits = *display.Digits();
-    const int before = Internals(display).counts.Repaints;
+    const int before = Internals(display).Counts().Repaints;
     digits.EnableNotify();
     for (int i = 0; i < digits.Count(); ++i)
         EXPECT_TRUE(digits.Items(i)->Notify);
     digits.DisableNotify();
     for (int i = 0; i < digits.Count(); ++i)
         EXPECT_FALSE(digits.Items(i)->Notify);
-    EXPECT_EQ(Internals(display).counts.Repaints, before);
+    EXPECT_EQ(Internals(display).Counts().Repaints, before);
 }
 
 TEST(DigitsTest, ChangesBetweenBeginAndEndUpdateAreNotPassedOn)
@@ -170,13 +170,13 @@ TEST(DigitsTest, ChangesBetweenBeginAndEndUpdateAreNotPassedOn)
     TQuorvel display;
     TQuorvelDigits &digits = *display.Digits();
     digits.EnableNotify();
-    const int before = Internals(display).counts.Repaints;
+    const int before = Internals(display).Counts().Repaints;
     digits.BeginUpdate();
     digits.Items(0)->SetG(true);
     digits.EndUpdate();
-    EXPECT_EQ(Internals(display).counts.Repaints, before);
+    EXPECT_EQ(Internals(display).Counts().Repaints, before);
     digits.Items(0)->SetG(false);
-    EXPECT_EQ(Internals(display).counts.Repaints, before + 1);
+    EXPECT_EQ(Internals(display).Counts().Repaints, before + 1);
 }
 
 // ---- Tables ---------------------------------------------------------------
@@ -297,7 +297,7 @@ TEST_P(DigitKindTest, SegmentIndicesReachTheKindsFlagsAndNoFurther)
         EXPECT_TRUE(digit.Blank()) << flag;
     }
     digit.Notify = true;
-    const int repaints = Internals(display).counts.Repaints;
+    const int repaints = Internals(display).Counts().Repaints;
     // Blank() reads the flags of the widest kind: a write past the kind's
     // flags would show there.
     for (const int flag : { -1, Count(), MaxFlagCount, INT_MAX, INT_MIN }) {
@@ -305,7 +305,7 @@ TEST_P(DigitKindTest, SegmentIndicesReachTheKindsFlagsAndNoFurther)
         EXPECT_THROW(digit.SetSegmentOn(flag, true), EListError) << flag;
         EXPECT_TRUE(digit.Blank()) << flag;
     }
-    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
+    EXPECT_EQ(Internals(display).Counts().Repaints, repaints);
 }
 
 TEST_P(DigitKindTest, SegmentWritesRepaintAsTheLetteredWritersDo)
@@ -313,13 +313,13 @@ TEST_P(DigitKindTest, SegmentWritesRepaintAsTheLetteredWritersDo)
     digit.SetBlank(true);
     digit.Notify = true;
     for (int flag = 0; flag < Count(); ++flag) {
-        const int repaints = Internals(display).counts.Repaints;
+        const int repaints = Internals(display).Counts().Repaints;
         digit.SetSegmentOn(flag, false);
-        EXPECT_EQ(Internals(display).counts.Repaints, repaints) << "unchanged flag " << flag;
+        EXPECT_EQ(Internals(display).Counts().Repaints, repaints) << "unchanged flag " << flag;
         digit.SetSegmentOn(flag, true);
-        EXPECT_EQ(Internals(display).counts.Repaints, repaints + 1) << flag;
+        EXPECT_EQ(Internals(display).Counts().Repaints, repaints + 1) << flag;
         digit.SetSegmentOn(flag, true);
-        EXPECT_EQ(Internals(display).counts.Repaints, repaints + 1) << "unchanged flag " << flag;
+        EXPECT_EQ(Internals(display).Counts().Repaints, repaints + 1) << "unchanged flag " << flag;
     }
 }
 
@@ -571,7 +571,7 @@ TEST_P(DigitKindSwitch, TheCellKeepsItsSizeAndIsLaidOutAgain)
         std::vector<TRect> cells;
         for (int i = 0; i < display.Digits()->Count(); ++i)
             cells.push_back(display.Digits()->Items(i)->DigitRect);
-        const int layouts = Internals(display).layoutCount;
+        const int layouts = Internals(display).LayoutCount();
         QSignalSpy widthChanges(&display, &TQuorvel::DigitWidthChanged);
         QSignalSpy heightChanges(&display, &TQuorvel::DigitHeightChanged);
 
@@ -583,8 +583,8 @@ TEST_P(DigitKindSwitch, TheCellKeepsItsSizeAndIsLaidOutAgain)
         EXPECT_EQ(heightChanges.count(), 0);
         for (int i = 0; i < display.Digits()->Count(); ++i)
             EXPECT_EQ(display.Digits()->Items(i)->DigitRect, cells[size_t(i)]) << "digit " << i;
-        EXPECT_GT(Internals(display).layoutCount, layouts);
-        const TGeometryStore &store = Internals(display).geometry.Store;
+        EXPECT_GT(Internals(display).LayoutCount(), layouts);
+        const TGeometryStore &store = Internals(display).Geometry().Store;
         const auto segments = SegmentsOf(to);
         for (int flag = 0; flag < MaxFlagCount; ++flag) {
             const bool drawn = std::find(segments.begin(), segments.end(), flag) != segments.end();
@@ -618,14 +618,14 @@ TEST(DigitKindProperty, ChangesAreSignalledOnceAndValuesThatNameNoKindAreIgnored
     EXPECT_EQ(changes.count(), 1) << "same kind";
 
     const std::vector<std::string> shown = DigitFlags(display);
-    const int layouts = Internals(display).layoutCount;
+    const int layouts = Internals(display).LayoutCount();
     for (const int value : { -1, 3, 16, INT_MAX }) {
         display.SetDigitKind(TDigitKind(value));
         EXPECT_EQ(display.DigitKind(), dk14Segment) << value;
     }
     EXPECT_EQ(changes.count(), 1);
     EXPECT_EQ(DigitFlags(display), shown);
-    EXPECT_EQ(Internals(display).layoutCount, layouts);
+    EXPECT_EQ(Internals(display).LayoutCount(), layouts);
 
     EXPECT_TRUE(display.setProperty("DigitKind", QStringLiteral("dk16Segment")));
     EXPECT_EQ(display.DigitKind(), dk16Segment);

@@ -238,9 +238,9 @@ TEST(QuorvelValueWriters, OneRepaintRequestPerValueWrite)
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
     display.Digits()->EnableNotify();
-    int before = Internals(display).counts.Repaints;
+    int before = Internals(display).Counts().Repaints;
     display.SetAsInteger(8765);
-    EXPECT_EQ(Internals(display).counts.Repaints, before + 1);
+    EXPECT_EQ(Internals(display).Counts().Repaints, before + 1);
     EXPECT_TRUE(display.Digits()->Items(2)->Notify) << "reports are on again after the batch";
 }
 
@@ -329,7 +329,7 @@ TEST_P(QuorvelValueFailures, ThrowAndLeaveTheDisplayAsItWas)
     GetParam().Prepare(display);
     display.SetAsInteger(-123);
     const std::string shown = ShownDigits(display);
-    const int repaints = Internals(display).counts.Repaints;
+    const int repaints = Internals(display).Counts().Repaints;
     try {
         GetParam().Write(display);
         ADD_FAILURE() << "no error";
@@ -348,7 +348,7 @@ TEST_P(QuorvelValueFailures, ThrowAndLeaveTheDisplayAsItWas)
     EXPECT_EQ(display.AsFloat(), 0.0);
     EXPECT_EQ(display.DecimalAt(), 1);
     EXPECT_FALSE(display.ShowDecimal());
-    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
+    EXPECT_EQ(Internals(display).Counts().Repaints, repaints);
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, QuorvelValueFailures,

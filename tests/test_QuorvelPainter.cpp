@@ -82,7 +82,7 @@ template <size_t N> QPoint Centre(const TQuorvel &display, int digit, const std:
 
 QPoint SegmentCentre(const TQuorvel &display, int digit, int segment)
 {
-    return Centre(display, digit, Internals(display).geometry.Store.SegmentPolygons[size_t(segment)]);
+    return Centre(display, digit, Internals(display).Geometry().Store.SegmentPolygons[size_t(segment)]);
 }
 
 int CountPixels(const QImage &picture, const QRect &area, QRgb colour)
@@ -142,7 +142,7 @@ TEST_P(PainterFrame, RingsInTheirColoursAndClipInsideThem)
         [](TQuorvel *, int, int, QPainter *canvas, bool) { canvas->fillRect(QRect(-1000, -1000, 4000, 4000), Flood); });
     display.show();
     display.PaintPicture();
-    const QImage &picture = Internals(display).drawBitmap;
+    const QImage &picture = Internals(display).DrawBitmap();
     ASSERT_EQ(picture.size(), QSize(120 * c.Scale, 50 * c.Scale));
 
     const int frame = int(c.Rings.size()) * c.Scale;
@@ -243,14 +243,14 @@ TEST_F(PainterTest, DisabledControlDimsSegmentsOnly)
         for (int segment = 0; segment < SegmentCount; ++segment)
             EXPECT_EQ(Hex(picture.pixel(SegmentCentre(display, digit, segment))), Hex(Rgb(Dim)))
                 << "digit " << digit << " segment " << segment;
-    const TGeometryStore &store = Internals(display).geometry.Store;
+    const TGeometryStore &store = Internals(display).Geometry().Store;
     EXPECT_EQ(Hex(picture.pixel(Centre(display, 3, store.DecimalDot))), Hex(Rgb(Bright)));
     EXPECT_EQ(Hex(picture.pixel(Centre(display, 2, store.DecimalDot))), Hex(Rgb(Dim)));
     EXPECT_EQ(Hex(picture.pixel(Centre(display, 1, store.ColonDots[0]))), Hex(Rgb(Bright)));
     EXPECT_EQ(Hex(picture.pixel(Centre(display, 1, store.ColonDots[1]))), Hex(Rgb(Bright)));
 
     display.SetPolarityDisplay(pdPolarity);
-    EXPECT_EQ(Hex(PixelAt(Centre(display, 0, Internals(display).geometry.Store.PlusArms[0]))), Hex(Rgb(Bright)));
+    EXPECT_EQ(Hex(PixelAt(Centre(display, 0, Internals(display).Geometry().Store.PlusArms[0]))), Hex(Rgb(Bright)));
 }
 
 TEST_F(PainterTest, BlinkOffPhaseDimsTheWholeBlinkingDigit)
@@ -264,9 +264,9 @@ TEST_F(PainterTest, BlinkOffPhaseDimsTheWholeBlinkingDigit)
     display.SetBlinkDigit(2);
     display.SetBlinkSingle(true);
     BlinkTick(display);
-    ASSERT_FALSE(Internals(display).blinkPhase);
+    ASSERT_FALSE(Internals(display).BlinkPhase());
 
-    const TGeometryStore &store = Internals(display).geometry.Store;
+    const TGeometryStore &store = Internals(display).Geometry().Store;
     auto colourOf = [&](const QImage &picture, int digit) {
         std::vector<std::string> colours;
         for (int segment = 0; segment < SegmentCount; ++segment)
@@ -326,7 +326,7 @@ TEST_P(PainterDots, DecimalPointAndColonInTheirShape)
     display.Digits()->Items(1)->SetColon(true);
     display.SetAALevel(Scale);
     const QImage picture = SupersampledCanvas(display);
-    const TGeometryStore &store = Internals(display).geometry.Store;
+    const TGeometryStore &store = Internals(display).Geometry().Store;
 
     struct Dot
     {
@@ -368,7 +368,7 @@ TEST_F(PainterTest, HiddenDotsAreNotDrawn)
     display.SetShowColon(true);
     display.SetDecimalAt(0);
     display.Digits()->Items(3)->SetColon(true);
-    const TGeometryStore &store = Internals(display).geometry.Store;
+    const TGeometryStore &store = Internals(display).Geometry().Store;
     const QPoint decimal = Centre(display, 3, store.DecimalDot);
     const QPoint colon = Centre(display, 3, store.ColonDots[0]);
     ASSERT_EQ(Hex(PixelAt(decimal)), Hex(Rgb(Bright)));
@@ -411,7 +411,7 @@ TEST_P(PainterSign, PlusAndMinusFollowTheSign)
         BlinkTick(display);
     }
     const QImage picture = display.PaintPicture().copy();
-    const TGeometryStore &store = Internals(display).geometry.Store;
+    const TGeometryStore &store = Internals(display).Geometry().Store;
     for (const TPolygon &arm : store.PlusArms)
         EXPECT_EQ(Hex(picture.pixel(Centre(display, 0, arm))), Hex(Rgb(c.Arms)));
     EXPECT_EQ(Hex(picture.pixel(Centre(display, 0, store.MinusBar))), Hex(Rgb(c.Bar)));
@@ -436,7 +436,7 @@ TEST_F(PainterTest, SegmentHandlerTurnsSegmentDYellowInEveryDigit)
             canvas->setBrush(ColorToQColor(clYellow));
     });
     const QImage picture = display.PaintPicture().copy();
-    const TPolygon &d = Internals(display).geometry.Store.SegmentPolygons[segD];
+    const TPolygon &d = Internals(display).Geometry().Store.SegmentPolygons[segD];
     for (int digit = 0; digit < 4; ++digit) {
         SCOPED_TRACE("digit " + std::to_string(digit));
         const QPoint centre = SegmentCentre(display, digit, segD);
@@ -606,7 +606,7 @@ TEST_P(PainterWide, EachSegmentLitAloneLightsItsOwnPolygon)
 {
     display.SetAsString(QStringLiteral("    "));
     display.Digits()->EnableNotify();
-    const TGeometryStore &store = Internals(display).geometry.Store;
+    const TGeometryStore &store = Internals(display).Geometry().Store;
     const std::vector<int> segments = DrawnSegments(GetParam().Kind);
     std::vector<QPoint> inside;
     for (const int segment : segments) {
@@ -617,10 +617,10 @@ TEST_P(PainterWide, EachSegmentLitAloneLightsItsOwnPolygon)
     TQuorvelDigit &digit = *display.Digits()->Items(2);
     for (size_t lit = 0; lit < segments.size(); ++lit) {
         SCOPED_TRACE("segment " + std::to_string(segments[lit]));
-        const int partial = Internals(display).counts.PartialPasses;
+        const int partial = Internals(display).Counts().PartialPasses;
         digit.SetSegmentOn(segments[lit], true);
         const QImage picture = display.PaintPicture().copy();
-        EXPECT_EQ(Internals(display).counts.PartialPasses, partial + 1);
+        EXPECT_EQ(Internals(display).Counts().PartialPasses, partial + 1);
         for (size_t other = 0; other < segments.size(); ++other)
             EXPECT_EQ(Hex(picture.pixel(inside[other])), Hex(Rgb(other == lit ? Bright : Dim)))
                 << "segment " << segments[other] << " at " << inside[other].x() << ", " << inside[other].y();
@@ -691,7 +691,7 @@ TEST_F(PainterTest, HandlerColourLastsUntilTheControlSetsColoursAgain)
             canvas->setBrush(ColorToQColor(clYellow));
     });
     const QImage picture = display.PaintPicture().copy();
-    const TGeometryStore &store = Internals(display).geometry.Store;
+    const TGeometryStore &store = Internals(display).Geometry().Store;
     for (int digit = 1; digit < 4; ++digit) {
         EXPECT_EQ(Hex(picture.pixel(Centre(display, digit, store.ColonDots[0]))), Hex(Rgb(clYellow)));
         EXPECT_EQ(Hex(picture.pixel(Centre(display, digit, store.ColonDots[1]))), Hex(Rgb(clYellow)));
@@ -720,10 +720,10 @@ TEST_F(PainterTest, HandlerThatChangesTheLevelGetsItFromTheNextPass)
 {
     display.SetOnPaintSegment([](TQuorvel *sender, int, int, QPainter *, bool) { sender->SetAALevel(3); });
     EXPECT_EQ(display.PaintPicture().size(), QSize(120, 50));
-    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(120, 50)) << "not resized under the pass";
+    EXPECT_EQ(Internals(display).DrawBitmap().size(), QSize(120, 50)) << "not resized under the pass";
     display.SetOnPaintSegment([](TQuorvel *, int, int, QPainter *, bool) {});
     EXPECT_EQ(display.PaintPicture().size(), QSize(120, 50));
-    EXPECT_EQ(Internals(display).drawBitmap.size(), QSize(360, 150));
+    EXPECT_EQ(Internals(display).DrawBitmap().size(), QSize(360, 150));
 }
 
 // ---- Indicators --------------------------------------------------------------
@@ -1007,7 +1007,7 @@ TEST_P(PainterAbsurd, PaintsWithoutFault)
     display.SetShowDecimal(true);
     display.SetShowColon(true);
     display.PaintPicture();
-    const QImage &picture = Internals(display).drawBitmap;
+    const QImage &picture = Internals(display).DrawBitmap();
     ASSERT_EQ(picture.size(), display.size() * 5);
     const QRgb corner = picture.pixel(0, 0);
     EXPECT_TRUE(corner == Rgb(Light) || corner == Rgb(Border)) << Hex(corner);

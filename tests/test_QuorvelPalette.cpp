@@ -74,9 +74,9 @@ TEST_P(QuorvelHostChanges, Repaint)
 {
     QWidget window;
     auto *display = new TQuorvel(&window);
-    const int before = Internals(*display).counts.Repaints;
+    const int before = Internals(*display).Counts().Repaints;
     GetParam().Change(window);
-    EXPECT_GT(Internals(*display).counts.Repaints, before);
+    EXPECT_GT(Internals(*display).Counts().Repaints, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, QuorvelHostChanges,

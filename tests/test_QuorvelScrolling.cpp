@@ -91,12 +91,12 @@ TEST(Scrolling, HoldingTicksAskForNoRepaint)
     TScrollingDisplay scrolling;
     TQuorvel &display = scrolling.display;
     display.SetAsString("ABCDEFG");
-    const int repaints = Internals(display).counts.Repaints;
+    const int repaints = Internals(display).Counts().Repaints;
     for (int tick = 0; tick < 4; ++tick)
         ScrollTick(display);
-    EXPECT_EQ(Internals(display).counts.Repaints, repaints);
+    EXPECT_EQ(Internals(display).Counts().Repaints, repaints);
     ScrollTick(display);
-    EXPECT_EQ(Internals(display).counts.Repaints, repaints + 1);
+    EXPECT_EQ(Internals(display).Counts().Repaints, repaints + 1);
 }
 
 TEST(Scrolling, TextsThatFitDoNotScroll)
@@ -366,12 +366,12 @@ TEST_F(ScrollDamage, AStepRedrawsOnlyTheChangedCells)
         display.PaintPicture(1.0);
         for (int tick = 0; tick < 4; ++tick)
             ScrollTick(display);
-        const int passes = Internals(display).counts.PartialPasses;
+        const int passes = Internals(display).Counts().PartialPasses;
         ScrollTick(display);
         ASSERT_EQ(Window(display), c.Moved) << c.Text;
         const QImage picture = display.PaintPicture(1.0).copy();
-        EXPECT_EQ(Internals(display).counts.PartialPasses, passes + 1) << c.Text;
-        const QRegion &damage = Internals(display).counts.LastDamage;
+        EXPECT_EQ(Internals(display).Counts().PartialPasses, passes + 1) << c.Text;
+        const QRegion &damage = Internals(display).Counts().LastDamage;
         for (int cell = 0; cell < 4; ++cell)
             EXPECT_EQ(damage.intersects(CellRect(display, cell)), c.Changed.count(cell) == 1)
                 << c.Text << ", cell " << cell;
@@ -383,11 +383,11 @@ TEST_F(ScrollDamage, AStepThatChangesNothingRedrawsNothing)
 {
     display.SetAsString("AAAAA");
     display.PaintPicture(1.0);
-    const int passes = Internals(display).counts.PartialPasses;
+    const int passes = Internals(display).Counts().PartialPasses;
     for (int tick = 0; tick < 5; ++tick)
         ScrollTick(display);
     const QImage picture = display.PaintPicture(1.0).copy();
-    EXPECT_EQ(Internals(display).counts.PartialPasses, passes);
+    EXPECT_EQ(Internals(display).Counts().PartialPasses, passes);
     EXPECT_TRUE(picture == WholePicture("AAAA"));
 }
 

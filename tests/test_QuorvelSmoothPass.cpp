@@ -210,7 +210,7 @@ protected:
                 const QImage drawn = display.PaintPicture(ratio);
                 EXPECT_EQ(FirstDifference(drawn, ReferencePicture(Engine(display), ratio)), "");
                 if (display.DrawScale(ratio) > 1) {
-                    EXPECT_TRUE(Internals(display).drawBitmap.isNull()) << "drawn supersampled";
+                    EXPECT_TRUE(Internals(display).DrawBitmap().isNull()) << "drawn supersampled";
                 }
             }
         }
@@ -226,7 +226,7 @@ TEST_P(SmoothPass, WholePicturesEqualTheReference) { ExpectEqualEverywhere(Ratio
 // half bar change as well.
 TEST_P(SmoothPass, PartialPicturesEqualTheReference)
 {
-    const int before = Internals(display).counts.PartialPasses;
+    const int before = Internals(display).Counts().PartialPasses;
     ExpectEqualEverywhere(std::array { display.devicePixelRatioF() }, [this] {
         display.Digits()->Items(3)->SetAsInteger(quint8(display.Digits()->Items(3)->AsInteger() == 8 ? 1 : 8));
         if (display.DigitKind() != dk7Segment) {
@@ -238,7 +238,7 @@ TEST_P(SmoothPass, PartialPicturesEqualTheReference)
         if (display.Indicators()->Count() > 0)
             display.Indicators()->Items(0)->SetValue(!display.Indicators()->Items(0)->Value());
     });
-    EXPECT_EQ(Internals(display).counts.PartialPasses - before, int(std::size(Levels)))
+    EXPECT_EQ(Internals(display).Counts().PartialPasses - before, int(std::size(Levels)))
         << "every pass after a write redraws part of the picture";
 }
 
@@ -265,7 +265,7 @@ TEST(SmoothPassFallback, FiguresPastTheEdgeAndHandlersDrawSupersampled)
     display.SetAALevel(4);
     display.SetAsInteger(12345678);
     EXPECT_EQ(FirstDifference(display.PaintPicture(1), ReferencePicture(Engine(display), 1)), "");
-    EXPECT_FALSE(Internals(display).drawBitmap.isNull());
+    EXPECT_FALSE(Internals(display).DrawBitmap().isNull());
 
     TQuorvel handled;
     handled.resize(200, 80);
@@ -275,7 +275,7 @@ TEST(SmoothPassFallback, FiguresPastTheEdgeAndHandlersDrawSupersampled)
             canvas->setBrush(QColor(0, 255, 0));
     });
     EXPECT_EQ(FirstDifference(handled.PaintPicture(2), ReferencePicture(Engine(handled), 2)), "");
-    EXPECT_EQ(Internals(handled).drawBitmap.size(), handled.PictureSize(2) * 2 * 3);
+    EXPECT_EQ(Internals(handled).DrawBitmap().size(), handled.PictureSize(2) * 2 * 3);
 }
 
 // Underlined and struck-out captions: QPainter draws their lines past the
@@ -301,7 +301,7 @@ TEST(SmoothPassFallback, DecoratedCaptionsEqualTheReference)
                 display.SetAALevel(level);
                 EXPECT_EQ(FirstDifference(display.PaintPicture(ratio), ReferencePicture(Engine(display), ratio)), "");
                 if (display.DrawScale(ratio) > 1) {
-                    EXPECT_FALSE(Internals(display).drawBitmap.isNull()) << "mixed from masks";
+                    EXPECT_FALSE(Internals(display).DrawBitmap().isNull()) << "mixed from masks";
                 }
             }
         }

@@ -74,7 +74,7 @@ QPoint MiddleOfG(const char *document, int digit)
     TQuorvel display;
     LoadQuorvel(display, QJsonDocument::fromJson(document).object());
     QPoint sum;
-    for (const TPoint &point : Internals(display).geometry.Store.SegmentPolygons[SegmentG])
+    for (const TPoint &point : Internals(display).Geometry().Store.SegmentPolygons[SegmentG])
         sum += point;
     const TRect &cell = display.Digits()->Items(digit)->DigitRect;
     return QPoint(cell.Left, cell.Top) + sum / PolygonPoints;

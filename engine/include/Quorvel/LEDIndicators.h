@@ -3,12 +3,13 @@
 
 #include <Quorvel/LEDIndicator.h>
 
+#include <QObject>
+
 #include <memory>
 #include <vector>
 
 namespace Quorvel {
 
-class TQuorvel;
 class TQuorvelEngine;
 
 /*!
@@ -39,17 +40,18 @@ public:
     /*! \brief Deletes and frees every indicator. */
     void Clear();
 
-    /*! \brief The widget the indicators belong to; null for a display in Qt Quick. */
-    TQuorvel *GetOwner() const { return m_owner; }
+    /*!
+        \brief The display the indicators belong to: the TQuorvel widget, or the
+        item of a display in Qt Quick.
+    */
+    QObject *GetOwner() const;
 
     /*! \brief Called with the indicator \a item that changed: repaints the owning display. */
     void Update(TLEDIndicator *item);
 
 private:
-    friend class TQuorvel;
     friend class TLEDIndicator;
     TQuorvelEngine *m_engine;
-    TQuorvel *m_owner = nullptr;
     std::vector<std::unique_ptr<TLEDIndicator>> m_items;
 };
 

@@ -3,12 +3,13 @@
 
 #include <Quorvel/QuorvelDigit.h>
 
+#include <QObject>
+
 #include <memory>
 #include <vector>
 
 namespace Quorvel {
 
-class TQuorvel;
 class TQuorvelEngine;
 
 /*!
@@ -38,8 +39,11 @@ public:
     /*! \brief Deletes and frees the digit at \a index; throws EListError outside the list. */
     void Delete(int index);
 
-    /*! \brief The widget the digits belong to; null for a display in Qt Quick. */
-    TQuorvel *GetOwner() const { return m_owner; }
+    /*!
+        \brief The display the digits belong to: the TQuorvel widget, or the
+        item of a display in Qt Quick.
+    */
+    QObject *GetOwner() const;
 
     /*! \brief From here to the matching EndUpdate() single-digit changes are not passed on. */
     void BeginUpdate() { ++m_updateCount; }
@@ -55,11 +59,9 @@ public:
     void EnableNotify();
 
 private:
-    friend class TQuorvel;
     friend class TQuorvelDigit;
 
     TQuorvelEngine *m_engine;
-    TQuorvel *m_owner = nullptr;
     std::vector<std::unique_ptr<TQuorvelDigit>> m_items;
     int m_updateCount = 0;
 };
