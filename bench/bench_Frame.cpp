@@ -356,8 +356,9 @@ void PrintPassMemory()
         const qint64 supersampled = engine.Counts().TouchedBytes;
         std::printf("ratio %g, AALevel 5, whole frame: %.0f bytes touched per device pixel (supersampled pass: %.0f)\n",
             ratio, double(own) / devicePixels, double(supersampled) / devicePixels);
-        std::printf("ratio %g, AALevel 5, memory of the pictures: %.2f MB picture + %.2f MB masks kept between "
-                    "frames, + %.2f MB of sums and canvas shared by the thread's displays (supersampled pass: %.2f MB)\n",
+        std::printf(
+            "ratio %g, AALevel 5, memory of the pictures: %.2f MB picture + %.2f MB masks kept between "
+            "frames, + %.2f MB of sums and canvas shared by the thread's displays (supersampled pass: %.2f MB)\n",
             ratio, Megabytes(picture), Megabytes(masks), Megabytes(shared),
             Megabytes(ImageBytes(engine.ReducedBitmap()) + ImageBytes(engine.DrawBitmap())));
     }

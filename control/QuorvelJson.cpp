@@ -1,7 +1,7 @@
 #include <Quorvel/QuorvelJson.h>
 
-#include "Quorvel_p.h"
 #include "QuorvelProperties.h"
+#include "Quorvel_p.h"
 
 #include <Quorvel/Quorvel.h>
 #include <Quorvel/QuorvelErrors.h>
@@ -466,7 +466,10 @@ void LoadStrip(const TQuorvel &, const QVariant &part, const QJsonValue &json, c
     LoadObject<TLEDIndicatorCell>(*part.value<TLEDIndicatorCell *>(), json, StripFields(), key);
 }
 
-QJsonValue SaveTimer(const TQuorvel &, const QVariant &part) { return SaveObject<QTimer>(*part.value<QTimer *>(), TimerFields()); }
+QJsonValue SaveTimer(const TQuorvel &, const QVariant &part)
+{
+    return SaveObject<QTimer>(*part.value<QTimer *>(), TimerFields());
+}
 
 void LoadTimer(const TQuorvel &, const QVariant &part, const QJsonValue &json, const QString &key)
 {

@@ -137,7 +137,8 @@ void TDemoPage::CreateSegmentKindControls()
 {
     auto *group = CreateChild<QGroupBox>(this, "gbSegmentKinds", SegmentKindGroupPlace);
     group->setTitle(QStringLiteral("Beyond Seven Segments"));
-    cbDigitKind = CreateLabelledChild<QComboBox>(group, "cbDigitKind", DigitKindPlace, { "Label57", "Digit Kind", 12, 24 });
+    cbDigitKind
+        = CreateLabelledChild<QComboBox>(group, "cbDigitKind", DigitKindPlace, { "Label57", "Digit Kind", 12, 24 });
     cbDigitKind->addItems(ListCaptions(DigitKindItems));
     cbRadix = CreateLabelledChild<QComboBox>(group, "cbRadix", RadixPlace, { "Label58", "Number Base", 12, 52 });
     cbRadix->addItems(ListCaptions(RadixItems));
@@ -179,8 +180,8 @@ void TDemoPage::ShowSegmentKindState()
     SelectListItem(cbDigitKind, DigitKindItems, m_display->DigitKind());
     SelectListItem(cbRadix, RadixItems, m_display->Radix());
     ckScrollText->setChecked(m_display->ScrollInterval() > 0);
-    lblOverflow->setText(m_display->Overflow() ? QStringLiteral("Overflow: figures are lost")
-                                               : QStringLiteral("No overflow"));
+    lblOverflow->setText(
+        m_display->Overflow() ? QStringLiteral("Overflow: figures are lost") : QStringLiteral("No overflow"));
     lblOverflow->adjustSize();
 }
 

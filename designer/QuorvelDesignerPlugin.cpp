@@ -1,8 +1,6 @@
 #include "QuorvelDesignerPlugin.h"
 
-
 #include <Quorvel/Quorvel.h>
-
 
 #include <QIcon>
 #include <QPixmap>

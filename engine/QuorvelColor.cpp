@@ -33,9 +33,8 @@ const bool ConversionsRegistered = [] {
 } // namespace
 
 TColor::TColor(const QColor &color) noexcept
-    : m_value(color.isValid()
-            ? quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16
-            : clNone.Value())
+    : m_value(color.isValid() ? quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16
+                              : clNone.Value())
 {
 }
 

@@ -332,7 +332,10 @@ void TQuorvelEngine::SetSpacing(int value)
 {
     StoreAndLayout(spacing, quint8(CheckedInRange(TProperty::Spacing, value)), TProperty::Spacing);
 }
-void TQuorvelEngine::SetGap(int value) { StoreAndLayout(gap, quint8(CheckedInRange(TProperty::Gap, value)), TProperty::Gap); }
+void TQuorvelEngine::SetGap(int value)
+{
+    StoreAndLayout(gap, quint8(CheckedInRange(TProperty::Gap, value)), TProperty::Gap);
+}
 void TQuorvelEngine::SetSegWidth(int value)
 {
     StoreAndLayout(segWidth, quint8(CheckedInRange(TProperty::SegWidth, value)), TProperty::SegWidth);

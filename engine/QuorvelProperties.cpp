@@ -252,33 +252,33 @@ std::vector<TPropertyDescription> MakeDescriptions()
             Notifies | pfAlwaysActs,
             "Draws and makes room for the decimal points, false by default. Lays out.\n\n"
             "Always acts: true places the point again for DecimalAt."),
-        Property<P::ShowColon, &E::ShowColon, &E::SetShowColon>("ShowColon", "showColon", {}, Notifies,
-            "Draws and makes room for the colons, false by default. Lays out."),
+        Property<P::ShowColon, &E::ShowColon, &E::SetShowColon>(
+            "ShowColon", "showColon", {}, Notifies, "Draws and makes room for the colons, false by default. Lays out."),
         Property<P::DecimalAt, &E::DecimalAt, &E::SetDecimalAt>("DecimalAt", "decimalAt",
             Refused(SignedByteMin, SignedByteMax), Notifies | pfAlwaysActs,
             "The number of digits right of the decimal point, counted from the right end; -1 by default.\n\n"
             "A negative value, or DigitCount and above, shows no point; values outside -128 to 127 throw "
             "ERangeError. Always acts: moves the point and repaints."),
-        Property<P::DecimalShape, &E::DecimalShape, &E::SetDecimalShape>("DecimalShape", "decimalShape", {},
-            Notifies, "The shape of the decimal point, dsCircle by default. Repaints."),
-        Property<P::ColonShape, &E::ColonShape, &E::SetColonShape>("ColonShape", "colonShape", {}, Notifies,
-            "The shape of the colon's dots, dsCircle by default. Repaints."),
+        Property<P::DecimalShape, &E::DecimalShape, &E::SetDecimalShape>("DecimalShape", "decimalShape", {}, Notifies,
+            "The shape of the decimal point, dsCircle by default. Repaints."),
+        Property<P::ColonShape, &E::ColonShape, &E::SetColonShape>(
+            "ColonShape", "colonShape", {}, Notifies, "The shape of the colon's dots, dsCircle by default. Repaints."),
         Property<P::AutoLayout, &E::AutoLayout, &E::SetAutoLayout>("AutoLayout", "autoLayout", {}, Notifies,
             "True (the default) sizes the digits from the control's size; false keeps the segment lengths.\n\n"
             "Switching to true lays out. In automatic layout a control too small for its digits grows."),
         Property<P::TopMargin, &E::TopMargin, &E::SetTopMargin>("TopMargin", "topMargin", {}, Notifies,
             "The margin above the digits, where the top indicator strip lies; 2 by default. Places the strips and "
             "lays out."),
-        Property<P::LeftMargin, &E::LeftMargin, &E::SetLeftMargin>("LeftMargin", "leftMargin", {}, Notifies,
-            "The margin left of the digits; as TopMargin()."),
-        Property<P::BottomMargin, &E::BottomMargin, &E::SetBottomMargin>("BottomMargin", "bottomMargin", {},
-            Notifies, "The margin below the digits; as TopMargin()."),
-        Property<P::RightMargin, &E::RightMargin, &E::SetRightMargin>("RightMargin", "rightMargin", {}, Notifies,
-            "The margin right of the digits; as TopMargin()."),
-        Property<P::DigitWidth, &E::DigitWidth>("DigitWidth", "digitWidth", {}, Notifies,
-            "One digit cell's width from the last layout; 0 before it."),
-        Property<P::DigitHeight, &E::DigitHeight>("DigitHeight", "digitHeight", {}, Notifies,
-            "One digit cell's height from the last layout; 0 before it."),
+        Property<P::LeftMargin, &E::LeftMargin, &E::SetLeftMargin>(
+            "LeftMargin", "leftMargin", {}, Notifies, "The margin left of the digits; as TopMargin()."),
+        Property<P::BottomMargin, &E::BottomMargin, &E::SetBottomMargin>(
+            "BottomMargin", "bottomMargin", {}, Notifies, "The margin below the digits; as TopMargin()."),
+        Property<P::RightMargin, &E::RightMargin, &E::SetRightMargin>(
+            "RightMargin", "rightMargin", {}, Notifies, "The margin right of the digits; as TopMargin()."),
+        Property<P::DigitWidth, &E::DigitWidth>(
+            "DigitWidth", "digitWidth", {}, Notifies, "One digit cell's width from the last layout; 0 before it."),
+        Property<P::DigitHeight, &E::DigitHeight>(
+            "DigitHeight", "digitHeight", {}, Notifies, "One digit cell's height from the last layout; 0 before it."),
         Property<P::AsInteger, &E::AsInteger, &E::SetAsInteger>("AsInteger", "asInteger",
             Refused(Int64ShownMin, Int64Max, TRefusal::IntOverflow), Notifies | pfAlwaysActs | pfShowsValue,
             "The integer shown, right-aligned, 0 by default.\n\n"
@@ -293,41 +293,39 @@ std::vector<TPropertyDescription> MakeDescriptions()
             { 0, 0, TBeyondRange::Refused, TRefusal::InvalidOp }, Notifies | pfAlwaysActs | pfShowsValue,
             "A number shown with DecimalAt digits after the point (0 when DecimalAt is negative).\n\n"
             "Shares its value with AsFloat. Always acts; throws as AsFloat."),
-        Property<P::AsString, &E::AsString, &E::SetAsString>("AsString", "asString", {}, Notifies | pfAlwaysActs | pfShowsValue,
+        Property<P::AsString, &E::AsString, &E::SetAsString>("AsString", "asString", {},
+            Notifies | pfAlwaysActs | pfShowsValue,
             "A text shown one character a digit from the left, padded with blanks on the left to DigitCount "
             "characters.\n\n"
             "Characters outside Latin-1 show as '?'. Always acts."),
-        Property<P::PolarityDisplay, &E::PolarityDisplay, &E::SetPolarityDisplay>("PolarityDisplay",
-            "polarityDisplay", {}, Notifies,
+        Property<P::PolarityDisplay, &E::PolarityDisplay, &E::SetPolarityDisplay>("PolarityDisplay", "polarityDisplay",
+            {}, Notifies,
             "Where the sign goes, pdPolarity by default. Lays out.\n\n"
             "pdJustified also turns LeadingZeroBlank on. The digits are not rewritten: the change shows with the "
             "next value write."),
         Property<P::LeadingZeroBlank, &E::LeadingZeroBlank, &E::SetLeadingZeroBlank>("LeadingZeroBlank",
             "leadingZeroBlank", {}, Notifies,
             "Blanks leading zeros from the next value write on; false by default. Stores only."),
-        Property<P::BevelInnerStyle, &E::BevelInnerStyle, &E::SetBevelInnerStyle>("BevelInnerStyle",
-            "bevelInnerStyle", {}, Notifies,
+        Property<P::BevelInnerStyle, &E::BevelInnerStyle, &E::SetBevelInnerStyle>("BevelInnerStyle", "bevelInnerStyle",
+            {}, Notifies,
             "The style of the inner bevel, bvLowered by default. Repaints.\n\n"
             "The digits' sizes and click rectangles follow a bevel turned on or off at the next layout."),
-        Property<P::BevelInnerWidth, &E::BevelInnerWidth, &E::SetBevelInnerWidth>("BevelInnerWidth",
-            "bevelInnerWidth", {}, Notifies,
-            "The inner bevel's width in pixels, 2 by default. Places the strips and lays out."),
-        Property<P::BevelOuterStyle, &E::BevelOuterStyle, &E::SetBevelOuterStyle>("BevelOuterStyle",
-            "bevelOuterStyle", {}, Notifies,
-            "The style of the outer bevel, bvRaised by default; as BevelInnerStyle()."),
-        Property<P::BevelOuterWidth, &E::BevelOuterWidth, &E::SetBevelOuterWidth>("BevelOuterWidth",
-            "bevelOuterWidth", {}, Notifies,
-            "The outer bevel's width in pixels, 2 by default; as BevelInnerWidth()."),
-        Property<P::BevelLightColor, &E::BevelLightColor, &E::SetBevelLightColor>("BevelLightColor",
-            "bevelLightColor", Colour, Notifies, "The lit side of the bevels, clBtnHighlight by default. Repaints."),
+        Property<P::BevelInnerWidth, &E::BevelInnerWidth, &E::SetBevelInnerWidth>("BevelInnerWidth", "bevelInnerWidth",
+            {}, Notifies, "The inner bevel's width in pixels, 2 by default. Places the strips and lays out."),
+        Property<P::BevelOuterStyle, &E::BevelOuterStyle, &E::SetBevelOuterStyle>("BevelOuterStyle", "bevelOuterStyle",
+            {}, Notifies, "The style of the outer bevel, bvRaised by default; as BevelInnerStyle()."),
+        Property<P::BevelOuterWidth, &E::BevelOuterWidth, &E::SetBevelOuterWidth>("BevelOuterWidth", "bevelOuterWidth",
+            {}, Notifies, "The outer bevel's width in pixels, 2 by default; as BevelInnerWidth()."),
+        Property<P::BevelLightColor, &E::BevelLightColor, &E::SetBevelLightColor>("BevelLightColor", "bevelLightColor",
+            Colour, Notifies, "The lit side of the bevels, clBtnHighlight by default. Repaints."),
         Property<P::BevelShadowColor, &E::BevelShadowColor, &E::SetBevelShadowColor>("BevelShadowColor",
             "bevelShadowColor", Colour, Notifies, "The shaded side of the bevels, clBtnShadow by default. Repaints."),
         Property<P::BevelColor, &E::BevelColor, &E::SetBevelColor>("BevelColor", "bevelColor", Colour, Notifies,
             "The colour of a bvSpace bevel, clBtnFace by default. Repaints."),
         Property<P::BorderWidth, &E::BorderWidth, &E::SetBorderWidth>("BorderWidth", "borderWidth", {}, Notifies,
             "The border's width in pixels, 2 by default. Places the strips and lays out."),
-        Property<P::BorderColor, &E::BorderColor, &E::SetBorderColor>("BorderColor", "borderColor", Colour, Notifies,
-            "The border's colour, clBtnFace by default. Repaints."),
+        Property<P::BorderColor, &E::BorderColor, &E::SetBorderColor>(
+            "BorderColor", "borderColor", Colour, Notifies, "The border's colour, clBtnFace by default. Repaints."),
         Property<P::Slant, &E::Slant, &E::SetSlant>("Slant", "slant", Folded(-90, 90), Notifies,
             "The lean of the digits in degrees, 0 by default. Lays out.\n\n"
             "Folded into -90 to 90 through the sine (100 stores 80). Positive values shift the bottoms right, "
@@ -388,10 +386,7 @@ const std::vector<TPropertyDescription> &Descriptions()
 
 } // namespace
 
-QString TPropertyDescription::RangeText() const
-{
-    return QStringLiteral("%1 to %2").arg(Range.Least).arg(Range.Most);
-}
+QString TPropertyDescription::RangeText() const { return QStringLiteral("%1 to %2").arg(Range.Least).arg(Range.Most); }
 
 QString TPropertyDescription::OutOfRange(const QString &value) const
 {

@@ -24,8 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <ostream>
 

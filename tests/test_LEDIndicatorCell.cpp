@@ -1,5 +1,5 @@
-#include <Quorvel/Quorvel.h>
 #include "QuorvelTestSupport.h"
+#include <Quorvel/Quorvel.h>
 
 #include <gtest/gtest.h>
 

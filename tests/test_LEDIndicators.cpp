@@ -1,6 +1,6 @@
+#include "QuorvelTestSupport.h"
 #include <Quorvel/Quorvel.h>
 #include <Quorvel/QuorvelErrors.h>
-#include "QuorvelTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -66,8 +66,8 @@ TEST_P(PictureStoreResize, KeepsItsMemoryOnlyWhenItFitsAndNoCopyUsesIt)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, PictureStoreResize, ::testing::ValuesIn(ResizeCases),
-    [](const ::testing::TestParamInfo<ResizeCase> &info) {
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PictureStoreResize, ::testing::ValuesIn(ResizeCases), [](const ::testing::TestParamInfo<ResizeCase> &info) {
         std::string name = info.param.Name;
         for (char &c : name)
             if (!std::isalnum(static_cast<unsigned char>(c)))

@@ -106,7 +106,8 @@ TEST(QuorvelWriters, CurrentValueDoesNothingExceptAlwaysActingWriters)
         const int layouts = Internals(display).LayoutCount();
         const int repaints = Internals(display).Counts().Repaints;
         ASSERT_TRUE(property.write(&display, property.read(&display)));
-        const bool acted = Internals(display).LayoutCount() != layouts || Internals(display).Counts().Repaints != repaints;
+        const bool acted
+            = Internals(display).LayoutCount() != layouts || Internals(display).Counts().Repaints != repaints;
         EXPECT_EQ(acted, alwaysAct.count(QString::fromLatin1(property.name())) == 1);
         ++checked;
     }
@@ -171,8 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Writers, QuorvelWriterEffect,
         TWriterCase { "BevelLightColor", QVariant(QColor(clRed)), false, false },
         TWriterCase { "BevelShadowColor", QVariant(QColor(clRed)), false, false },
         TWriterCase { "BevelColor", QVariant(QColor(clRed)), false, false },
-        TWriterCase { "BorderColor", QVariant(QColor(clRed)), false, false },
-        TWriterCase { "Slant", 5, true, false },
+        TWriterCase { "BorderColor", QVariant(QColor(clRed)), false, false }, TWriterCase { "Slant", 5, true, false },
         TWriterCase { "AALevel", QVariant::fromValue(quint8(2)), false, false },
         TWriterCase { "BlinkDigit", QVariant::fromValue(quint8(1)), false, false }),
     [](const ::testing::TestParamInfo<TWriterCase> &info) { return std::string(info.param.Property); });

@@ -296,8 +296,8 @@ TEST(SmoothPassFallback, DecoratedCaptionsEqualTheReference)
         caption->SetFontStyle(TFontStyles(style));
         for (const int level : Levels) {
             for (const qreal ratio : Ratios) {
-                SCOPED_TRACE("style " + std::to_string(int(style)) + ", AALevel " + std::to_string(level)
-                    + ", ratio " + std::to_string(ratio));
+                SCOPED_TRACE("style " + std::to_string(int(style)) + ", AALevel " + std::to_string(level) + ", ratio "
+                    + std::to_string(ratio));
                 display.SetAALevel(level);
                 EXPECT_EQ(FirstDifference(display.PaintPicture(ratio), ReferencePicture(Engine(display), ratio)), "");
                 if (display.DrawScale(ratio) > 1) {

@@ -147,11 +147,11 @@ void WidgetMetaAccessors(const TPropertyDescription &p, TBlock &block)
 
 void WidgetDefinition(const TPropertyDescription &p, TBlock &block)
 {
-    block.append(QByteArray(p.GetterType) + " TQuorvel::" + p.Name + "() const { return m_d->engine." + p.Name
-        + "(); }");
+    block.append(
+        QByteArray(p.GetterType) + " TQuorvel::" + p.Name + "() const { return m_d->engine." + p.Name + "(); }");
     if (p.Writable())
-        block.append("void TQuorvel::" + SetterName(p) + '(' + p.SetterType + " value) { m_d->engine."
-            + SetterName(p) + "(value); }");
+        block.append("void TQuorvel::" + SetterName(p) + '(' + p.SetterType + " value) { m_d->engine." + SetterName(p)
+            + "(value); }");
     if (p.Kind == TValueKind::Color)
         block.append("QColor TQuorvel::" + MetaReaderName(p) + "() const { return m_d->engine." + p.Name
             + "().ToQColor(palette()); }");
@@ -278,6 +278,38 @@ void SipEnumAliases(TBlock &block)
         block.append(QByteArray(names.enumName()) + " = Quorvel." + names.enumName());
 }
 
+// ---- The descriptions as data ----------------------------------------------
+
+const char *KindName(TValueKind kind)
+{
+    static const char *const names[] = { "Boolean", "Integer", "Int64", "Double", "Text", "Color", "Enumeration" };
+    return names[int(kind)];
+}
+
+const char *BeyondName(TBeyondRange beyond)
+{
+    static const char *const names[] = { "Stored", "Refused", "Ignored", "Folded", "Capped" };
+    return names[int(beyond)];
+}
+
+// The descriptions as a JSON array, for tests in other languages.
+void DescriptionsJson(TBlock &block)
+{
+    block.append("[");
+    for (const TPropertyDescription &p : Properties()) {
+        const QByteArray enumeration
+            = p.Kind == TValueKind::Enumeration ? '"' + QByteArray(p.Names.enumName()) + '"' : "null";
+        block.append(QByteArray("  {\"name\": \"") + p.Name + "\", \"qmlName\": \"" + p.QmlName + "\", \"kind\": \""
+            + KindName(p.Kind) + "\", \"least\": " + QByteArray::number(p.Range.Least)
+            + ", \"most\": " + QByteArray::number(p.Range.Most) + ", \"beyond\": \"" + BeyondName(p.Range.Beyond)
+            + "\", \"writable\": " + (p.Writable() ? "true" : "false")
+            + ", \"notifies\": " + (p.Notifies() ? "true" : "false") + ", \"manualLayout\": "
+            + ((p.Flags & pfManualLayout) ? "true" : "false") + ", \"enumeration\": " + enumeration + "},");
+    }
+    block.last().chop(1);
+    block.append("]");
+}
+
 // ---- Blocks ------------------------------------------------------------------
 
 TBlock PerProperty(const TLines &lines)
@@ -314,6 +346,7 @@ const std::map<QByteArray, std::function<TBlock()>> &Blocks()
         { "SIP_SIGNALS", [] { return PerProperty(SipSignal); } },
         { "SIP_ENUMS", [] { return Whole(SipEnums); } },
         { "SIP_ENUM_ALIASES", [] { return Whole(SipEnumAliases); } },
+        { "PROPERTY_DESCRIPTIONS", [] { return Whole(DescriptionsJson); } },
     };
     return blocks;
 }
@@ -321,7 +354,7 @@ const std::map<QByteArray, std::function<TBlock()>> &Blocks()
 // A declaration longer than a line, broken after its last comma that fits.
 QByteArrayList Broken(const QByteArray &line, const QByteArray &indent)
 {
-    if (indent.size() + line.size() <= LineWidth || line.startsWith("/*") || line.startsWith("*"))
+    if (indent.size() + line.size() <= LineWidth || !line.endsWith(';'))
         return { indent + line };
     const qsizetype comma = line.lastIndexOf(", ", LineWidth - indent.size() - 1);
     if (comma < 0)

@@ -9,9 +9,9 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <exception>
 #include <stdexcept>
 #include <string>
-#include <exception>
 
 namespace {
 

@@ -16,8 +16,7 @@ int main(int argc, char *argv[])
     display.show();
 
     QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, &display,
-                     [&display] { display.SetAsInteger(display.AsInteger() + 1); });
+    QObject::connect(&timer, &QTimer::timeout, &display, [&display] { display.SetAsInteger(display.AsInteger() + 1); });
     timer.start(1000);
 
     return app.exec();

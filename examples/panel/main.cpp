@@ -47,9 +47,8 @@ int main(int argc, char *argv[])
 
     QObject::connect(slider, &QSlider::valueChanged, count, &Quorvel::TQuorvel::SetAsInteger);
     QObject::connect(slider, &QSlider::valueChanged, volts, &Quorvel::TQuorvel::SetAsInteger);
-    QObject::connect(slider, &QSlider::valueChanged, hex, [hex](int value) {
-        hex->SetAsString(QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper());
-    });
+    QObject::connect(slider, &QSlider::valueChanged, hex,
+        [hex](int value) { hex->SetAsString(QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper()); });
     slider->setValue(500);
 
     window.resize(400, 360);
