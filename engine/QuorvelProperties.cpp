@@ -22,64 +22,33 @@ namespace {
 
 using E = TQuorvelEngine;
 
-// How a getter's type is kept and spelled.
-template <typename T> struct TTypeFacts
+// How a getter's type is kept, and how the getter and the setter spell it.
+struct TTypeFacts
+{
+    TValueKind Kind;
+    const char *Getter;
+    const char *Setter;
+};
+
+template <typename T> constexpr TTypeFacts FactsOf()
 {
     static_assert(std::is_enum_v<T>, "a property type without facts");
-    static constexpr TValueKind Kind = TValueKind::Enumeration;
-    static constexpr const char *Getter = nullptr;
-    static constexpr const char *Setter = nullptr;
-};
-template <> struct TTypeFacts<bool>
-{
-    static constexpr TValueKind Kind = TValueKind::Boolean;
-    static constexpr const char *Getter = "bool";
-    static constexpr const char *Setter = "bool";
-};
+    // The enumeration's name is taken from its meta-object.
+    return { TValueKind::Enumeration, nullptr, nullptr };
+}
+template <> constexpr TTypeFacts FactsOf<bool>() { return { TValueKind::Boolean, "bool", "bool" }; }
 // Settings kept in a byte take an int, so that a value beyond the byte is
 // refused rather than wrapped.
-template <> struct TTypeFacts<quint8>
+template <> constexpr TTypeFacts FactsOf<quint8>() { return { TValueKind::Integer, "quint8", "int" }; }
+template <> constexpr TTypeFacts FactsOf<qint8>() { return { TValueKind::Integer, "qint8", "int" }; }
+template <> constexpr TTypeFacts FactsOf<int>() { return { TValueKind::Integer, "int", "int" }; }
+template <> constexpr TTypeFacts FactsOf<qint64>() { return { TValueKind::Int64, "qint64", "qint64" }; }
+template <> constexpr TTypeFacts FactsOf<double>() { return { TValueKind::Double, "double", "double" }; }
+template <> constexpr TTypeFacts FactsOf<QString>() { return { TValueKind::Text, "QString", "const QString &" }; }
+template <> constexpr TTypeFacts FactsOf<TColor>()
 {
-    static constexpr TValueKind Kind = TValueKind::Integer;
-    static constexpr const char *Getter = "quint8";
-    static constexpr const char *Setter = "int";
-};
-template <> struct TTypeFacts<qint8>
-{
-    static constexpr TValueKind Kind = TValueKind::Integer;
-    static constexpr const char *Getter = "qint8";
-    static constexpr const char *Setter = "int";
-};
-template <> struct TTypeFacts<int>
-{
-    static constexpr TValueKind Kind = TValueKind::Integer;
-    static constexpr const char *Getter = "int";
-    static constexpr const char *Setter = "int";
-};
-template <> struct TTypeFacts<qint64>
-{
-    static constexpr TValueKind Kind = TValueKind::Int64;
-    static constexpr const char *Getter = "qint64";
-    static constexpr const char *Setter = "qint64";
-};
-template <> struct TTypeFacts<double>
-{
-    static constexpr TValueKind Kind = TValueKind::Double;
-    static constexpr const char *Getter = "double";
-    static constexpr const char *Setter = "double";
-};
-template <> struct TTypeFacts<QString>
-{
-    static constexpr TValueKind Kind = TValueKind::Text;
-    static constexpr const char *Getter = "QString";
-    static constexpr const char *Setter = "const QString &";
-};
-template <> struct TTypeFacts<TColor>
-{
-    static constexpr TValueKind Kind = TValueKind::Color;
-    static constexpr const char *Getter = "Quorvel::TColor";
-    static constexpr const char *Setter = "Quorvel::TColor";
-};
+    return { TValueKind::Color, "Quorvel::TColor", "Quorvel::TColor" };
+}
 
 template <typename Getter> struct TGetterTraits;
 template <typename R> struct TGetterTraits<R (E::*)() const>
@@ -190,9 +159,9 @@ template <TProperty Id, auto Getter, auto Setter = nullptr>
 TPropertyDescription Property(const char *name, const char *qmlName, TValueRange range, quint8 flags, const char *doc)
 {
     using T = typename TGetterTraits<decltype(Getter)>::Value;
-    using Facts = TTypeFacts<T>;
-    TPropertyDescription description { Id, name, qmlName, Facts::Kind, range, flags, Facts::Getter, Facts::Setter, {},
-        doc, &ReadValue<Getter>, nullptr };
+    constexpr TTypeFacts facts = FactsOf<T>();
+    TPropertyDescription description { Id, name, qmlName, facts.Kind, range, flags, facts.Getter, facts.Setter, {}, doc,
+        &ReadValue<Getter>, nullptr };
     if constexpr (std::is_enum_v<T>) {
         // Kept for the life of the program: the descriptions are.
         static const QByteArray spelled = EnumerationName<T>();

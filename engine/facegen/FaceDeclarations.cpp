@@ -70,18 +70,17 @@ QByteArray MetaType(const TPropertyDescription &p)
     return p.GetterType;
 }
 
+// A value of type as a parameter: classes by reference.
+QByteArray ParameterType(const QByteArray &type)
+{
+    return type == "QString" || type == "QColor" ? "const " + type + " &" : type;
+}
+
 // Signals carry what the getter gives, widened as the property system
 // widens it; moc needs the namespace on their types.
 QByteArray SignalType(const TPropertyDescription &p)
 {
-    switch (p.Kind) {
-    case TValueKind::Text:
-        return "const QString &";
-    case TValueKind::Color:
-        return p.GetterType;
-    default:
-        return MetaType(p);
-    }
+    return ParameterType(p.Kind == TValueKind::Color ? QByteArray(p.GetterType) : MetaType(p));
 }
 
 // The property system reads a colour as the QColor it stands for in the
@@ -93,17 +92,7 @@ QByteArray MetaReaderName(const TPropertyDescription &p)
 }
 QByteArray MetaWriterName(const TPropertyDescription &p) { return "Write" + QByteArray(p.Name); }
 
-QByteArray MetaParameterType(const TPropertyDescription &p)
-{
-    switch (p.Kind) {
-    case TValueKind::Text:
-        return "const QString &";
-    case TValueKind::Color:
-        return "const QColor &";
-    default:
-        return MetaType(p);
-    }
-}
+QByteArray MetaParameterType(const TPropertyDescription &p) { return ParameterType(MetaType(p)); }
 
 void WidgetProperty(const TPropertyDescription &p, TBlock &block)
 {
@@ -169,17 +158,7 @@ QByteArray QmlType(const TPropertyDescription &p)
     return MetaType(p);
 }
 
-QByteArray QmlParameterType(const TPropertyDescription &p)
-{
-    switch (p.Kind) {
-    case TValueKind::Text:
-        return "const QString &";
-    case TValueKind::Color:
-        return "const QColor &";
-    default:
-        return QmlType(p);
-    }
-}
+QByteArray QmlParameterType(const TPropertyDescription &p) { return ParameterType(QmlType(p)); }
 
 void QuickProperty(const TPropertyDescription &p, TBlock &block)
 {
