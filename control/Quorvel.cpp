@@ -2,6 +2,7 @@
 
 #include "PropertySignals.h"
 #include "QuorvelAccessible.h"
+#include "QuorvelLogging.h"
 
 #include <QAccessible>
 #include <QColor>
@@ -9,6 +10,8 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+
+Q_LOGGING_CATEGORY(Quorvel::lcQuorvel, "quorvel")
 
 namespace Quorvel {
 
@@ -52,7 +55,9 @@ void TQuorvelPrivate::PropertyChanged(TProperty property)
 
 void TQuorvelPrivate::WriteProperty(TProperty property, const QVariant &value)
 {
-    WriteReporting(property, engine, value);
+    const QString told = WriteTelling(property, engine, value, Describe(property).Name);
+    if (!told.isEmpty())
+        qCWarning(lcQuorvel, "%s", qPrintable(told));
 }
 
 void TQuorvelPrivate::Overflowed() { Q_EMIT q->overflowed(); }
@@ -265,3 +270,6 @@ QSize TQuorvel::minimumSizeHint() const { return m_d->engine.MinimumSizeHint(); 
 QSize TQuorvel::sizeHint() const { return m_d->engine.SizeHint(); }
 
 } // namespace Quorvel
+
+// The private slots call into TQuorvelPrivate, which only this file sees.
+#include "Quorvel/moc_Quorvel.cpp"

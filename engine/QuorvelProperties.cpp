@@ -1,20 +1,20 @@
 #include "QuorvelProperties.h"
 
 #include "QuorvelEngine.h"
-#include "QuorvelLogging.h"
 
 #include <Quorvel/QuorvelErrors.h>
 
 #include <QColor>
+#include <QLocale>
 #include <QPalette>
 
 #include <climits>
+#include <cstddef>
+#include <cmath>
 #include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
-
-Q_LOGGING_CATEGORY(Quorvel::lcQuorvel, "quorvel")
 
 namespace Quorvel {
 
@@ -75,6 +75,22 @@ template <typename P> struct TSetterTraits<void (E::*)(P)>
                           .toStdString());
 }
 
+// A double as a number QML or JSON gave, for a 64-bit setting: whole, and
+// within 64 bits, or refused naming the number as written.
+qint64 WholeNumber(TProperty property, double number)
+{
+    // 2^63, the first double beyond the 64-bit integers.
+    constexpr double Beyond = 9223372036854775808.0;
+    const QString written = QString::number(number, 'g', QLocale::FloatingPointShortest);
+    if (!(number >= -Beyond && number < Beyond))
+        Refuse(property, written);
+    if (number != std::trunc(number))
+        throw ERangeError(QStringLiteral("%1: %2 is not a whole number")
+                              .arg(QLatin1String(Describe(property).Name), written)
+                              .toStdString());
+    return qint64(number);
+}
+
 template <typename T> T FromVariant(TProperty property, const QVariant &value)
 {
     bool ok = true;
@@ -86,6 +102,8 @@ template <typename T> T FromVariant(TProperty property, const QVariant &value)
             Refuse(property, QString::number(number));
         return int(number);
     } else if constexpr (std::is_same_v<T, qint64>) {
+        if (value.metaType() == QMetaType::fromType<double>())
+            return WholeNumber(property, value.toDouble());
         const qint64 number = value.toLongLong(&ok);
         if (!ok)
             RefuseType(property, value, "a whole number");
@@ -169,7 +187,7 @@ TPropertyDescription Property(const char *name, const char *qmlName, TValueRange
         description.SetterType = spelled.constData();
         description.Names = QMetaEnum::fromType<T>();
     }
-    if constexpr (Setter != nullptr)
+    if constexpr (!std::is_same_v<decltype(Setter), std::nullptr_t>)
         description.Write = &WriteValue<Id, Getter, Setter>;
     return description;
 }
@@ -382,15 +400,44 @@ const TPropertyDescription *FindQmlProperty(QAnyStringView name)
     return nullptr;
 }
 
-bool WriteReporting(TProperty property, TQuorvelEngine &engine, const QVariant &value)
+namespace {
+
+// What the property system says of a value the writer ignores: a number
+// beyond a range of ignored values, or a number that names no member.
+QString IgnoredValue(const TPropertyDescription &p, const QVariant &value)
 {
+    bool number = false;
+    const qint64 written = value.toLongLong(&number);
+    if (!number || value.metaType() == QMetaType::fromType<QString>())
+        return QString();
+    if (p.Range.Beyond == TBeyondRange::Ignored && (written < p.Range.Least || written > p.Range.Most))
+        return p.OutOfRange(QString::number(written)) + QStringLiteral(" and is ignored");
+    if (p.Kind == TValueKind::Enumeration && !p.Names.valueToKey(int(written)))
+        return QStringLiteral("%1: %2 names no member of %3 and is ignored")
+            .arg(QLatin1String(p.Name))
+            .arg(written)
+            .arg(QLatin1String(p.Names.enumName()));
+    return QString();
+}
+
+} // namespace
+
+QString WriteTelling(TProperty property, TQuorvelEngine &engine, const QVariant &value, const char *faceName)
+{
+    const TPropertyDescription &p = Describe(property);
+    QString told = IgnoredValue(p, value);
     try {
-        Describe(property).Write(engine, value);
-        return true;
+        p.Write(engine, value);
     } catch (const std::exception &error) {
-        qCWarning(lcQuorvel, "%s", error.what());
-        return false;
+        told = QString::fromUtf8(error.what());
     }
+    if (told.isEmpty())
+        return told;
+    // Every message names the property first, as the face spells it.
+    const QString name = QLatin1String(p.Name) + QStringLiteral(": ");
+    if (told.startsWith(name))
+        told.remove(0, name.size());
+    return QLatin1String(faceName) + QStringLiteral(": ") + told;
 }
 
 bool InRange(TProperty property, qint64 value)

@@ -167,10 +167,10 @@ const TPropertyDescription &Describe(TProperty property);
 const TPropertyDescription *FindProperty(QAnyStringView name);
 const TPropertyDescription *FindQmlProperty(QAnyStringView name);
 
-// Writes value to property as the property system does, from code that no
-// exception may leave: a value the display refuses is told as a warning of
-// the category "quorvel", and false returned.
-bool WriteReporting(TProperty property, TQuorvelEngine &engine, const QVariant &value);
+// Writes value to property for a face that no exception may leave: returns
+// what the face's users are told of a refused or ignored value, the property
+// named as the face spells it; empty when the write went through as given.
+QString WriteTelling(TProperty property, TQuorvelEngine &engine, const QVariant &value, const char *faceName);
 
 // value as the setting of property keeps it; throws ERangeError naming the
 // property when it lies outside the property's range.

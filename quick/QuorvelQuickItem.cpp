@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QQmlEngine>
+#include <QQmlListReference>
 #include <QQuickWindow>
 
 #include <exception>
@@ -59,7 +60,9 @@ void TQuorvelQuickItem::Write(TProperty property, const QVariant &value)
         m_pendingValue.emplace(property, value);
         return;
     }
-    Guarded(description.QmlName, [&] { description.Write(m_engine, value); });
+    const QString told = WriteTelling(property, m_engine, value, description.QmlName);
+    if (!told.isEmpty())
+        qmlWarning(this).noquote() << told;
 }
 
 void TQuorvelQuickItem::componentComplete()
@@ -92,13 +95,31 @@ QQmlListProperty<TQuorvelQuickIndicator> TQuorvelQuickItem::indicators()
 void TQuorvelQuickItem::AppendIndicator(
     QQmlListProperty<TQuorvelQuickIndicator> *list, TQuorvelQuickIndicator *indicator)
 {
-    auto *item = static_cast<TQuorvelQuickItem *>(list->object);
+    static_cast<TQuorvelQuickItem *>(list->object)->AddIndicator(indicator);
+}
+
+void TQuorvelQuickItem::AddIndicator(TQuorvelQuickIndicator *indicator)
+{
     if (!indicator)
         return;
-    item->m_indicators.append(indicator);
-    indicator->Attach(item, item->m_engine.Indicators()->Add());
-    item->m_engine.Invalidate();
-    Q_EMIT item->indicatorsChanged();
+    m_indicators.append(indicator);
+    indicator->Attach(this, m_engine.Indicators()->Add());
+    m_engine.Invalidate();
+    Q_EMIT indicatorsChanged();
+}
+
+QQmlListProperty<QObject> TQuorvelQuickItem::content()
+{
+    return QQmlListProperty<QObject>(this, nullptr, &TQuorvelQuickItem::AppendContent, nullptr, nullptr, nullptr);
+}
+
+void TQuorvelQuickItem::AppendContent(QQmlListProperty<QObject> *list, QObject *object)
+{
+    auto *item = static_cast<TQuorvelQuickItem *>(list->object);
+    if (auto *indicator = qobject_cast<TQuorvelQuickIndicator *>(object))
+        item->AddIndicator(indicator);
+    else
+        QQmlListReference(item, "data").append(object);
 }
 
 qsizetype TQuorvelQuickItem::IndicatorCount(QQmlListProperty<TQuorvelQuickIndicator> *list)

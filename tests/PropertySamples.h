@@ -46,7 +46,8 @@ inline TPropertySamples SamplesOf(const Quorvel::TPropertyDescription &p, const 
             samples.Accepted = number(current.toLongLong() == 7 ? 8 : 7);
             break;
         }
-        samples.Accepted = number(inside);
+        // A 64-bit value QML's numbers hold exactly.
+        samples.Accepted = number(p.Kind == TValueKind::Int64 ? (current.toLongLong() == 42 ? 43 : 42) : inside);
         if (range.Beyond == TBeyondRange::Refused)
             samples.Refused = number(range.Most < typeMost ? range.Most + 1 : range.Least - 1);
         if (range.Beyond == TBeyondRange::Ignored)

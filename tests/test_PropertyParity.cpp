@@ -38,6 +38,9 @@ QVariant Native(const TPropertyDescription &p, const QVariant &value)
         return QVariant::fromValue(TColor(value.value<QColor>()));
     case TValueKind::Enumeration:
         return value.toInt();
+    case TValueKind::Int64:
+        // QML gives its numbers.
+        return value.toLongLong();
     default:
         return value;
     }
@@ -75,6 +78,8 @@ public:
     // Whether the face refuses a value beyond the range that the writer
     // would ignore, cap or fold.
     virtual bool Refuses(TBeyondRange beyond) const { return beyond == TBeyondRange::Refused; }
+    // Whether the face tells of a value the writer ignores.
+    virtual bool TellsIgnored() const { return true; }
 };
 
 // The meta-object's property of the name: there, writable as described,
@@ -96,6 +101,7 @@ class TWidgetSetters : public TFace
 public:
     TWidgetSetters() { m_display.show(); }
     const char *Name() const override { return "widget setters"; }
+    bool TellsIgnored() const override { return false; }
     void ExpectProperty(const TPropertyDescription &p) const override { ExpectMetaProperty(m_display, p.Name, p); }
     QVariant Read(const TPropertyDescription &p) const override { return Native(p, p.Read(Internals(m_display))); }
     bool Write(const TPropertyDescription &p, const QVariant &value) override
@@ -259,7 +265,7 @@ TEST_P(PropertyParity, EveryFaceTakesRefusesAndIgnoresAlike)
             EXPECT_EQ(face->Read(p), held);
         }
         if (samples.Ignored.isValid()) {
-            EXPECT_EQ(face->Write(p, samples.Ignored), face->Refuses(TBeyondRange::Ignored));
+            EXPECT_EQ(face->Write(p, samples.Ignored), face->TellsIgnored());
             EXPECT_EQ(face->Read(p), held);
         }
         if (samples.Limited.isValid()) {
@@ -303,11 +309,11 @@ TEST(PropertyParityFaces, DeclareNoValuePropertyBeyondTheDescriptions)
     for (const QString &name : OwnProperties(display, "Quorvel::TQuorvel"))
         EXPECT_NE(FindProperty(name), nullptr) << name.toStdString();
 
-    // The item's own: its strips, its indicators and the text QML gives
-    // screen readers.
+    // The item's own: its strips, its indicators, what a declaration holds
+    // and the text QML gives screen readers.
     const QStringList itemOnly = { QStringLiteral("topIndicatorCount"), QStringLiteral("leftIndicatorCount"),
         QStringLiteral("rightIndicatorCount"), QStringLiteral("bottomIndicatorCount"), QStringLiteral("indicators"),
-        QStringLiteral("accessibleText") };
+        QStringLiteral("content"), QStringLiteral("accessibleText") };
     QQmlComponent component(&QmlEngine());
     component.setData("import Quorvel\nQuorvelDisplay {}", QUrl());
     const std::unique_ptr<QObject> item(component.create());

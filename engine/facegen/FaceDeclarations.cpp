@@ -134,13 +134,37 @@ void WidgetMetaAccessors(const TPropertyDescription &p, TBlock &block)
         block.append("void " + MetaWriterName(p) + '(' + MetaParameterType(p) + " value);");
 }
 
+// The slot of a setter's name, which the private class gives the
+// meta-object.
+void WidgetPrivateSlot(const TPropertyDescription &p, TBlock &block)
+{
+    if (p.Writable())
+        block.append("Q_PRIVATE_SLOT(m_d, void " + SetterName(p) + '(' + p.SetterType + " value))");
+}
+
+void WidgetSlotDeclaration(const TPropertyDescription &p, TBlock &block)
+{
+    if (p.Writable())
+        block.append("void " + SetterName(p) + '(' + p.SetterType + " value);");
+}
+
 void WidgetDefinition(const TPropertyDescription &p, TBlock &block)
 {
     block.append(
         QByteArray(p.GetterType) + " TQuorvel::" + p.Name + "() const { return m_d->engine." + p.Name + "(); }");
-    if (p.Writable())
-        block.append("void TQuorvel::" + SetterName(p) + '(' + p.SetterType + " value) { m_d->engine." + SetterName(p)
-            + "(value); }");
+    if (p.Writable()) {
+        // Called by a signal, through a connection to the member function,
+        // the setter must not throw into the signal's emitter either.
+        block.append("void TQuorvel::" + SetterName(p) + '(' + p.SetterType + " value)");
+        block.append("{");
+        block.append("    if (sender())");
+        block.append("        m_d->" + SetterName(p) + "(value);");
+        block.append("    else");
+        block.append("        m_d->engine." + SetterName(p) + "(value);");
+        block.append("}");
+        block.append("void TQuorvelPrivate::" + SetterName(p) + '(' + p.SetterType
+            + " value) { WriteProperty(TProperty::" + p.Name + ", QVariant::fromValue(value)); }");
+    }
     if (p.Kind == TValueKind::Color)
         block.append("QColor TQuorvel::" + MetaReaderName(p) + "() const { return m_d->engine." + p.Name
             + "().ToQColor(palette()); }");
@@ -151,10 +175,13 @@ void WidgetDefinition(const TPropertyDescription &p, TBlock &block)
 
 // ---- The Qt Quick item -------------------------------------------------------
 
+// QML on Qt 6.4 takes no 64-bit integers: it writes them as its numbers.
 QByteArray QmlType(const TPropertyDescription &p)
 {
     if (p.Kind == TValueKind::Enumeration)
         return QmlEnumName(p.Names);
+    if (p.Kind == TValueKind::Int64)
+        return "double";
     return MetaType(p);
 }
 
@@ -191,6 +218,8 @@ void QuickDefinition(const TPropertyDescription &p, TBlock &block)
         value = QmlType(p) + '(' + read + ')';
     else if (p.Kind == TValueKind::Color)
         value = read + ".ToQColor(Palette())";
+    else if (p.Kind == TValueKind::Int64)
+        value = "double(" + read + ')';
     const QByteArray type = p.Kind == TValueKind::Enumeration ? "TQuorvelQuickItem::" + QmlType(p) : QmlType(p);
     block.append(type + " TQuorvelQuickItem::" + p.QmlName + "() const { return " + value + "; }");
     if (!p.Writable())
@@ -228,6 +257,22 @@ void SipSignal(const TPropertyDescription &p, TBlock &block)
 {
     if (p.Notifies())
         block.append("void " + QByteArray(p.Name) + "Changed(" + SignalType(p) + " value);");
+}
+
+// The value type of the setter's parameter.
+QByteArray ValueType(const TPropertyDescription &p)
+{
+    const QByteArray type = p.SetterType;
+    return type.startsWith("const ") ? type.mid(6).chopped(2) : type;
+}
+
+void SipPropertyWriter(const TPropertyDescription &p, TBlock &block)
+{
+    if (!p.Writable())
+        return;
+    block.append("if (qstrcmp(name, \"" + QByteArray(p.Name) + "\") == 0)");
+    block.append("    return Write<" + ValueType(p) + ">(value, name, [display](" + p.SetterType
+        + " written) { display->" + SetterName(p) + "(written); });");
 }
 
 void SipEnums(TBlock &block)
@@ -314,6 +359,8 @@ const std::map<QByteArray, std::function<TBlock()>> &Blocks()
         { "WIDGET_SETTERS", [] { return PerProperty(WidgetSetter); } },
         { "WIDGET_SIGNALS", [] { return PerProperty(WidgetSignal); } },
         { "WIDGET_META_ACCESSORS", [] { return PerProperty(WidgetMetaAccessors); } },
+        { "WIDGET_PRIVATE_SLOTS", [] { return PerProperty(WidgetPrivateSlot); } },
+        { "WIDGET_SLOT_DECLARATIONS", [] { return PerProperty(WidgetSlotDeclaration); } },
         { "WIDGET_DEFINITIONS", [] { return PerProperty(WidgetDefinition); } },
         { "QUICK_PROPERTIES", [] { return PerProperty(QuickProperty); } },
         { "QUICK_ENUMS", [] { return Whole(QuickEnums); } },
@@ -324,6 +371,7 @@ const std::map<QByteArray, std::function<TBlock()>> &Blocks()
         { "SIP_SETTERS", [] { return PerProperty(SipSetter); } },
         { "SIP_SIGNALS", [] { return PerProperty(SipSignal); } },
         { "SIP_ENUMS", [] { return Whole(SipEnums); } },
+        { "SIP_PROPERTY_WRITERS", [] { return PerProperty(SipPropertyWriter); } },
         { "SIP_ENUM_ALIASES", [] { return Whole(SipEnumAliases); } },
         { "PROPERTY_DESCRIPTIONS", [] { return Whole(DescriptionsJson); } },
     };

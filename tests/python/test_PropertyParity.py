@@ -37,6 +37,8 @@ def samples(p, current):
         if beyond == "Stored":
             return (8 if current == 7 else 7), None, None, None
         accepted = least + 2 if current == least + 1 else least + 1
+        if kind == "Int64":
+            accepted = 43 if current == 42 else 42
         type_most = INT64_MAX if kind == "Int64" else INT_MAX
         if beyond == "Refused":
             refused = most + 1 if most < type_most else least - 1

@@ -110,7 +110,7 @@ Item {
             ignoreWarning(/asInteger: Integer overflow/)
             display.asInteger = -9223372036854775808
             compare(display.asInteger, 7)
-            ignoreWarning(/spacing: Spacing: 300 is out of range 0 to 255/)
+            ignoreWarning(/spacing: 300 is out of range 0 to 255/)
             display.spacing = 300
             compare(display.spacing, 2)
             ignoreWarning(/segmentOn: .*out of bounds/)
