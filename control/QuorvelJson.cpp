@@ -12,6 +12,7 @@
 #include <QMetaEnum>
 #include <QMetaProperty>
 #include <QResizeEvent>
+#include <QSet>
 #include <QStringList>
 
 #include <array>
@@ -20,6 +21,7 @@
 #include <span>
 #include <stdexcept>
 #include <type_traits>
+#include <vector>
 
 namespace Quorvel {
 
@@ -680,6 +682,87 @@ void LoadInto(TQuorvel &display, const QJsonObject &document)
     LoadFields<TQuorvel>(display, document, SignFields(), QString());
 }
 
+// ---- Duplicate keys ----------------------------------------------------------
+
+// One object or array the scan is inside, with the key or index it is at.
+struct TScanFrame
+{
+    QString Path;
+    bool Object = false;
+    bool ExpectingKey = false;
+    QSet<QString> Keys;
+    QString Key;
+    int Index = 0;
+};
+
+// The end of the JSON string token at text[start], a '"': past its closing
+// quote.
+qsizetype StringEnd(const QByteArray &text, qsizetype start)
+{
+    qsizetype end = start + 1;
+    while (end < text.size() && text[end] != '"')
+        end += text[end] == '\\' ? 2 : 1;
+    return end + 1;
+}
+
+// The string a token spells, escapes decoded.
+QString StringValue(const QByteArray &token)
+{
+    if (!token.contains('\\'))
+        return QString::fromUtf8(token.mid(1, token.size() - 2));
+    return QJsonDocument::fromJson('[' + token + ']').array().first().toString();
+}
+
+// QJsonDocument keeps the last of two equal keys, so a document that gives
+// a setting twice would load silently one of them: valid JSON is scanned for
+// them first, and the path of the first is thrown.
+void CheckDuplicateKeys(const QByteArray &text)
+{
+    std::vector<TScanFrame> frames;
+    const auto childPath = [&frames] {
+        if (frames.empty())
+            return QString();
+        const TScanFrame &parent = frames.back();
+        return parent.Object ? FieldKey(parent.Path, parent.Key) : ItemKey(parent.Path, parent.Index);
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        switch (text[i]) {
+        case '{':
+        case '[': {
+            const bool object = text[i] == '{';
+            frames.push_back({ childPath(), object, object, {}, {}, 0 });
+            break;
+        }
+        case '}':
+        case ']':
+            frames.pop_back();
+            break;
+        case ',':
+            if (frames.back().Object)
+                frames.back().ExpectingKey = true;
+            else
+                ++frames.back().Index;
+            break;
+        case '"': {
+            const qsizetype end = StringEnd(text, i);
+            TScanFrame &frame = frames.back();
+            if (frame.Object && frame.ExpectingKey) {
+                const QString key = StringValue(text.mid(i, end - i));
+                if (frame.Keys.contains(key))
+                    Fail(FieldKey(frame.Path, key), QStringLiteral("given twice"));
+                frame.Keys.insert(key);
+                frame.Key = key;
+                frame.ExpectingKey = false;
+            }
+            i = end - 1;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
 // Texts and names are taken as they stand; anything else is read as JSON, so
 // that a 64-bit integer keeps all its digits. Text that is no JSON value is
 // passed on as a string, for the type check to name.
@@ -725,6 +808,7 @@ QJsonObject ReadQuorvel(const QByteArray &text)
             QStringLiteral("invalid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()).toStdString());
     if (!document.isObject())
         throw EQuorvelFormatError("the document is not a JSON object");
+    CheckDuplicateKeys(text);
     return document.object();
 }
 

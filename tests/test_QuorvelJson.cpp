@@ -419,6 +419,11 @@ const TBadDocument BadDocuments[] = {
     { "StripCountText", R"({"LeftIndicatorCell": {"Count": "2"}})", "LeftIndicatorCell.Count" },
     { "NegativeInterval", R"({"BlinkTimer": {"Interval": -5}})", "BlinkTimer.Interval" },
     { "SignText", R"({"Negative": "yes"})", "Negative" },
+    // JSON parsers keep the last of two equal keys.
+    { "KeyTwice", R"({"Spacing": 3, "Gap": 1, "Spacing": 4})", "Spacing" },
+    { "KeyTwiceSpelledApart", R"({"Gap": 1, "G\u0061p": 2})", "Gap" },
+    { "KeyTwiceInAnIndicator", R"({"Indicators": [{}, {"Caption": "A", "Caption": "B"}]})",
+        "Indicators[1].Caption" },
     // Valid changes come first; none of them may reach the display.
     { "LateError",
         R"({"Width": 500, "Gap": 5, "SegShape": "ssEdge", "Slant": 10, "Indicators": [], "ShowColon": null})",
@@ -439,7 +444,7 @@ TEST_P(QuorvelJsonBadDocument, NamesTheKeyAndLeavesTheDisplayAsItWas)
     const QImage pictureBefore = Picture(target.display);
 
     try {
-        LoadQuorvel(target.display, Parse(GetParam().Document));
+        LoadQuorvel(target.display, ReadQuorvel(GetParam().Document));
         ADD_FAILURE() << "no error";
     } catch (const EQuorvelFormatError &error) {
         EXPECT_EQ(std::string(error.what()).rfind(std::string(GetParam().Key) + ": ", 0), 0u) << error.what();

@@ -62,8 +62,9 @@ inline constexpr int MaxDocumentDepth = 3;
     \brief The document in \a text, which is JSON in UTF-8.
 
     Throws EQuorvelFormatError for a text longer than MaxDocumentBytes, for
-    text that is not JSON (giving the offset of the fault) and for JSON that
-    is not an object. What the object holds is checked by LoadQuorvel().
+    text that is not JSON (giving the offset of the fault), for JSON that is
+    not an object, and for an object that gives a key twice (naming the
+    key). What the object holds is checked by LoadQuorvel().
 */
 QUORVEL_EXPORT QJsonObject ReadQuorvel(const QByteArray &text);
 
