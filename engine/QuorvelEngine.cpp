@@ -34,6 +34,9 @@ constexpr qint64 ClippedPictureSide = 4096;
 // Builds that grow the control converge long before this; the bound only
 // guards against a geometry that could never be satisfied.
 constexpr int MaxGrowthSteps = 100000;
+// A colon that goes dark is read for this long more, so that a blinking
+// colon, as a clock's, leaves the text as it is.
+constexpr qint64 ColonHoldMs = 1000;
 
 // A minus in digit: the middle bar, on the wider kinds both its halves.
 void ShowMinus(TQuorvelDigit &digit, TDigitKind kind)
@@ -112,6 +115,7 @@ TQuorvelEngine::TQuorvelEngine(TQuorvelFace &shownBy, QObject *ownedBy)
     QObject::connect(blinkTimer, &QTimer::timeout, owner, [this] { BlinkTimerTick(); });
     scrollTimer = new QTimer(owner);
     QObject::connect(scrollTimer, &QTimer::timeout, owner, [this] { ScrollTimerTick(); });
+    textClock.start();
     leftCell = std::make_unique<TLEDIndicatorCell>();
     topCell = std::make_unique<TLEDIndicatorCell>();
     rightCell = std::make_unique<TLEDIndicatorCell>();
@@ -287,7 +291,41 @@ QString TQuorvelEngine::AccessibleName() const { return Quorvel::AccessibleName(
 void TQuorvelEngine::FollowText()
 {
     textFollowed = true;
+    NoteLitColons();
     toldText = AccessibleName();
+}
+
+bool TQuorvelEngine::ColonRead(int digit) const
+{
+    if (digits->Items(digit)->Colon())
+        return true;
+    const qint64 litAt = colonLitAt[size_t(digit)];
+    return litAt != 0 && textClock.elapsed() - litAt < ColonHoldMs;
+}
+
+void TQuorvelEngine::NoteLitColons()
+{
+    // The clock counts from 1, so that 0 stays "never lit".
+    const qint64 now = textClock.elapsed() + 1;
+    for (int i = 0; i < digits->Count(); ++i)
+        if (digits->Items(i)->Colon())
+            colonLitAt[size_t(i)] = now;
+}
+
+void TQuorvelEngine::ExpireColonsLater()
+{
+    qint64 first = 0;
+    for (int i = 0; i < digits->Count(); ++i)
+        if (!digits->Items(i)->Colon() && ColonRead(i))
+            first = first == 0 ? colonLitAt[size_t(i)] : qMin(first, colonLitAt[size_t(i)]);
+    if (first == 0 || colonExpiryPending)
+        return;
+    colonExpiryPending = true;
+    const int wait = int(qMax<qint64>(0, first + ColonHoldMs - textClock.elapsed()));
+    QTimer::singleShot(wait, owner, [this] {
+        colonExpiryPending = false;
+        AnnounceText();
+    });
 }
 
 void TQuorvelEngine::UpdateText()
@@ -305,6 +343,8 @@ void TQuorvelEngine::UpdateText()
 void TQuorvelEngine::AnnounceText()
 {
     textUpdatePending = false;
+    NoteLitColons();
+    ExpireColonsLater();
     const QString text = AccessibleName();
     if (text == toldText)
         return;
@@ -446,8 +486,10 @@ void TQuorvelEngine::SetDigitCount(int value)
             return;
         while (digits->Count() < value)
             digits->Add();
-        while (digits->Count() > value)
+        while (digits->Count() > value) {
             digits->Delete(digits->Count() - 1);
+            colonLitAt[size_t(digits->Count())] = 0;
+        }
         digitCount = quint8(value);
         Changed(TProperty::DigitCount);
         // A scrolling text starts again over the new digits, or stops when

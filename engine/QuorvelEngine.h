@@ -15,6 +15,7 @@
 #include "ShownContent.h"
 
 #include <QBrush>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -211,6 +212,9 @@ public:
     QString AccessibleName() const;
     // From now on the text is followed: changes are told to the face.
     void FollowText();
+    // Whether the text reads the digit's colon: while it is lit, and for a
+    // second after, while the text is followed.
+    bool ColonRead(int digit) const;
     THandlerErrors &HandlerErrors() { return handlerErrors; }
 
     // ---- Steps the digits, the indicators and the drawing pass take ----
@@ -314,6 +318,9 @@ private:
     void DrawPicture(int scale, qreal ratio, const QRegion *damage);
     void UpdateText();
     void AnnounceText();
+    void NoteLitColons();
+    // Tells the text again once the colons that went dark are no longer read.
+    void ExpireColonsLater();
     // Ask the face for a repaint, unless one that covers it is pending.
     void RepaintAll();
     void RepaintArea(const QRect &deviceArea);
@@ -414,6 +421,11 @@ private:
     bool textFollowed = false;
     bool textUpdatePending = false;
     QString toldText;
+    // When each digit's colon was last seen lit, by textClock plus 1; 0 for
+    // never.
+    QElapsedTimer textClock;
+    std::array<qint64, MaxDigitCount> colonLitAt {};
+    bool colonExpiryPending = false;
 };
 
 } // namespace Quorvel

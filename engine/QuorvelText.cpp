@@ -73,7 +73,7 @@ QString ShownText(const TQuorvelEngine &display)
             text += ReadDigit(digit, segments, digit.m_charShown, display.CharacterMap());
         if (display.ShowDecimal() && digit.Decimal())
             text += QLatin1Char('.');
-        if (display.ShowColon() && digit.Colon())
+        if (display.ShowColon() && display.ColonRead(i))
             text += QLatin1Char(':');
     }
     return text;

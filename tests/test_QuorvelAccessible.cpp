@@ -4,6 +4,8 @@
 #include "QuorvelTestSupport.h"
 
 #include <QAccessible>
+#include <QDeadlineTimer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -249,6 +251,31 @@ TEST_F(QuorvelAccessibleEvents, BurstOfWritesAnnouncesOnce)
     digits.Items(0)->SetMinus(true);
     EXPECT_EQ(NameChanges(&display), 1);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("-8:76:54:"));
+}
+
+// A clock's colon blinks every half second: the name keeps it, and a colon
+// that stays dark leaves it a second later, with one announcement.
+TEST_F(QuorvelAccessibleEvents, BlinkingColonIsNoChange)
+{
+    TQuorvel display;
+    display.SetShowColon(true);
+    display.SetAsInteger(1234);
+    TQuorvelDigit &colon = *display.Digits()->Items(1);
+    colon.SetColon(true);
+    QAccessibleInterface *accessible = AccessibleOf(&display);
+    NameChanges(&display);
+    const int before = NameChanges(&display);
+    for (int blink = 0; blink < 3; ++blink) {
+        colon.SetColon(!colon.Colon());
+        EXPECT_EQ(NameChanges(&display), before);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("+2:34"));
+    }
+    ASSERT_FALSE(colon.Colon());
+    QDeadlineTimer deadline(3000);
+    while (accessible->text(QAccessible::Name) != QStringLiteral("+234") && !deadline.hasExpired())
+        QTest::qWait(20);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("+234"));
+    EXPECT_EQ(NameChanges(&display), before + 1);
 }
 
 TEST_F(QuorvelAccessibleEvents, NoneWhileTheHostNamesTheDisplay)

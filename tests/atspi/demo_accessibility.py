@@ -120,10 +120,13 @@ def main():
     if "Clock" not in display.name.split(", ")[1:]:
         fail("the clock mode is not shown: the display reads %r" % display.name)
     changes = watch_name_changes(display, WATCH_SECONDS)
-    most = int(WATCH_SECONDS / TICK_SECONDS) + 1
+    # Once a second: the colons blink every tick, and a blink is no change.
+    most = int(WATCH_SECONDS) + 1
     if not 1 <= len(changes) <= most:
         fail("the clock announced %d name changes in %.1f s, expected 1 to %d: %r"
              % (len(changes), WATCH_SECONDS, most, changes))
+    if any(":" not in name for name in changes):
+        fail("the clock was read without its colons: %r" % changes)
 
     # Letters the text mode leaves in the digits must not be read into the
     # figures of the modes after it.
