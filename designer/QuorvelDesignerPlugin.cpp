@@ -2,8 +2,16 @@
 
 #include <Quorvel/Quorvel.h>
 
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowInterface>
+#include <QtDesigner/QDesignerFormWindowManagerInterface>
+#include <QtDesigner/QDesignerPropertySheetExtension>
+#include <QtDesigner/QExtensionManager>
+
 #include <QIcon>
+#include <QMetaProperty>
 #include <QPixmap>
+#include <QUndoStack>
 
 namespace {
 
@@ -17,6 +25,8 @@ TQuorvelDesignerPlugin::TQuorvelDesignerPlugin(QObject *parent)
     : QObject(parent)
 {
 }
+
+TQuorvelDesignerPlugin::~TQuorvelDesignerPlugin() = default;
 
 QString TQuorvelDesignerPlugin::name() const { return QStringLiteral("Quorvel::TQuorvel"); }
 
@@ -51,11 +61,39 @@ QWidget *TQuorvelDesignerPlugin::createWidget(QWidget *parent) { return new Quor
 
 bool TQuorvelDesignerPlugin::isInitialized() const { return m_initialized; }
 
-void TQuorvelDesignerPlugin::initialize(QDesignerFormEditorInterface *)
+void TQuorvelDesignerPlugin::initialize(QDesignerFormEditorInterface *core)
 {
     // Designer edits the display's properties, colours included, from its
-    // meta-object alone.
+    // meta-object alone. QUiLoader initializes plugins without a form editor.
+    if (m_initialized)
+        return;
     m_initialized = true;
+    if (!core || !core->formWindowManager())
+        return;
+    connect(core->formWindowManager(), &QDesignerFormWindowManagerInterface::formWindowAdded, this,
+        [this, core](QDesignerFormWindowInterface *form) {
+            connect(form->commandHistory(), &QUndoStack::indexChanged, form,
+                [this, core, form] { KeepDefaultsUnchanged(core, form); });
+        });
+}
+
+void TQuorvelDesignerPlugin::KeepDefaultsUnchanged(
+    QDesignerFormEditorInterface *core, QDesignerFormWindowInterface *form)
+{
+    if (!form->mainContainer())
+        return;
+    if (!m_defaults)
+        m_defaults = std::make_unique<Quorvel::TQuorvel>();
+    const QMetaObject &meta = Quorvel::TQuorvel::staticMetaObject;
+    for (auto *display : form->mainContainer()->findChildren<Quorvel::TQuorvel *>()) {
+        auto *sheet = qt_extension<QDesignerPropertySheetExtension *>(core->extensionManager(), display);
+        for (int i = meta.propertyOffset(); sheet && i < meta.propertyCount(); ++i) {
+            const int index = sheet->indexOf(QLatin1String(meta.property(i).name()));
+            if (index >= 0 && sheet->isChanged(index)
+                && sheet->property(index) == meta.property(i).read(m_defaults.get()))
+                sheet->setChanged(index, false);
+        }
+    }
 }
 
 QString TQuorvelDesignerPlugin::domXml() const

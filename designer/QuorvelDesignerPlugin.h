@@ -3,6 +3,14 @@
 
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+#include <memory>
+
+class QDesignerFormWindowInterface;
+
+namespace Quorvel {
+class TQuorvel;
+}
+
 // Offers Quorvel::TQuorvel in Qt Designer's widget box, in the group
 // "Display Widgets", and to QUiLoader.
 class TQuorvelDesignerPlugin : public QObject, public QDesignerCustomWidgetInterface
@@ -13,6 +21,7 @@ class TQuorvelDesignerPlugin : public QObject, public QDesignerCustomWidgetInter
 
 public:
     explicit TQuorvelDesignerPlugin(QObject *parent = nullptr);
+    ~TQuorvelDesignerPlugin() override;
 
     QString name() const override;
     QString group() const override;
@@ -27,7 +36,14 @@ public:
     QString domXml() const override;
 
 private:
+    // A value the display refused leaves its property as it was; when that
+    // is the default, Designer's changed mark goes, so the form does not
+    // save it.
+    void KeepDefaultsUnchanged(QDesignerFormEditorInterface *core, QDesignerFormWindowInterface *form);
+
     bool m_initialized = false;
+    // A display as created, whose properties are the defaults.
+    std::unique_ptr<Quorvel::TQuorvel> m_defaults;
 };
 
 #endif // QUORVELDESIGNERPLUGIN_H

@@ -96,6 +96,14 @@ TEST(QuorvelDesignerEditor, RefusedValueLeavesTheDisplay)
     ASSERT_NE(display, nullptr);
     ASSERT_TRUE(Designer().Set(display, QStringLiteral("Spacing"), 300));
     EXPECT_EQ(display->property("Spacing").toInt(), 2);
+    // Left at its default, the property is no change the form saves.
+    QDesignerPropertySheetExtension *sheet = Designer().PropertySheet(display);
+    EXPECT_FALSE(sheet->isChanged(sheet->indexOf(QStringLiteral("Spacing"))));
+    ASSERT_TRUE(Designer().Set(display, QStringLiteral("Spacing"), 5));
+    EXPECT_TRUE(sheet->isChanged(sheet->indexOf(QStringLiteral("Spacing"))));
+    ASSERT_TRUE(Designer().Set(display, QStringLiteral("Spacing"), 300));
+    EXPECT_EQ(display->property("Spacing").toInt(), 5);
+    EXPECT_TRUE(sheet->isChanged(sheet->indexOf(QStringLiteral("Spacing"))));
 }
 
 constexpr char Form[] = R"(<?xml version="1.0" encoding="UTF-8"?>

@@ -232,7 +232,9 @@ void QuickDefinition(const TPropertyDescription &p, TBlock &block)
 void QuickEnums(TBlock &block)
 {
     for (const QMetaEnum &names : Enumerations()) {
-        QByteArray line = "enum " + QmlEnumName(names) + " { ";
+        // A fixed type, so that a number naming no member, which QML may
+        // write, is still a value of the type.
+        QByteArray line = "enum " + QmlEnumName(names) + " : int { ";
         for (int i = 0; i < names.keyCount(); ++i)
             line += (i ? ", " : "") + Capitalised(names.key(i)) + " = Quorvel::" + names.key(i);
         block.append(line + " };");
