@@ -6,6 +6,7 @@
 
 #include <QMetaEnum>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -304,6 +305,42 @@ void SipEnumAliases(TBlock &block)
         block.append(QByteArray(names.enumName()) + " = Quorvel." + names.enumName());
 }
 
+// ---- PyQt's uic ---------------------------------------------------------------
+
+// The enumerations the display's properties take, once each.
+QList<QMetaEnum> PropertyEnumerations()
+{
+    QList<QMetaEnum> enumerations;
+    for (const TPropertyDescription &p : Properties()) {
+        const bool listed = std::any_of(enumerations.cbegin(), enumerations.cend(),
+            [&p](const QMetaEnum &names) { return qstrcmp(names.enumName(), p.Names.enumName()) == 0; });
+        if (p.Kind == TValueKind::Enumeration && !listed)
+            enumerations.append(p.Names);
+    }
+    return enumerations;
+}
+
+// uic looks up Quorvel.TQuorvel, as it spells the class of a form, and each
+// enumeration as the scope of a value.
+void PyuicClasses(TBlock &block)
+{
+    QByteArray line = "return \"Quorvel\", (\"Quorvel.TQuorvel\"";
+    for (const QMetaEnum &names : PropertyEnumerations())
+        line += ", \"Quorvel." + QByteArray(names.enumName()) + '"';
+    block.append(line + ')');
+}
+
+// A form names a value as C++ does, Quorvel::ssEdge; uic needs its
+// enumeration.
+void PyuicEnumMap(TBlock &block)
+{
+    for (const QMetaEnum &names : PropertyEnumerations()) {
+        for (int i = 0; i < names.keyCount(); ++i)
+            block.append(QByteArray("'Quorvel::") + names.key(i) + "': 'Quorvel." + names.enumName()
+                + "::" + names.key(i) + "',");
+    }
+}
+
 // ---- The descriptions as data ----------------------------------------------
 
 const char *KindName(TValueKind kind)
@@ -375,6 +412,8 @@ const std::map<QByteArray, std::function<TBlock()>> &Blocks()
         { "SIP_ENUMS", [] { return Whole(SipEnums); } },
         { "SIP_PROPERTY_WRITERS", [] { return PerProperty(SipPropertyWriter); } },
         { "SIP_ENUM_ALIASES", [] { return Whole(SipEnumAliases); } },
+        { "PYUIC_CLASSES", [] { return Whole(PyuicClasses); } },
+        { "PYUIC_ENUM_MAP", [] { return Whole(PyuicEnumMap); } },
         { "PROPERTY_DESCRIPTIONS", [] { return Whole(DescriptionsJson); } },
     };
     return blocks;

@@ -19,8 +19,9 @@ namespace Quorvel {
 //   WIDGET_META_ACCESSORS, WIDGET_PRIVATE_SLOTS, WIDGET_SLOT_DECLARATIONS,
 //   WIDGET_DEFINITIONS, QUICK_PROPERTIES, QUICK_ENUMS, QUICK_ACCESSORS,
 //   QUICK_SIGNALS, QUICK_DEFINITIONS, SIP_GETTERS, SIP_SETTERS, SIP_SIGNALS,
-//   SIP_ENUMS, SIP_ENUM_ALIASES, SIP_PROPERTY_WRITERS; and PROPERTY_DESCRIPTIONS, the descriptions
-//   as JSON for tests in other languages.
+//   SIP_ENUMS, SIP_ENUM_ALIASES, SIP_PROPERTY_WRITERS; PYUIC_CLASSES and
+//   PYUIC_ENUM_MAP, for PyQt's uic; and PROPERTY_DESCRIPTIONS, the
+//   descriptions as JSON for tests in other languages.
 // Nothing for an unknown key.
 std::optional<QByteArrayList> FaceBlock(const QByteArray &key);
 
