@@ -135,18 +135,28 @@ void WidgetMetaAccessors(const TPropertyDescription &p, TBlock &block)
         block.append("void " + MetaWriterName(p) + '(' + MetaParameterType(p) + " value);");
 }
 
-// The slot of a setter's name, which the private class gives the
-// meta-object.
+// The parameter types of the slots of a setter's name, which the private
+// class gives the meta-object. A colour's slot takes a QColor too, so that
+// QColor signals, Python's among them, connect to it.
+QByteArrayList SlotParameterTypes(const TPropertyDescription &p)
+{
+    if (!p.Writable())
+        return {};
+    if (p.Kind == TValueKind::Color)
+        return { p.SetterType, MetaParameterType(p) };
+    return { p.SetterType };
+}
+
 void WidgetPrivateSlot(const TPropertyDescription &p, TBlock &block)
 {
-    if (p.Writable())
-        block.append("Q_PRIVATE_SLOT(m_d, void " + SetterName(p) + '(' + p.SetterType + " value))");
+    for (const QByteArray &type : SlotParameterTypes(p))
+        block.append("Q_PRIVATE_SLOT(m_d, void " + SetterName(p) + '(' + type + " value))");
 }
 
 void WidgetSlotDeclaration(const TPropertyDescription &p, TBlock &block)
 {
-    if (p.Writable())
-        block.append("void " + SetterName(p) + '(' + p.SetterType + " value);");
+    for (const QByteArray &type : SlotParameterTypes(p))
+        block.append("void " + SetterName(p) + '(' + type + " value);");
 }
 
 void WidgetDefinition(const TPropertyDescription &p, TBlock &block)
@@ -163,8 +173,9 @@ void WidgetDefinition(const TPropertyDescription &p, TBlock &block)
         block.append("    else");
         block.append("        m_d->engine." + SetterName(p) + "(value);");
         block.append("}");
-        block.append("void TQuorvelPrivate::" + SetterName(p) + '(' + p.SetterType
-            + " value) { WriteProperty(TProperty::" + p.Name + ", QVariant::fromValue(value)); }");
+        for (const QByteArray &type : SlotParameterTypes(p))
+            block.append("void TQuorvelPrivate::" + SetterName(p) + '(' + type + " value) { WriteProperty(TProperty::"
+                + p.Name + ", QVariant::fromValue(value)); }");
     }
     if (p.Kind == TValueKind::Color)
         block.append("QColor TQuorvel::" + MetaReaderName(p) + "() const { return m_d->engine." + p.Name
@@ -269,13 +280,19 @@ QByteArray ValueType(const TPropertyDescription &p)
     return type.startsWith("const ") ? type.mid(6).chopped(2) : type;
 }
 
+// setProperty and the constructor's keywords write through the setter, which
+// raises what it refuses; a property that ignores values beyond its range
+// takes them through the property system, which tells what it ignores.
 void SipPropertyWriter(const TPropertyDescription &p, TBlock &block)
 {
     if (!p.Writable())
         return;
+    const bool ignores = p.Range.Beyond == TBeyondRange::Ignored;
+    const QByteArray write = ignores ? "display->QObject::setProperty(name, QVariant::fromValue(written));"
+                                     : "display->" + SetterName(p) + "(written);";
     block.append("if (qstrcmp(name, \"" + QByteArray(p.Name) + "\") == 0)");
-    block.append("    return Write<" + ValueType(p) + ">(value, name, [display](" + p.SetterType
-        + " written) { display->" + SetterName(p) + "(written); });");
+    block.append("    return Write<" + ValueType(p) + ">(value, name, [" + (ignores ? "display, name" : "display")
+        + "](" + p.SetterType + " written) { " + write + " });");
 }
 
 void SipEnums(TBlock &block)
