@@ -24,9 +24,13 @@ constexpr quint32 Byte(quint32 value, int shift) { return (value >> shift) & 0xF
 
 // A QVariant of either converts to the other, as the property system needs
 // when a colour property is given a TColor or a TColor is read as a QColor.
+// A process may hold two copies of the engine, the widget library's and the
+// QML module's: the first registers, and Qt would warn of a second.
 const bool ConversionsRegistered = [] {
-    QMetaType::registerConverter<TColor, QColor>([](TColor color) { return QColor(color); });
-    QMetaType::registerConverter<QColor, TColor>([](const QColor &color) { return TColor(color); });
+    if (!QMetaType::hasRegisteredConverterFunction<TColor, QColor>())
+        QMetaType::registerConverter<TColor, QColor>([](TColor color) { return QColor(color); });
+    if (!QMetaType::hasRegisteredConverterFunction<QColor, TColor>())
+        QMetaType::registerConverter<QColor, TColor>([](const QColor &color) { return TColor(color); });
     return true;
 }();
 

@@ -324,4 +324,17 @@ TEST(PropertyParityFaces, DeclareNoValuePropertyBeyondTheDescriptions)
         EXPECT_TRUE(FindQmlProperty(name) || itemOnly.contains(name)) << name.toStdString();
 }
 
+// A declaration of every property loads without a warning, as qmllint reads
+// it without one.
+TEST(PropertyParityFaces, QmlDeclaresEveryPropertyWithoutAWarning)
+{
+    TWarnings warnings;
+    TWarnings::Messages().clear();
+    QQmlComponent component(&QmlEngine(), QUrl::fromLocalFile(QStringLiteral(QUORVEL_EVERY_PROPERTY_QML)));
+    const std::unique_ptr<QObject> item(component.create());
+    ASSERT_NE(item, nullptr) << qPrintable(component.errorString());
+    EXPECT_EQ(TWarnings::Messages(), QStringList());
+    EXPECT_EQ(item->property("asInteger").toLongLong(), 42);
+}
+
 } // namespace

@@ -254,6 +254,39 @@ void QuickEnums(TBlock &block)
     }
 }
 
+// A QML declaration of each writable property with a value it takes, for
+// qmllint and the tests.
+void QmlEveryProperty(const TPropertyDescription &p, TBlock &block)
+{
+    if (!p.Writable())
+        return;
+    QByteArray value;
+    switch (p.Kind) {
+    case TValueKind::Boolean:
+        value = "true";
+        break;
+    case TValueKind::Integer:
+        value = QByteArray::number(p.Range.Beyond == TBeyondRange::Stored ? 7 : p.Range.Least);
+        break;
+    case TValueKind::Int64:
+        value = "42";
+        break;
+    case TValueKind::Double:
+        value = "1.5";
+        break;
+    case TValueKind::Text:
+        value = "\"12\"";
+        break;
+    case TValueKind::Color:
+        value = "\"#30ff60\"";
+        break;
+    case TValueKind::Enumeration:
+        value = "QuorvelDisplay." + Capitalised(p.Names.key(p.Names.keyCount() - 1));
+        break;
+    }
+    block.append(QByteArray(p.QmlName) + ": " + value);
+}
+
 // ---- The Python module -------------------------------------------------------
 
 void SipGetter(const TPropertyDescription &p, TBlock &block)
@@ -423,6 +456,7 @@ const std::map<QByteArray, std::function<TBlock()>> &Blocks()
         { "QUICK_ACCESSORS", [] { return PerProperty(QuickAccessors); } },
         { "QUICK_SIGNALS", [] { return PerProperty(QuickSignal); } },
         { "QUICK_DEFINITIONS", [] { return PerProperty(QuickDefinition); } },
+        { "QML_EVERY_PROPERTY", [] { return PerProperty(QmlEveryProperty); } },
         { "SIP_GETTERS", [] { return PerProperty(SipGetter); } },
         { "SIP_SETTERS", [] { return PerProperty(SipSetter); } },
         { "SIP_SIGNALS", [] { return PerProperty(SipSignal); } },
