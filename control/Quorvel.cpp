@@ -53,11 +53,18 @@ void TQuorvelPrivate::PropertyChanged(TProperty property)
     changeSignals.Emit(q, property, engine);
 }
 
-void TQuorvelPrivate::WriteProperty(TProperty property, const QVariant &value)
+bool TQuorvelPrivate::WriteProperty(TProperty property, const QVariant &value)
 {
     const QString told = WriteTelling(property, engine, value, Describe(property).Name);
     if (!told.isEmpty())
         qCWarning(lcQuorvel, "%s", qPrintable(told));
+    return told.isEmpty();
+}
+
+void TQuorvelPrivate::WriteMetaProperty(int *result, TProperty property, const QVariant &value)
+{
+    if (!WriteProperty(property, value) && result)
+        *result = 0;
 }
 
 void TQuorvelPrivate::Overflowed() { Q_EMIT q->overflowed(); }
@@ -110,7 +117,7 @@ void TQuorvelPrivate::BoundWindowSize()
 // ---- The widget --------------------------------------------------------------
 
 TQuorvel::TQuorvel(QWidget *parent)
-    : QWidget(parent)
+    : TRefusingWidget(parent)
     , m_d(std::make_unique<TQuorvelPrivate>(this))
 {
     static const bool registered = [] {

@@ -136,8 +136,10 @@ public:
     {
         TWarnings warnings;
         TWarnings::Messages().clear();
-        EXPECT_TRUE(m_display.setProperty(p.Name, ForMetaObject(p, value)));
-        return !TWarnings::Messages().isEmpty();
+        const bool written = m_display.setProperty(p.Name, ForMetaObject(p, value));
+        const bool told = !TWarnings::Messages().isEmpty();
+        EXPECT_NE(written, told);
+        return told;
     }
 
 private:

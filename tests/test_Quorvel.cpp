@@ -199,7 +199,7 @@ TEST(QuorvelWriters, ValuesOutsideAnEnumerationAreIgnored)
     TLEDIndicator *indicator = display.Indicators()->Add();
     const int layouts = Internals(display).LayoutCount();
     const int repaints = Internals(display).Counts().Repaints;
-    EXPECT_TRUE(display.setProperty("SegShape", 7));
+    EXPECT_FALSE(display.setProperty("SegShape", 7));
     display.SetPolarityDisplay(TPolarityDisplay(4));
     display.SetDecimalShape(TDotShape(2));
     display.SetBevelInnerStyle(TBevelCut(200));

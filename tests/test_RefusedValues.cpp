@@ -139,7 +139,7 @@ struct TPath
 
 const TPath WidgetPaths[] = {
     { "setProperty", [](TWidgetPath &path, const TBadValue &bad) {
-         EXPECT_TRUE(path.display.setProperty(bad.Property, bad.Meta));
+         EXPECT_FALSE(path.display.setProperty(bad.Property, bad.Meta));
      } },
     { "invokeMethod", [](TWidgetPath &path, const TBadValue &bad) {
          const QByteArray setter = "Set" + QByteArray(bad.Property);
@@ -153,6 +153,35 @@ const TPath WidgetPaths[] = {
          bad.Send(path.sender, path.display, Qt::QueuedConnection);
      } },
 };
+
+// A display class of the host's own, with a property of its own.
+class TGauge : public TQuorvel
+{
+    Q_OBJECT
+    Q_PROPERTY(int Reading MEMBER m_reading)
+
+public:
+    int m_reading = 0;
+};
+
+// setProperty answers each write for itself: QWidget's, the display's and a
+// subclass's properties, in any order.
+TEST(RefusedValuesResult, SetPropertyFailsForTheToldValueAlone)
+{
+    TGauge gauge;
+    TWarnings warnings;
+    EXPECT_TRUE(gauge.setProperty("Reading", 5));
+    EXPECT_EQ(gauge.m_reading, 5);
+    EXPECT_FALSE(gauge.setProperty("Spacing", 300));
+    EXPECT_TRUE(gauge.setProperty("Reading", 6));
+    EXPECT_TRUE(gauge.setProperty("minimumWidth", 20));
+    EXPECT_TRUE(gauge.setProperty("Spacing", 5));
+    EXPECT_EQ(gauge.Spacing(), 5);
+    EXPECT_FALSE(gauge.setProperty("DigitCount", 0));
+    EXPECT_TRUE(gauge.setProperty("Slant", 1000));
+    EXPECT_EQ(gauge.minimumWidth(), 20);
+    EXPECT_EQ(gauge.m_reading, 6);
+}
 
 class RefusedValues : public ::testing::TestWithParam<TBadValue>
 {

@@ -182,7 +182,8 @@ void WidgetDefinition(const TPropertyDescription &p, TBlock &block)
             + "().ToQColor(palette()); }");
     if (p.Writable())
         block.append("void TQuorvel::" + MetaWriterName(p) + '(' + MetaParameterType(p)
-            + " value) { m_d->WriteProperty(TProperty::" + p.Name + ", QVariant::fromValue(value)); }");
+            + " value) { m_d->WriteMetaProperty(TakeWriteResult(), TProperty::" + p.Name
+            + ", QVariant::fromValue(value)); }");
 }
 
 // ---- The Qt Quick item -------------------------------------------------------
