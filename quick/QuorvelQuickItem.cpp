@@ -5,6 +5,7 @@
 
 #include <Quorvel/QuorvelErrors.h>
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
@@ -16,6 +17,21 @@
 #include <utility>
 
 namespace Quorvel {
+
+namespace {
+
+// Qt Quick keeps an item's accessible role and name in the attached object
+// QML names Accessible, whose class is Qt Quick's own; the meta-type Qt Quick
+// registers for it leads to it by name. Null where Qt Quick has none.
+QObject *AccessibleAttached(QQuickItem *item)
+{
+    static const QMetaObject *const attached = QMetaType::fromName("QQuickAccessibleAttached*").metaObject();
+    if (!attached)
+        return nullptr;
+    return qmlAttachedPropertiesObject(item, qmlAttachedPropertiesFunction(item, attached), true);
+}
+
+} // namespace
 
 TQuorvelQuickItem::TQuorvelQuickItem(QQuickItem *parent)
     : QQuickPaintedItem(parent)
@@ -68,6 +84,10 @@ void TQuorvelQuickItem::Write(TProperty property, const QVariant &value)
 void TQuorvelQuickItem::componentComplete()
 {
     QQuickPaintedItem::componentComplete();
+    m_accessible = AccessibleAttached(this);
+    if (m_accessible)
+        m_accessible->setProperty("role", QVariant::fromValue(QAccessible::StaticText));
+    TellAccessibleName();
     if (m_pendingValue) {
         const auto [property, value] = *std::exchange(m_pendingValue, std::nullopt);
         Write(property, value);
@@ -209,7 +229,6 @@ void TQuorvelQuickItem::setDigitChar(int digit, const QString &text)
     m_engine.InvalidateContent();
 }
 
-QString TQuorvelQuickItem::accessibleText() const { return m_engine.AccessibleName(); }
 
 // ---- Painting and events -----------------------------------------------------
 
@@ -292,8 +311,15 @@ void TQuorvelQuickItem::Clicked()
     m_engine.HandlerErrors().Call("a handler of clicked", [this] { Q_EMIT clicked(); });
 }
 
-// QML binds Accessible.name to the text, so it is always followed.
 bool TQuorvelQuickItem::ReadsText() const { return true; }
-void TQuorvelQuickItem::TextChanged(const QString &) { Q_EMIT accessibleTextChanged(); }
+void TQuorvelQuickItem::TextChanged(const QString &) { TellAccessibleName(); }
+
+void TQuorvelQuickItem::TellAccessibleName()
+{
+    if (!m_accessible || m_accessible->property("name").toString() != m_toldName)
+        return;
+    m_toldName = m_engine.AccessibleName();
+    m_accessible->setProperty("name", m_toldName);
+}
 
 } // namespace Quorvel

@@ -1,5 +1,7 @@
 #include "QuorvelTestSupport.h"
 
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QFile>
 #include <QQmlError>
 #include <QQuickItem>
@@ -132,6 +134,27 @@ TEST_P(QuorvelQuickPicture, EqualsTheWidgets)
 INSTANTIATE_TEST_SUITE_P(Looks, QuorvelQuickPicture, ::testing::ValuesIn(Looks),
     [](const auto &info) { return std::string(info.param.Name); });
 
+// The name screen readers hear, once the display has told its last change,
+// which it does when control returns to the event loop.
+QString AccessibleName(QObject *item)
+{
+    QCoreApplication::sendPostedEvents();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// A file of its own for a declaration, which QQuickView loads.
+QUrl QmlFile(const QByteArray &declaration)
+{
+    static QTemporaryDir directory;
+    static int files = 0;
+    QFile file(directory.filePath(QStringLiteral("Display%1.qml").arg(++files)));
+    if (!file.open(QIODevice::WriteOnly))
+        return {};
+    file.write("import QtQuick\nimport Quorvel\n" + declaration);
+    return QUrl::fromLocalFile(file.fileName());
+}
+
 // A QML declaration reaches the number bases and the overflow report.
 TEST(QuorvelQuickItem, ShowsNumberBasesAndReportsOverflow)
 {
@@ -146,7 +169,7 @@ TEST(QuorvelQuickItem, ShowsNumberBasesAndReportsOverflow)
     ASSERT_EQ(view.status(), QQuickView::Ready) << qPrintable(view.errors().value(0).toString());
     QObject *display = view.rootObject();
     ASSERT_TRUE(display->setProperty("asInteger", 255));
-    EXPECT_EQ(display->property("accessibleText").toString(), QStringLiteral("FF"));
+    EXPECT_EQ(AccessibleName(display), QStringLiteral("FF"));
     EXPECT_FALSE(display->property("overflow").toBool());
 
     QSignalSpy overflowed(display, SIGNAL(overflowed()));
@@ -155,7 +178,29 @@ TEST(QuorvelQuickItem, ShowsNumberBasesAndReportsOverflow)
     EXPECT_TRUE(display->property("overflow").toBool());
     EXPECT_EQ(overflowed.count(), 1);
     EXPECT_EQ(overflowChanged.count(), 1);
-    EXPECT_EQ(display->property("accessibleText").toString(), QStringLiteral("AB"));
+    EXPECT_EQ(AccessibleName(display), QStringLiteral("AB"));
+}
+
+// Screen readers meet the display as static text named by what it shows,
+// unless the application named it.
+TEST(QuorvelQuickItem, IsStaticTextNamedByWhatItShows)
+{
+    QQuickView view;
+    view.setSource(QmlFile("QuorvelDisplay { digitCount: 4; polarityDisplay: QuorvelDisplay.PdNone; asString: \"1234\" }"));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << qPrintable(view.errors().value(0).toString());
+    QObject *display = view.rootObject();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(display);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::StaticText);
+    EXPECT_EQ(AccessibleName(display), QStringLiteral("1234"));
+    ASSERT_TRUE(display->setProperty("asString", QStringLiteral("5678")));
+    EXPECT_EQ(AccessibleName(display), QStringLiteral("5678"));
+
+    QQuickView named;
+    named.setSource(QmlFile("QuorvelDisplay { Accessible.name: \"Speed\"; asString: \"12\" }"));
+    ASSERT_EQ(named.status(), QQuickView::Ready) << qPrintable(named.errors().value(0).toString());
+    ASSERT_TRUE(named.rootObject()->setProperty("asString", QStringLiteral("13")));
+    EXPECT_EQ(AccessibleName(named.rootObject()), QStringLiteral("Speed"));
 }
 
 } // namespace

@@ -227,7 +227,7 @@ QQmlEngine &QmlEngine()
 std::unique_ptr<QQuickItem> CreateItem(const QByteArray &qml)
 {
     QQmlComponent component(&QmlEngine());
-    component.setData("import Quorvel\n" + qml, QUrl(QStringLiteral("file:///Display.qml")));
+    component.setData("import QtQuick\nimport Quorvel\n" + qml, QUrl(QStringLiteral("file:///Display.qml")));
     std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
     EXPECT_NE(item, nullptr) << component.errorString().toStdString();
     return item;

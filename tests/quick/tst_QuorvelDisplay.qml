@@ -88,14 +88,14 @@ Item {
             display.radix = QuorvelDisplay.RxBinary
             display.polarityDisplay = QuorvelDisplay.PdNone
             display.asInteger = 5
-            compare(display.accessibleText, "0101, Up")
+            tryCompare(display.Accessible, "name", "0101, Up")
             verify(!display.overflow)
             display.asInteger = 16
             verify(display.overflow)
             display.scrollInterval = 5
             display.asString = "scrolls by"
             verify(!display.overflow)
-            tryCompare(display, "accessibleText", "sby, Up")
+            tryCompare(display.Accessible, "name", "sby, Up")
             display.scrollInterval = 0
             display.radix = QuorvelDisplay.RxDecimal
             display.digitKind = QuorvelDisplay.Dk7Segment
