@@ -75,6 +75,19 @@ template <typename P> struct TSetterTraits<void (E::*)(P)>
                           .toStdString());
 }
 
+// A QColor as a display colour: the display draws opaque colours only, so a
+// translucent one, which Designer's and QML's colours may be, is refused
+// rather than shown opaque.
+TColor OpaqueColor(TProperty property, const QColor &color)
+{
+    if (color.isValid() && color.alpha() != 255)
+        throw ERangeError(QStringLiteral("%1: a translucent colour cannot be shown (alpha %2)")
+                              .arg(QLatin1String(Describe(property).Name))
+                              .arg(color.alpha())
+                              .toStdString());
+    return TColor(color);
+}
+
 // A double as a number QML or JSON gave, for a 64-bit setting: whole, and
 // within 64 bits, or refused naming the number as written.
 qint64 WholeNumber(TProperty property, double number)
@@ -121,7 +134,7 @@ template <typename T> T FromVariant(TProperty property, const QVariant &value)
         if (value.metaType() == QMetaType::fromType<TColor>())
             return value.value<TColor>();
         if (value.metaType() == QMetaType::fromType<QColor>())
-            return TColor(value.value<QColor>());
+            return OpaqueColor(property, value.value<QColor>());
         const uint number = value.toUInt(&ok);
         if (!ok)
             RefuseType(property, value, "a colour");

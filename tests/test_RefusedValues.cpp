@@ -275,6 +275,26 @@ TEST_P(RefusedValues, QmlAssignmentTellsOnceAndKeepsTheDisplay)
     EXPECT_EQ(State(*item, true), before);
 }
 
+// The display draws opaque colours: a translucent one, which Designer's
+// colour editor and QML may give, is refused instead of shown opaque.
+TEST(RefusedValuesColour, TranslucentColourIsRefused)
+{
+    TWidgetPath widget;
+    EXPECT_FALSE(widget.display.setProperty("BackColor", QColor(0, 255, 0, 128)));
+    EXPECT_EQ(widget.Told().join(u'\n').toStdString(), "BackColor: a translucent colour cannot be shown (alpha 128)");
+
+    const std::unique_ptr<QQuickItem> item = CreateItem("QuorvelDisplay {}");
+    ASSERT_NE(item, nullptr);
+    const QVariantList before = State(*item, true);
+    TWarnings::Messages().clear();
+    QQmlExpression assignment(qmlContext(item.get()), item.get(), QStringLiteral("backColor = \"#8000ff00\""));
+    assignment.setSourceLocation(QStringLiteral("file:///Display.qml"), 1);
+    assignment.evaluate();
+    EXPECT_FALSE(assignment.hasError()) << assignment.error().toString().toStdString();
+    ExpectToldOnce(TWarnings::Messages(), "backColor: a translucent colour cannot be shown (alpha 128)");
+    EXPECT_EQ(State(*item, true), before);
+}
+
 INSTANTIATE_TEST_SUITE_P(BadValues, RefusedValues, ::testing::ValuesIn(BadValues),
     [](const auto &info) { return std::string(info.param.Property); });
 

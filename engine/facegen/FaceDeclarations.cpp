@@ -4,6 +4,8 @@
 
 #include <Quorvel/QuorvelTypes.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMetaEnum>
 
 #include <algorithm>
@@ -290,15 +292,26 @@ void QmlEveryProperty(const TPropertyDescription &p, TBlock &block)
 
 // ---- The Python module -------------------------------------------------------
 
+// Python's help() gives the C++ reference's words, after the signature.
+void SipDocstring(const TPropertyDescription &p, TBlock &block)
+{
+    block.append("%Docstring");
+    block += WrappedDoc(p.Doc, CommentWidth);
+    block.append("%End");
+}
+
 void SipGetter(const TPropertyDescription &p, TBlock &block)
 {
     block.append(QByteArray(p.GetterType) + ' ' + p.Name + "() const;");
+    SipDocstring(p, block);
 }
 
 void SipSetter(const TPropertyDescription &p, TBlock &block)
 {
-    if (p.Writable())
-        block.append("void " + SetterName(p) + '(' + QByteArray(p.SetterType) + " value);");
+    if (!p.Writable())
+        return;
+    block.append("void " + SetterName(p) + '(' + QByteArray(p.SetterType) + " value);");
+    SipDocstring(p, block);
 }
 
 void SipSignal(const TPropertyDescription &p, TBlock &block)
@@ -406,6 +419,12 @@ const char *BeyondName(TBeyondRange beyond)
     return names[int(beyond)];
 }
 
+QByteArray JsonString(const char *text)
+{
+    const QByteArray array = QJsonDocument(QJsonArray { QString::fromUtf8(text) }).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
 // The descriptions as a JSON array, for tests in other languages.
 void DescriptionsJson(TBlock &block)
 {
@@ -418,7 +437,8 @@ void DescriptionsJson(TBlock &block)
             + ", \"most\": " + QByteArray::number(p.Range.Most) + ", \"beyond\": \"" + BeyondName(p.Range.Beyond)
             + "\", \"writable\": " + (p.Writable() ? "true" : "false")
             + ", \"notifies\": " + (p.Notifies() ? "true" : "false") + ", \"manualLayout\": "
-            + ((p.Flags & pfManualLayout) ? "true" : "false") + ", \"enumeration\": " + enumeration + "},");
+            + ((p.Flags & pfManualLayout) ? "true" : "false") + ", \"enumeration\": " + enumeration
+            + ", \"doc\": " + JsonString(p.Doc) + "},");
     }
     block.last().chop(1);
     block.append("]");
@@ -512,7 +532,7 @@ QByteArray ExpandTemplate(const QByteArray &text)
     return out.join('\n');
 }
 
-QByteArrayList DocComment(const char *doc, int width)
+QByteArrayList WrappedDoc(const char *doc, int width, const QByteArray &lead)
 {
     const QByteArrayList paragraphs = QByteArray(doc).split('\n');
     QByteArrayList lines;
@@ -522,9 +542,9 @@ QByteArrayList DocComment(const char *doc, int width)
             continue;
         if (!first)
             lines.append(QByteArray());
-        QByteArray line = first ? QByteArray("\\brief") : QByteArray();
+        QByteArray line = first ? lead : QByteArray();
         for (const QByteArray &word : paragraph.split(' ')) {
-            if (!line.isEmpty() && 4 + line.size() + 1 + word.size() > width) {
+            if (!line.isEmpty() && line.size() + 1 + word.size() > width) {
                 lines.append(line);
                 line.clear();
             }
@@ -533,6 +553,13 @@ QByteArrayList DocComment(const char *doc, int width)
         lines.append(line);
         first = false;
     }
+    return lines;
+}
+
+QByteArrayList DocComment(const char *doc, int width)
+{
+    // Four columns go to the comment's indent.
+    const QByteArrayList lines = WrappedDoc(doc, width - 4, "\\brief");
     if (lines.size() == 1 && lines.first().size() + 7 <= width)
         return { "/*! " + lines.first() + " */" };
     QByteArrayList comment { "/*!" };

@@ -30,6 +30,10 @@ std::optional<QByteArrayList> FaceBlock(const QByteArray &key);
 // an unknown key.
 QByteArray ExpandTemplate(const QByteArray &text);
 
+// A description's documentation wrapped to width, paragraphs apart by an
+// empty line, the first line starting with lead.
+QByteArrayList WrappedDoc(const char *doc, int width, const QByteArray &lead = QByteArray());
+
 // A description's documentation as the lines of a /*! */ comment, its first
 // paragraph the brief, wrapped to width.
 QByteArrayList DocComment(const char *doc, int width);

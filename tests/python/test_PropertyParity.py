@@ -80,6 +80,11 @@ def test_property_behaves_as_in_every_face(app, p):
     if not p["writable"]:
         return
     setter = getattr(display, "Set" + name)
+    # help() gives the signature, then the C++ reference's words.
+    for method in (getter, setter):
+        words = method.__doc__.split("\n", 1)
+        assert words[0].startswith(method.__name__ + "(self")
+        assert words[1].split() == p["doc"].split()
     accepted, refused, ignored, limited = samples(p, getter())
     if p["manualLayout"]:
         # Automatic layout computes the property and ignores writes.
