@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Memory over a long run: the demo's seven modes driven tick after tick with
 // a repaint each, then random resizes and AALevel writes with a paint each.
 // A display on a lab bench runs for weeks, so what the heap holds must not

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Whole-frame drawing cost of the display against Qt's QLCDNumber, and the
 // number of heap allocations one frame makes; whole frames as a window gets
 // them, through QWidget::render, at device pixel ratios 1 and 2; and one

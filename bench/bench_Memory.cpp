@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Resident memory a display adds to a panel: 20 displays of 600 x 120 at
 // AALevel 5, painted at device pixel ratios 1 and 2, against as many
 // QLCDNumbers (Filled) measured in the same run.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Debian packages, one for each way the display is used:
 #   cpack --preset package      (see the package preset)
 # They are built from a shared library installed under /usr.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 

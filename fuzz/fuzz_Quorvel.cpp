@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Drives one display through a sequence of host actions decoded from the
 // input: property writes (through the setters and through the property
 // system) with extreme values, digit, indicator and strip edits, resizes,

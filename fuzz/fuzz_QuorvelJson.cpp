@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Loads each input as a property file into a display that holds another
 // configuration. After each input one of two things holds:
 //

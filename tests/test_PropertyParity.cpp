@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Every property, as its description gives it, behaves alike in every face
 // of the display: the widget's C++ setters and its property system, the Qt
 // Quick item and property files. The Python module's face is checked from

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // A host's handler that throws, from a paint or a click that Qt dispatches:
 // the exception stays inside the display, the pass finishes, and one warning
 // per pass carries the exception's message.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Passes drawn at device resolution from coverage masks against the
 // supersampled pass and its reduction, pixel for pixel.
 #include "QuorvelTestSupport.h"

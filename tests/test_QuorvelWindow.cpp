@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // A display shown as a window of its own is bounded so that Qt's backing
 // store of the window stays within the picture bound; as a child it keeps
 // Qt's own size limits.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // A value the display refuses or ignores, written through each path of
 // Qt's meta-object system and of QML: none throws, each tells the value once
 // in the library's words, and the display keeps its state. Only a direct C++

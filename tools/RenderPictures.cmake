@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 # Renders every picture of pictures.json with quorvel-render:
 #   cmake -DRENDER=<quorvel-render> -DTOOLS=<this directory> -P RenderPictures.cmake
 file(READ ${TOOLS}/pictures.json manifest)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // quorvel-render: draws a display described by a JSON document into a PNG
 // picture, without a window and without a screen.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // quorvel-facegen TEMPLATE OUTPUT: writes TEMPLATE to OUTPUT with each @KEY@
 // marker line replaced by the face declarations of KEY. OUTPUT is left alone
 // when it would not change, so that nothing that includes it is rebuilt.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // A window laid out in Qt Designer: the form holds a display whose digit
 // count, shape, colours and text were set in Designer's property editor.
 

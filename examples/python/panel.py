@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 """Three displays driven by one slider: a count, a voltage and a hexadecimal word."""
 
 import sys

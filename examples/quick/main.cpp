@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // A clock and a voltmeter in QML: the display as a Qt Quick item, in a
 // program that has no Qt Widgets.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 """The demo as a screen reader meets it, through AT-SPI.
 
 Run by run-demo-accessibility, which starts a session bus, the AT-SPI bus and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // Saves, through Qt Designer's own form editor, a form with a display whose
 // properties were edited as a person does in Designer: the build runs uic on
 // it and compiles the result into the plugin's tests.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel authors
+// SPDX-License-Identifier: BSD-3-Clause
+
 // The demo's start-up followed by one timer tick in every demo mode, each
 // painted, then an orderly exit: the run that memcheck watches.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 """Forms that Qt Designer saved, built by PyQt6's uic through the display's
 widget plugin: uic.loadUi, and the code pyuic6 writes.
 

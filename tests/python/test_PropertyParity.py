@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 """Every property, as its description gives it, behaves in Python as in the
 other faces (tests/test_PropertyParity.cpp): it is there under its name, an
 accepted value reads back, a refused value raises and changes nothing, and a

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 """Tests of the Quorvel PyQt6 bindings.
 
 Run with QT_QPA_PLATFORM=offscreen and the built module on PYTHONPATH:

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel authors
+# SPDX-License-Identifier: BSD-3-Clause
+
 """A value the display refuses or ignores, written through each path Python
 takes: the setter, setProperty, a constructor keyword and a signal connected
 to the setter. Each path runs in a child interpreter, the system Python that
