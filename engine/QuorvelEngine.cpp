@@ -38,8 +38,9 @@ constexpr qint64 ClippedPictureSide = 4096;
 // guards against a geometry that could never be satisfied.
 constexpr int MaxGrowthSteps = 100000;
 // A colon that goes dark is read for this long more, so that a blinking
-// colon, as a clock's, leaves the text as it is.
-constexpr qint64 ColonHoldMs = 1000;
+// colon, as a clock's, leaves the text as it is: longer than a clock's dark
+// second, which a timer running late stretches.
+constexpr qint64 ColonHoldMs = 1500;
 
 // A minus in digit: the middle bar, on the wider kinds both its halves.
 void ShowMinus(TQuorvelDigit &digit, TDigitKind kind)
@@ -294,7 +295,7 @@ QString TQuorvelEngine::AccessibleName() const { return Quorvel::AccessibleName(
 void TQuorvelEngine::FollowText()
 {
     textFollowed = true;
-    NoteLitColons();
+    NoteDarkColons();
     toldText = AccessibleName();
 }
 
@@ -302,17 +303,24 @@ bool TQuorvelEngine::ColonRead(int digit) const
 {
     if (digits->Items(digit)->Colon())
         return true;
-    const qint64 litAt = colonLitAt[size_t(digit)];
-    return litAt != 0 && textClock.elapsed() - litAt < ColonHoldMs;
+    const qint64 darkAt = colonDarkAt[size_t(digit)];
+    return darkAt != 0 && textClock.elapsed() + 1 - darkAt < ColonHoldMs;
 }
 
-void TQuorvelEngine::NoteLitColons()
+void TQuorvelEngine::NoteDarkColons()
 {
-    // The clock counts from 1, so that 0 stays "never lit".
+    // The clock counts from 1, so that 0 stays "not gone dark".
     const qint64 now = textClock.elapsed() + 1;
-    for (int i = 0; i < digits->Count(); ++i)
-        if (digits->Items(i)->Colon())
-            colonLitAt[size_t(i)] = now;
+    for (int i = 0; i < digits->Count(); ++i) {
+        const size_t index = size_t(i);
+        if (digits->Items(i)->Colon()) {
+            colonSeenLit[index] = true;
+            colonDarkAt[index] = 0;
+        } else if (colonSeenLit[index]) {
+            colonSeenLit[index] = false;
+            colonDarkAt[index] = now;
+        }
+    }
 }
 
 void TQuorvelEngine::ExpireColonsLater()
@@ -320,11 +328,11 @@ void TQuorvelEngine::ExpireColonsLater()
     qint64 first = 0;
     for (int i = 0; i < digits->Count(); ++i)
         if (!digits->Items(i)->Colon() && ColonRead(i))
-            first = first == 0 ? colonLitAt[size_t(i)] : qMin(first, colonLitAt[size_t(i)]);
+            first = first == 0 ? colonDarkAt[size_t(i)] : qMin(first, colonDarkAt[size_t(i)]);
     if (first == 0 || colonExpiryPending)
         return;
     colonExpiryPending = true;
-    const int wait = int(qMax<qint64>(0, first + ColonHoldMs - textClock.elapsed()));
+    const int wait = int(qMax<qint64>(0, first + ColonHoldMs - (textClock.elapsed() + 1)));
     QTimer::singleShot(wait, owner, [this] {
         colonExpiryPending = false;
         AnnounceText();
@@ -346,7 +354,7 @@ void TQuorvelEngine::UpdateText()
 void TQuorvelEngine::AnnounceText()
 {
     textUpdatePending = false;
-    NoteLitColons();
+    NoteDarkColons();
     ExpireColonsLater();
     const QString text = AccessibleName();
     if (text == toldText)
@@ -491,7 +499,8 @@ void TQuorvelEngine::SetDigitCount(int value)
             digits->Add();
         while (digits->Count() > value) {
             digits->Delete(digits->Count() - 1);
-            colonLitAt[size_t(digits->Count())] = 0;
+            colonDarkAt[size_t(digits->Count())] = 0;
+            colonSeenLit[size_t(digits->Count())] = false;
         }
         digitCount = quint8(value);
         Changed(TProperty::DigitCount);

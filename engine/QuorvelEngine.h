@@ -321,7 +321,7 @@ private:
     void DrawPicture(int scale, qreal ratio, const QRegion *damage);
     void UpdateText();
     void AnnounceText();
-    void NoteLitColons();
+    void NoteDarkColons();
     // Tells the text again once the colons that went dark are no longer read.
     void ExpireColonsLater();
     // Ask the face for a repaint, unless one that covers it is pending.
@@ -424,10 +424,11 @@ private:
     bool textFollowed = false;
     bool textUpdatePending = false;
     QString toldText;
-    // When each digit's colon was last seen lit, by textClock plus 1; 0 for
-    // never.
+    // Whether each digit's colon was lit when last seen, and when it was
+    // first seen dark after, by textClock plus 1; 0 while lit or never lit.
     QElapsedTimer textClock;
-    std::array<qint64, MaxDigitCount> colonLitAt {};
+    std::bitset<MaxDigitCount> colonSeenLit;
+    std::array<qint64, MaxDigitCount> colonDarkAt {};
     bool colonExpiryPending = false;
 };
 
