@@ -7,6 +7,7 @@
 #include <Quorvel/Quorvel.h>
 #include <Quorvel/QuorvelErrors.h>
 #include <Quorvel/QuorvelJson.h>
+#include <Quorvel/QuorvelVersion.h>
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -96,6 +97,7 @@ TOptions ParseArguments(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(QString::fromUtf8(Description));
     const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption output({ QStringLiteral("o"), QStringLiteral("output") },
         QStringLiteral("Write the PNG picture to <file>, or to standard output for -."), QStringLiteral("file"));
     const QCommandLineOption set(QStringLiteral("set"),
@@ -110,6 +112,8 @@ TOptions ParseArguments(const QStringList &arguments)
         throw TInputError(parser.errorText() + QStringLiteral(" (see --help)"));
     if (parser.isSet(help))
         parser.showHelp(0);
+    if (parser.isSet(version))
+        parser.showVersion();
     if (parser.positionalArguments().size() != 1)
         throw TInputError(QStringLiteral("expected one document, or - for standard input (see --help)"));
     if (!parser.isSet(output))
@@ -206,6 +210,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(DropQtNotes);
     QApplication application(argc, argv);
+    QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION_STR));
     try {
         const TOptions options = ParseArguments(QApplication::arguments());
         TQuorvel display;

@@ -201,6 +201,13 @@ TEST_F(QuorvelRender, HelpExplainsTheDocumentAndTheOptions)
         EXPECT_TRUE(run.Output.contains(part)) << part;
 }
 
+TEST_F(QuorvelRender, VersionIsTheLibrarys)
+{
+    const TRun run = RunRender({ "--version" });
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Output.trimmed().toStdString(), "quorvel-render " QUORVEL_VERSION_STR);
+}
+
 struct TBadRun
 {
     const char *Name;

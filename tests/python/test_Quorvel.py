@@ -90,6 +90,7 @@ def test_module_names():
     assert issubclass(Quorvel.EIntOverflow, OverflowError)
     assert issubclass(Quorvel.EInvalidOp, ValueError)
     assert issubclass(Quorvel.EQuorvelFormatError, ValueError)
+    assert Quorvel.__version__ == os.environ["QUORVEL_VERSION"]
 
 
 def test_colour_functions(app):
