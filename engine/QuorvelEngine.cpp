@@ -333,7 +333,8 @@ void TQuorvelEngine::ExpireColonsLater()
         return;
     colonExpiryPending = true;
     const int wait = int(qMax<qint64>(0, first + ColonHoldMs - (textClock.elapsed() + 1)));
-    QTimer::singleShot(wait, owner, [this] {
+    // Precise, so that the announcement comes as the name drops the colon.
+    QTimer::singleShot(wait, Qt::PreciseTimer, owner, [this] {
         colonExpiryPending = false;
         AnnounceText();
     });

@@ -274,8 +274,10 @@ TEST_F(QuorvelAccessibleEvents, BlinkingColonIsNoChange)
         EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("+2:34"));
     }
     ASSERT_FALSE(colon.Colon());
+    // The announcement is what a reader waits for; the name reads anew once
+    // the hold is over, which a loaded machine may see a moment earlier.
     QDeadlineTimer deadline(3000);
-    while (accessible->text(QAccessible::Name) != QStringLiteral("+234") && !deadline.hasExpired())
+    while (NameChanges(&display) == before && !deadline.hasExpired())
         QTest::qWait(20);
     EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("+234"));
     EXPECT_EQ(NameChanges(&display), before + 1);
