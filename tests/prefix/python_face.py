@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel authors
 # SPDX-License-Identifier: BSD-3-Clause
 
-"""Run by scripts/check-consumer with the PYTHONPATH the README gives: the
-installed module imports, draws, and, with its uic plugin added as the README
-says, builds a form made in Qt Designer."""
+"""Run by scripts/check-consumer with the PYTHONPATH the README gives, and by
+scripts/build-packages on the unpacked package: the installed module imports,
+draws, and, with the uic plugin installed beside it added as the README says,
+builds a form made in Qt Designer."""
 
 import os
 import sys
@@ -23,4 +24,5 @@ module_dir = os.path.dirname(Quorvel.__file__)
 objcreator.widgetPluginPath.append(os.path.join(module_dir, "PyQt6", "uic", "widget-plugins"))
 panel = loadUi(form)
 assert isinstance(panel.display, Quorvel.TQuorvel)
+assert panel.display.SegShape() == Quorvel.TSegmentShape.ssEdge
 print(Quorvel.__file__)
