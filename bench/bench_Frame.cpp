@@ -214,7 +214,7 @@ void BM_QuorvelWritten(benchmark::State &state)
     ConfigureDemoDisplay(display, int(state.range(0)));
     WriteAndRepaint(state, display, [&display](qint64 value) { display.SetAsInteger(value); });
 }
-BENCHMARK(BM_QuorvelWritten)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QuorvelWritten)->Arg(1)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 void BM_QLCDNumberWritten(benchmark::State &state)
 {
@@ -277,7 +277,7 @@ private:
 constexpr char ScaledRunVariable[] = "QUORVEL_BENCH_SCALED";
 constexpr char ScaledTimesTag[] = "scaled-times";
 constexpr char ScaledPrefix[] = "scaled:";
-const char *const ScaledBenchmarks[] = { "BM_QuorvelWritten/5", "BM_QLCDNumberWritten" };
+const char *const ScaledBenchmarks[] = { "BM_QuorvelWritten/1", "BM_QuorvelWritten/5", "BM_QLCDNumberWritten" };
 
 void PrintScaledTimes(const TRatioReporter &reporter)
 {
@@ -324,46 +324,48 @@ qint64 MaskBytes(const TCoverageMask &mask)
     return qint64(mask.Bits.size() * sizeof(quint32) + mask.Counts.size() * sizeof(quint8));
 }
 
-qint64 MaskBytes(const TFigureMasks &masks)
+qint64 MaskBytes(const std::vector<TCoverageMask> &masks)
 {
     qint64 bytes = 0;
-    for (const auto *list : { &masks.Cell, &masks.Sign })
-        for (const TCoverageMask &mask : *list)
-            bytes += MaskBytes(mask);
+    for (const TCoverageMask &mask : masks)
+        bytes += MaskBytes(mask);
+    return bytes;
+}
+
+qint64 CaptionBytes(const TFigureMasks &masks)
+{
+    qint64 bytes = 0;
     for (const TFigureMasks::TCaption &caption : masks.Captions)
         bytes += MaskBytes(caption.Box) + MaskBytes(caption.Glyphs);
     return bytes;
 }
 
-qint64 ImageBytes(const QImage &image) { return image.sizeInBytes(); }
-
 // What a whole frame of the demo's display at AALevel 5 reads and writes per
-// device pixel, and the memory its pictures hold, drawn its own way and, with
-// a paint handler that does nothing, supersampled.
+// device pixel, drawn its own way and, with a paint handler that does
+// nothing, supersampled; and the memory it keeps between frames.
 void PrintPassMemory()
 {
     for (const qreal ratio : { 1.0, 2.0 }) {
         TQuorvel display;
         ConfigureDemoDisplay(display, 5);
         const TQuorvelEngine &engine = Internals(display);
-        display.PaintPicture(ratio);
+        QImage image = RenderTarget(display, ratio);
+        display.render(&image);
         display.Invalidate();
-        display.PaintPicture(ratio);
-        const double devicePixels = double(engine.ReducedBitmap().width()) * engine.ReducedBitmap().height();
+        display.render(&image);
+        const double devicePixels = double(image.width()) * image.height();
         const qint64 own = engine.Counts().TouchedBytes;
-        const qint64 picture = ImageBytes(engine.ReducedBitmap()) + ImageBytes(engine.DrawBitmap());
-        const qint64 masks = MaskBytes(engine.FigureMasks());
+        const TFigureMasks &masks = engine.FigureMasks();
+        const qint64 cells = MaskBytes(masks.Cells->Cell) + MaskBytes(masks.Cells->Sign);
         const qint64 shared = MixScratchBytes() + FigureCanvasBytes();
         display.SetOnPaintSegment([](TQuorvel *, int, int, QPainter *, bool) {});
-        display.PaintPicture(ratio);
+        display.render(&image);
         const qint64 supersampled = engine.Counts().TouchedBytes;
         std::printf("ratio %g, AALevel 5, whole frame: %.0f bytes touched per device pixel (supersampled pass: %.0f)\n",
             ratio, double(own) / devicePixels, double(supersampled) / devicePixels);
-        std::printf(
-            "ratio %g, AALevel 5, memory of the pictures: %.2f MB picture + %.2f MB masks kept between "
-            "frames, + %.2f MB of sums and canvas shared by the thread's displays (supersampled pass: %.2f MB)\n",
-            ratio, Megabytes(picture), Megabytes(masks), Megabytes(shared),
-            Megabytes(ImageBytes(engine.ReducedBitmap()) + ImageBytes(engine.DrawBitmap())));
+        std::printf("ratio %g, AALevel 5, kept between frames: %.3f MB of captions' masks and %.3f MB of cell masks "
+                    "that displays of the same layout share, %.3f MB of sums and canvas the thread's displays share\n",
+            ratio, Megabytes(CaptionBytes(masks)), Megabytes(cells), Megabytes(shared));
     }
 }
 
@@ -421,7 +423,10 @@ int main(int argc, char **argv)
             2.0 },
         { "ratio 2, AALevel 5, resize and full frame", "BM_QuorvelResizeRender/5/20", "BM_QLCDNumberResizeRender/20",
             2.0 },
+        { "ratio 1, AALevel 1, one digit written and its repaint", "BM_QuorvelWritten/1", "BM_QLCDNumberWritten", 0.5 },
         { "ratio 1, AALevel 5, one digit written and its repaint", "BM_QuorvelWritten/5", "BM_QLCDNumberWritten", 0.5 },
+        { "ratio 2, AALevel 1, one digit written and its repaint", "scaled:BM_QuorvelWritten/1",
+            "scaled:BM_QLCDNumberWritten", 1.0 },
         { "ratio 2, AALevel 5, one digit written and its repaint", "scaled:BM_QuorvelWritten/5",
             "scaled:BM_QLCDNumberWritten", 1.0 },
         { "SetAsInteger without a paint (against QLCDNumber::display(int))", "BM_QuorvelSetAsInteger",
@@ -432,6 +437,22 @@ int main(int argc, char **argv)
         if (baseline > 0 && reporter.Time(row.Quorvel) > 0)
             std::printf("%s / QLCDNumber: %.2f (target at most %.1f)\n", row.Label,
                 reporter.Time(row.Quorvel) / baseline, row.Target);
+    }
+    // A one-digit update at AALevel 1 draws less than at AALevel 5 and less
+    // than a whole frame, so it must cost no more than either.
+    const TRenderRow oneDigitRows[] = {
+        { "ratio 1, one digit at AALevel 1 / one digit at AALevel 5", "BM_QuorvelWritten/1", "BM_QuorvelWritten/5",
+            1.0 },
+        { "ratio 2, one digit at AALevel 1 / one digit at AALevel 5", "scaled:BM_QuorvelWritten/1",
+            "scaled:BM_QuorvelWritten/5", 1.0 },
+        { "ratio 1, one digit at AALevel 1 / full frame at AALevel 1", "BM_QuorvelWritten/1", "BM_QuorvelRender/1/10",
+            1.0 },
+    };
+    for (const TRenderRow &row : oneDigitRows) {
+        const double baseline = reporter.Time(row.Baseline);
+        if (baseline > 0 && reporter.Time(row.Quorvel) > 0)
+            std::printf("%s: %.2f (target at most %.1f)\n", row.Label, reporter.Time(row.Quorvel) / baseline,
+                row.Target);
     }
     PrintPassMemory();
     benchmark::Shutdown();

@@ -211,12 +211,7 @@ void TQuorvel::paintEvent(QPaintEvent *event)
     // The device painted on, not the widget: QWidget::render into an image
     // paints at that image's ratio, a window at its screen's.
     const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
-    const QImage &picture = PaintPicture(ratio);
-    painter.drawImage(0, 0, picture);
-    // Only a control larger than the picture's bound has area left over.
-    const QRegion beyond = event->region().subtracted(QRect(QPoint(0, 0), PictureSize(ratio)));
-    for (const QRect &area : beyond)
-        painter.fillRect(area, ColorToQColor(BackColor(), palette()));
+    m_d->engine.Paint(painter, ratio, event->region());
 }
 
 // ---- Events ------------------------------------------------------------------

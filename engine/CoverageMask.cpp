@@ -217,8 +217,9 @@ TCoverageMask RectangleCoverage(const QRect &bufferRect, int scale)
     return mask;
 }
 
-TCoverageMixer::TCoverageMixer(QImage &picture, const QRect &clip, int scale)
-    : m_clip(clip.intersected(picture.rect()))
+TCoverageMixer::TCoverageMixer(QImage &picture, QPoint origin, const QRect &clip, int scale)
+    : m_origin(origin)
+    , m_clip(clip.intersected(picture.rect().translated(origin)))
     , m_scale(scale)
     , m_sums(MixSums(qsizetype(m_clip.width()) * m_clip.height()).data())
     , m_pictureBits(picture.bits())
@@ -253,7 +254,7 @@ TCoverageMixer::TRow TCoverageMixer::Row(const TFigure &figure, const QRect &are
         + size_t(area.left() - figure.Offset.x() - mask.Area.left());
     const size_t sumIndex = size_t(y - m_clip.top()) * size_t(m_clip.width()) + size_t(area.left() - m_clip.left());
     return { mask.Bits.data() + maskIndex, mask.Counts.data() + maskIndex, m_sums + sumIndex,
-        reinterpret_cast<QRgb *>(m_pictureBits + y * m_pictureStride) + area.left() };
+        reinterpret_cast<QRgb *>(m_pictureBits + (y - m_origin.y()) * m_pictureStride) + (area.left() - m_origin.x()) };
 }
 
 qint64 TCoverageMixer::Cover(const TFigure &figure)

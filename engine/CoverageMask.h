@@ -51,11 +51,12 @@ struct TMixSum;
 // Mixes figures into a picture as the supersampled pass followed by the box
 // reduction would: later figures cover earlier ones, and what no figure
 // covers of a device pixel keeps the picture's colour there. Only the device
-// pixels within clip change.
+// pixels within clip change. The picture may hold part of the display: its
+// pixel (0, 0) is device pixel origin.
 class TCoverageMixer
 {
 public:
-    TCoverageMixer(QImage &picture, const QRect &clip, int scale);
+    TCoverageMixer(QImage &picture, QPoint origin, const QRect &clip, int scale);
     TCoverageMixer(const TCoverageMixer &) = delete;
     TCoverageMixer &operator=(const TCoverageMixer &) = delete;
 
@@ -87,6 +88,7 @@ private:
     };
     TRow Row(const TFigure &figure, const QRect &area, int y);
 
+    QPoint m_origin;
     QRect m_clip;
     int m_scale;
     TMixSum *m_sums;

@@ -15,32 +15,54 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace Quorvel {
 
+// What one digit cell's masks were drawn for: the scale and ratio, the
+// cell's figures and the canvas's pen and brush, their colour aside.
+struct TCellKey
+{
+    int Scale = 0;
+    qreal Ratio = 0;
+    TDigitKind Kind = dk7Segment;
+    TGeometryStore Store;
+    bool ShowDecimal = false;
+    bool ShowColon = false;
+    TDotShape DecimalShape = dsCircle;
+    TDotShape ColonShape = dsCircle;
+    QPen Pen;
+    QBrush Brush;
+    friend bool operator==(const TCellKey &, const TCellKey &) = default;
+};
+
+// The coverage of a digit cell's figures and of the polarity sign, drawn in
+// one cell. Every digit cell has the same shape in whole device pixels, so
+// one cell's masks serve all of them, and every display whose cells have
+// that shape.
+struct TCellMasks
+{
+    TCellKey Key;
+    // The device pixel the cell the masks were drawn in starts at.
+    QPoint CellOrigin;
+    // The segments of the kind, in drawing order, then the decimal point and
+    // the two colon dots when shown.
+    std::vector<TCoverageMask> Cell;
+    // The polarity sign's four arms and minus bar.
+    std::vector<TCoverageMask> Sign;
+};
+
+// The masks for key that a display already holds, or those make draws. The
+// masks live while a display holds them.
+std::shared_ptr<const TCellMasks> SharedCellMasks(const TCellKey &key, const std::function<TCellMasks()> &make);
+
 // The coverage of the display's own figures at one scale and ratio, drawn
 // once for a layout and its looks and mixed in every pass that draws the
-// display its own way until they change. Every digit cell has the same
-// shape in whole device pixels, so one cell's masks serve all of them.
+// display at device resolution until they change.
 struct TFigureMasks
 {
-    // What the cell's masks were drawn for.
-    struct TCellKey
-    {
-        int Scale = 0;
-        qreal Ratio = 0;
-        TGeometryStore Store;
-        bool ShowDecimal = false;
-        bool ShowColon = false;
-        TDotShape DecimalShape = dsCircle;
-        TDotShape ColonShape = dsCircle;
-        // The canvas's pen and brush, their colour aside.
-        QPen Pen;
-        QBrush Brush;
-        friend bool operator==(const TCellKey &, const TCellKey &) = default;
-    };
-
     // An indicator's caption: the box behind its text and the text, relative
     // to its top-left corner, and what they were drawn for.
     struct TCaption
@@ -60,15 +82,7 @@ struct TFigureMasks
         TCoverageMask Glyphs;
     };
 
-    TCellKey Key;
-    bool CellValid = false;
-    // The device pixel the cell masks' cell starts at.
-    QPoint CellOrigin;
-    // The segments of the kind, in drawing order, then the decimal point and the two colon dots when
-    // shown.
-    std::vector<TCoverageMask> Cell;
-    // The polarity sign's four arms and minus bar, in the same cell.
-    std::vector<TCoverageMask> Sign;
+    std::shared_ptr<const TCellMasks> Cells;
     std::vector<TCaption> Captions;
 };
 

@@ -11,6 +11,7 @@
 #include <Quorvel/QuorvelErrors.h>
 
 #include <QLocale>
+#include <QPainter>
 #include <QPalette>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -19,6 +20,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace Quorvel {
 
@@ -255,7 +257,7 @@ void TQuorvelEngine::RepaintArea(const QRect &deviceArea)
 void TQuorvelEngine::Invalidate()
 {
     ++counts.Repaints;
-    pictureCurrent = false;
+    shownCurrent = false;
     RepaintAll();
     // Digit and indicator edits repaint without passing a property writer.
     if (writeDepth == 0)
@@ -266,7 +268,7 @@ void TQuorvelEngine::InvalidateContent()
 {
     ++counts.Repaints;
     // A pass that will redraw everything shows everything.
-    const bool partial = pictureCurrent && DrawsOwnWay()
+    const bool partial = shownCurrent && DrawsOwnWay()
         && EachChangedArea(shown, *this, [this](const QRect &area) { RepaintArea(area); });
     if (!partial)
         RepaintAll();
@@ -282,7 +284,7 @@ bool TQuorvelEngine::DrawsOwnWay() const
 
 std::optional<QRegion> TQuorvelEngine::Damage(qreal ratio, int scale, const TShownContent &now) const
 {
-    if (!pictureCurrent || !DrawsOwnWay() || shown.Ratio != ratio || shown.Scale != scale)
+    if (!shownCurrent || !DrawsOwnWay() || shown.Ratio != ratio || shown.Scale != scale)
         return std::nullopt;
     return ChangedAreas(shown, now);
 }
@@ -945,10 +947,8 @@ void TQuorvelEngine::UpdateLayout()
             input = LayoutInput();
             return true;
         });
-        if (face.Size() != before) {
+        if (face.Size() != before)
             PlaceIndicatorCells();
-            ResizeBitmaps(BitmapRatio());
-        }
     }
     const int top = TopInset();
     const qint64 left = LeftInset();
@@ -969,12 +969,58 @@ void TQuorvelEngine::Resize()
         PlaceIndicatorCells();
         if (autoLayout && !inLayout)
             UpdateLayout();
-        ResizeBitmaps(BitmapRatio());
         Invalidate();
     });
 }
 
 // ---- Pictures ----------------------------------------------------------------
+
+namespace {
+
+// The most device pixels a piece of the picture holds on its way to the
+// face's painter: 256 KiB, shared by the displays a thread paints.
+constexpr qsizetype PiecePixels = 64 * 1024;
+
+// A canvas of size for one piece, in memory the thread keeps for the next:
+// pieces are drawn one after the other.
+QImage PieceCanvas(QSize size)
+{
+    thread_local std::vector<QRgb> memory;
+    const size_t pixels = size_t(size.width()) * size_t(size.height());
+    if (memory.size() < pixels)
+        memory.resize(std::max(pixels, size_t(PiecePixels)));
+    return QImage(reinterpret_cast<uchar *>(memory.data()), size.width(), size.height(),
+        qsizetype(size.width()) * qsizetype(sizeof(QRgb)), QImage::Format_RGB32);
+}
+
+// The device pixels that hold the control pixels of area.
+QRegion DeviceRegion(const QRegion &area, qreal ratio)
+{
+    if (ratio == 1)
+        return area;
+    QRegion device;
+    const QTransform scaling = QTransform::fromScale(ratio, ratio);
+    for (const QRect &rect : area)
+        device += scaling.mapRect(QRectF(rect)).toAlignedRect();
+    return device;
+}
+
+// Copies the device pixels of source within rect to origin on painter, one
+// for one, whatever ratio the painter draws at.
+void DrawDevicePixels(QPainter &painter, const QImage &source, const QRect &rect, qreal ratio, QPoint origin)
+{
+    const QTransform transform = painter.worldTransform();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio), true);
+    painter.drawImage(origin, source, rect);
+    painter.setWorldTransform(transform);
+}
+
+void DrawDevicePixels(QPainter &painter, const QImage &source, const QRect &rect, qreal ratio)
+{
+    DrawDevicePixels(painter, source, rect, ratio, rect.topLeft());
+}
+
+} // namespace
 
 qreal TQuorvelEngine::PictureRatio(qreal ratio)
 {
@@ -1016,34 +1062,6 @@ QSize TQuorvelEngine::PictureSize(qreal ratio) const
     return QSize(int(std::ceil(device.width() / ratio)), int(std::ceil(device.height() / ratio))).boundedTo(size);
 }
 
-// The ratio the last pass painted at: a picture painted at another ratio
-// than its screen's (a render into an image, a grab) keeps that ratio, so
-// that resizing does not size it for the screen and the next pass size it
-// back, taking new memory twice. The screen's ratio before the first pass.
-qreal TQuorvelEngine::BitmapRatio() const { return paintedRatio > 0 ? paintedRatio : face.PixelRatio(); }
-
-void TQuorvelEngine::ResizeBitmaps(qreal ratio)
-{
-    // A paint handler that resizes the control or writes AALevel must not
-    // pull the picture from under the pass drawing it; the next pass sizes it.
-    if (drawBitmap.paintingActive())
-        return;
-    ratio = PictureRatio(ratio);
-    const QSize area = DevicePictureSize(ratio);
-    const int scale = DrawScale(ratio);
-    // Above scale 1 the supersampled canvas is kept for the passes of paint
-    // handlers alone; passes without draw at device resolution.
-    const QSize drawSize = scale == 1 || !DrawsOwnWay() ? area * scale : QSize(0, 0);
-    if (drawBitmap.size() != drawSize) {
-        drawBitmap = drawSize.isEmpty() ? QImage() : QImage(drawSize, QImage::Format_RGB32);
-        pictureCurrent = false;
-    }
-    if (reducedBitmap.size() != area) {
-        reducedStore.Resize(reducedBitmap, area);
-        pictureCurrent = false;
-    }
-}
-
 void TQuorvelEngine::SetAALevel(int value)
 {
     const quint8 level = quint8(CheckedInRange(TProperty::AALevel, value));
@@ -1054,42 +1072,93 @@ void TQuorvelEngine::SetAALevel(int value)
         if (level != aaLevel)
             Changed(TProperty::AALevel);
         aaLevel = level;
-        ResizeBitmaps(BitmapRatio());
         Invalidate();
     });
+}
+
+std::optional<QRegion> TQuorvelEngine::BeginPass(qreal ratio, int scale, bool partialAllowed)
+{
+    // What was asked before this pass is drawn by it; what is asked during
+    // it, by a handler's write, is asked anew.
+    wholeRequested = false;
+    requestedArea = QRect();
+    counts.TouchedBytes = 0;
+    TShownContent now = CurrentContent(*this);
+    std::optional<QRegion> damage = partialAllowed ? Damage(ratio, scale, now) : std::nullopt;
+    if (damage) {
+        TakeStates(shown, now);
+        return damage;
+    }
+    // Current from here: a handler's write during the pass marks it stale
+    // again.
+    shownCurrent = true;
+    shown = std::move(now);
+    shown.Ratio = ratio;
+    shown.Scale = scale;
+    return std::nullopt;
+}
+
+void TQuorvelEngine::Paint(QPainter &painter, qreal ratio, const QRegion &area)
+{
+    const THandlerPass pass(handlerErrors, "paint");
+    ratio = PictureRatio(ratio);
+    ReleasePicture();
+    const int scale = DrawScale(ratio);
+    const QRect whole(QPoint(0, 0), DevicePictureSize(ratio));
+    const QRegion device = DeviceRegion(area, ratio) & whole;
+    const bool partial = BeginPass(ratio, scale, true).has_value();
+    if (partial && !device.isEmpty()) {
+        ++counts.PartialPasses;
+        counts.LastDamage = device;
+    }
+    if (DrawsOwnWay() && PrepareSmooth(*this, scale, ratio)) {
+        if (!partial)
+            RecordSmoothAreas(*this, scale, ratio);
+        for (const QRect &rect : device)
+            DrawSmoothPieces(painter, rect, scale, ratio);
+    } else {
+        QImage drawn(whole.size(), QImage::Format_RGB32);
+        DrawReference(drawn, scale, ratio, partial ? &device : nullptr, device);
+        for (const QRect &rect : device)
+            DrawDevicePixels(painter, drawn, rect, ratio);
+    }
+    // Only a control larger than the picture's bound has area left over.
+    const QRegion beyond = area.subtracted(QRect(QPoint(0, 0), PictureSize(ratio)));
+    for (const QRect &rect : beyond)
+        painter.fillRect(rect, ColorToQColor(backColor, face.Palette()));
+}
+
+void TQuorvelEngine::DrawSmoothPieces(QPainter &painter, const QRect &area, int scale, qreal ratio)
+{
+    const int rows = std::max(1, int(PiecePixels / area.width()));
+    for (int top = area.top(); top <= area.bottom(); top += rows) {
+        const QRect band(QPoint(area.left(), top), QSize(area.width(), std::min(rows, area.bottom() + 1 - top)));
+        QImage piece = PieceCanvas(band.size());
+        DrawSmooth(*this, piece, band.topLeft(), scale, ratio, band);
+        DrawDevicePixels(painter, piece, QRect(QPoint(0, 0), band.size()), ratio, band.topLeft());
+    }
 }
 
 const QImage &TQuorvelEngine::PaintPicture(qreal ratio)
 {
     const THandlerPass pass(handlerErrors, "paint");
-    // What was asked before this pass is drawn by it; what is asked during
-    // it, by a handler's write, is asked anew.
-    wholeRequested = false;
-    requestedArea = QRect();
     ratio = PictureRatio(ratio);
-    paintedRatio = ratio;
-    // Sized at every pass: the face may have moved to a screen of another
-    // ratio since the last one.
-    ResizeBitmaps(ratio);
-    const int scale = DrawScale(ratio);
-    QImage &picture = scale == 1 ? drawBitmap : reducedBitmap;
+    const QSize size = DevicePictureSize(ratio);
+    if (picture.size() != size) {
+        pictureStore.Resize(picture, size);
+        pictureInStep = false;
+    }
     if (picture.isNull())
         return picture;
     // Drawn in device pixels, whatever ratio the last picture had.
     picture.setDevicePixelRatio(1);
-    TShownContent now = CurrentContent(*this);
-    const std::optional<QRegion> damage = Damage(ratio, scale, now);
+    const int scale = DrawScale(ratio);
+    const std::optional<QRegion> damage = BeginPass(ratio, scale, pictureInStep);
+    pictureInStep = true;
     if (!damage) {
-        // Current from here: a handler's write during the pass marks it
-        // stale again.
-        pictureCurrent = true;
-        shown = std::move(now);
-        shown.Ratio = ratio;
-        shown.Scale = scale;
-        DrawPicture(scale, ratio, nullptr);
+        DrawPicture(scale, ratio, nullptr, picture.rect());
     } else if (!damage->isEmpty()) {
-        TakeStates(shown, now);
-        DrawPicture(scale, ratio, &*damage);
+        DrawPicture(scale, ratio, &*damage, *damage);
         ++counts.PartialPasses;
         counts.LastDamage = *damage;
     }
@@ -1097,37 +1166,45 @@ const QImage &TQuorvelEngine::PaintPicture(qreal ratio)
     return picture;
 }
 
-void TQuorvelEngine::DrawPicture(int scale, qreal ratio, const QRegion *damage)
+void TQuorvelEngine::ReleasePicture()
 {
-    if (scale > 1 && DrawsOwnWay() && DrawSmooth(*this, reducedBitmap, scale, ratio, damage)) {
-        // The supersampled canvas is made for the passes that need it.
-        drawBitmap = QImage();
+    picture = QImage();
+    pictureStore = TPictureStore();
+    pictureInStep = false;
+}
+
+void TQuorvelEngine::DrawPicture(int scale, qreal ratio, const QRegion *damage, const QRegion &area)
+{
+    if (DrawsOwnWay() && PrepareSmooth(*this, scale, ratio)) {
+        if (!damage)
+            RecordSmoothAreas(*this, scale, ratio);
+        DrawSmooth(*this, picture, QPoint(0, 0), scale, ratio, area);
         return;
     }
-    const QSize drawSize = reducedBitmap.size() * scale;
-    if (drawBitmap.size() != drawSize)
-        drawBitmap = QImage(drawSize, QImage::Format_RGB32);
-    // The canvas draws in buffer pixels, whatever ratio the last picture had.
-    drawBitmap.setDevicePixelRatio(1);
-    {
-        QPainter canvas(&drawBitmap);
-        DrawControl(*this, canvas, scale, ratio, damage);
-    }
+    DrawReference(picture, scale, ratio, damage, area);
+}
+
+void TQuorvelEngine::DrawReference(QImage &target, int scale, qreal ratio, const QRegion *damage, const QRegion &area)
+{
+    ++counts.ReferencePasses;
     // Each buffer pixel drawn and, above scale 1, read by the reduction,
     // which writes the picture's.
     const int passes = scale == 1 ? 1 : 2;
     const qint64 bytesPerPixel = qint64(sizeof(QRgb)) * (passes * scale * scale + (scale == 1 ? 0 : 1));
-    counts.TouchedBytes = 0;
-    for (const QRect &area : damage ? *damage : QRegion(reducedBitmap.rect()))
-        counts.TouchedBytes += qint64(area.width()) * area.height() * bytesPerPixel;
-    if (scale == 1)
-        return;
-    if (!damage) {
-        ReduceBitmap(drawBitmap, reducedBitmap, scale);
+    for (const QRect &rect : area)
+        counts.TouchedBytes += qint64(rect.width()) * rect.height() * bytesPerPixel;
+    if (scale == 1) {
+        QPainter canvas(&target);
+        DrawControl(*this, canvas, scale, ratio, damage);
         return;
     }
-    for (const QRect &area : *damage)
-        ReduceBitmap(drawBitmap, reducedBitmap, scale, area);
+    QImage drawn(target.size() * scale, QImage::Format_RGB32);
+    {
+        QPainter canvas(&drawn);
+        DrawControl(*this, canvas, scale, ratio, damage);
+    }
+    for (const QRect &rect : area)
+        ReduceBitmap(drawn, target, scale, rect);
 }
 
 void TQuorvelEngine::SetSegmentPainter(TSegmentPainter painter)
@@ -1135,13 +1212,13 @@ void TQuorvelEngine::SetSegmentPainter(TSegmentPainter painter)
     // A new handler repaints nothing by itself, but the next pass must
     // redraw everything: the picture may hold the old handler's drawing.
     segmentPainter = std::move(painter);
-    pictureCurrent = false;
+    shownCurrent = false;
 }
 
 void TQuorvelEngine::SetIndicatorPainter(TIndicatorPainter painter)
 {
     indicatorPainter = std::move(painter);
-    pictureCurrent = false;
+    shownCurrent = false;
 }
 
 // ---- Indicator strips --------------------------------------------------------

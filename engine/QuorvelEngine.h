@@ -197,6 +197,12 @@ public:
     // The picture's size in device pixels at ratio, within
     // TQuorvel::MaxPicturePixels.
     QSize DevicePictureSize(qreal ratio) const;
+    // Draws area, control pixels, onto the painter of a paint event at
+    // ratio: the elements that changed since the last pass and whatever the
+    // face's own surface lost. The face keeps the rest.
+    void Paint(QPainter &painter, qreal ratio, const QRegion &area);
+    // The whole picture, made on demand and kept until the next pass onto a
+    // face; passes into it before then redraw what changed alone.
     const QImage &PaintPicture(qreal ratio);
     // The ratio drawn at for a ratio asked for.
     static qreal PictureRatio(qreal ratio);
@@ -253,10 +259,8 @@ public:
     bool BlinkPhase() const { return blinkPhase; }
     // Layouts since creation; a pass that finds a new one redraws all.
     int LayoutCount() const { return layoutCount; }
-    // The supersampled canvas of the last pass that drew one, and the
-    // picture the face shows.
-    const QImage &DrawBitmap() const { return drawBitmap; }
-    const QImage &ReducedBitmap() const { return reducedBitmap; }
+    // The picture PaintPicture made, null when none is kept.
+    const QImage &Picture() const { return picture; }
 
     // What tests and benchmarks count of the engine's work; nothing reads
     // it back.
@@ -268,6 +272,9 @@ public:
         // last of them redrew.
         int PartialPasses = 0;
         QRegion LastDamage;
+        // Passes that drew supersampled and reduced, as paint handlers
+        // need.
+        int ReferencePasses = 0;
         // The bytes of pictures, masks and sums the last pass read and
         // wrote.
         qint64 TouchedBytes = 0;
@@ -290,8 +297,6 @@ private:
     template <typename T> void StoreAndPlace(T &field, T value, TProperty property);
     void StoreColor(TColor &field, TColor value, TProperty property);
     void StoreFloat(double value);
-    void ResizeBitmaps(qreal ratio);
-    qreal BitmapRatio() const;
     TGeometryInput LayoutInput() const;
     // What the size hints are computed from.
     TGeometryInput HintInput() const;
@@ -316,9 +321,19 @@ private:
     // The device pixels the next pass at ratio and scale must redraw, or
     // nothing when it must redraw everything.
     std::optional<QRegion> Damage(qreal ratio, int scale, const TShownContent &now) const;
-    // Draws the picture, or the damage in it, at device resolution when the
-    // pass draws the display its own way, else supersampled and reduced.
-    void DrawPicture(int scale, qreal ratio, const QRegion *damage);
+    // Starts a pass at ratio and scale: takes the state it draws and returns
+    // the device pixels that changed since the last, or nothing when it
+    // must draw everything, always so unless partialAllowed.
+    std::optional<QRegion> BeginPass(qreal ratio, int scale, bool partialAllowed);
+    // The pass onto a face's painter, at device resolution, in pieces.
+    void DrawSmoothPieces(QPainter &painter, const QRect &area, int scale, qreal ratio);
+    // Draws area into the picture: at device resolution when the pass
+    // draws the display its own way, else supersampled and reduced. Without
+    // damage the pass is a whole one.
+    void DrawPicture(int scale, qreal ratio, const QRegion *damage, const QRegion &area);
+    // The supersampled pass and its reduction, area alone, into target.
+    void DrawReference(QImage &target, int scale, qreal ratio, const QRegion *damage, const QRegion &area);
+    void ReleasePicture();
     void UpdateText();
     void AnnounceText();
     void NoteDarkColons();
@@ -331,15 +346,14 @@ private:
     TQuorvelFace &face;
     QObject *const owner;
     TGeometryState geometry;
-    QImage drawBitmap;
-    QImage reducedBitmap;
-    // The memory of reducedBitmap, kept across resizes.
-    TPictureStore reducedStore;
-    // The ratio of the last pass; 0 before the first.
-    qreal paintedRatio = 0;
-    // Whether the pictures show everything but the elements that differ
-    // from shown.
-    bool pictureCurrent = false;
+    // The picture PaintPicture made, and its memory, kept across resizes.
+    QImage picture;
+    TPictureStore pictureStore;
+    // Whether picture shows what shown says.
+    bool pictureInStep = false;
+    // Whether shown holds the areas of a whole pass, and nothing that
+    // changed since needs more than its elements redrawn.
+    bool shownCurrent = false;
     TShownContent shown;
     TFigureMasks figureMasks;
     TCanvasState canvasState;

@@ -74,6 +74,9 @@ struct TPass
     QColor Dim;
     QColor Back;
     TFills &Fills;
+    // The buffer pixels of the whole picture, which the canvas may hold part
+    // of.
+    QSize Extent;
     // The device pixels a partial pass redraws; null in a full pass.
     const QRegion *Damage;
     // Where a full pass records the areas it drew each element in.
@@ -199,13 +202,20 @@ void DrawRing(
     FillArea(canvas, left, bottom, right - left + 1, 1, bottomColor);
 }
 
-// Draws width nested one-pixel rings from the edge of rect inwards and
-// returns rect shrunk by width on every side.
-TRect Frame3D(QPainter &canvas, const TRect &rect, const QColor &topColor, const QColor &bottomColor, int width)
+// rect shrunk by width on every side.
+TRect Shrunk(const TRect &rect, int width)
 {
     if (width <= 0)
         return rect;
-    const QPaintDevice &device = *canvas.device();
+    return { Saturate(qint64(rect.Left) + width), Saturate(qint64(rect.Top) + width),
+        Saturate(qint64(rect.Right) - width), Saturate(qint64(rect.Bottom) - width) };
+}
+
+// Draws width nested one-pixel rings from the edge of rect inwards, within a
+// picture of extent buffer pixels, and returns rect shrunk by width.
+TRect Frame3D(QPainter &canvas, QSize extent, const TRect &rect, const QColor &topColor, const QColor &bottomColor,
+    int width)
+{
     for (int ring = 0; ring < width; ++ring) {
         const int left = rect.Left + ring;
         const int top = rect.Top + ring;
@@ -213,12 +223,11 @@ TRect Frame3D(QPainter &canvas, const TRect &rect, const QColor &topColor, const
         const int bottom = rect.Bottom - 1 - ring;
         // A frame wider than half the picture has no rings left to draw, and
         // a ring that starts beyond a clipped picture lies wholly outside it.
-        if (right < left || bottom < top || left >= device.width() || top >= device.height())
+        if (right < left || bottom < top || left >= extent.width() || top >= extent.height())
             break;
         DrawRing(canvas, left, top, right, bottom, topColor, bottomColor);
     }
-    return { Saturate(qint64(rect.Left) + width), Saturate(qint64(rect.Top) + width),
-        Saturate(qint64(rect.Right) - width), Saturate(qint64(rect.Bottom) - width) };
+    return Shrunk(rect, width);
 }
 
 TBevelColors BevelColors(const TQuorvelEngine &control, TBevelCut style)
@@ -243,7 +252,7 @@ TRect DrawBevel(const TPass &pass, const TRect &rect, TBevelCut style, int width
     if (style == bvNone)
         return rect;
     const TBevelColors colors = BevelColors(pass.Control, style);
-    return Frame3D(pass.Canvas, rect, colors.Top, colors.Bottom, ToBuffer(width, pass));
+    return Frame3D(pass.Canvas, pass.Extent, rect, colors.Top, colors.Bottom, ToBuffer(width, pass));
 }
 
 // Draws the outer bevel, the border and the inner bevel and returns the area
@@ -260,8 +269,21 @@ TRect DrawFrame(const TPass &pass)
     TRect rect { 0, 0, ToBuffer(control.Width(), pass), ToBuffer(control.Height(), pass) };
     rect = DrawBevel(pass, rect, control.BevelOuterStyle(), control.BevelOuterWidth());
     const QColor border = ColorToQColor(control.BorderColor(), control.Palette());
-    rect = Frame3D(pass.Canvas, rect, border, border, ToBuffer(control.BorderWidth(), pass));
+    rect = Frame3D(pass.Canvas, pass.Extent, rect, border, border, ToBuffer(control.BorderWidth(), pass));
     return DrawBevel(pass, rect, control.BevelInnerStyle(), control.BevelInnerWidth());
+}
+
+// The area inside the frame, as DrawFrame returns it, without drawing.
+TRect FrameInside(const TPass &pass)
+{
+    const TQuorvelEngine &control = pass.Control;
+    TRect rect { 0, 0, ToBuffer(control.Width(), pass), ToBuffer(control.Height(), pass) };
+    if (control.BevelOuterStyle() != bvNone)
+        rect = Shrunk(rect, ToBuffer(control.BevelOuterWidth(), pass));
+    rect = Shrunk(rect, ToBuffer(control.BorderWidth(), pass));
+    if (control.BevelInnerStyle() != bvNone)
+        rect = Shrunk(rect, ToBuffer(control.BevelInnerWidth(), pass));
+    return rect;
 }
 
 void ClipTo(QPainter &canvas, const TRect &rect)
@@ -595,9 +617,10 @@ TPass MakePass(TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio
 {
     TQuorvelEngine &d = control;
     const QPalette palette = control.Palette();
-    return { control, canvas, d.Geometry().Store, std::max(1, scale), ratio,
-        ColorToQColor(control.BrightColor(), palette), ColorToQColor(control.DimColor(), palette),
-        ColorToQColor(control.BackColor(), palette), fills, damage, d.Shown() };
+    scale = std::max(1, scale);
+    return { control, canvas, d.Geometry().Store, scale, ratio, ColorToQColor(control.BrightColor(), palette),
+        ColorToQColor(control.DimColor(), palette), ColorToQColor(control.BackColor(), palette), fills,
+        control.DevicePictureSize(ratio) * scale, damage, d.Shown() };
 }
 
 int DevicePixels(int length, qreal ratio) { return Saturate(std::max<qint64>(0, ToDevice(length, ratio))); }
@@ -638,7 +661,7 @@ QPoint CellOrigin(const TPass &pass, int digit)
 
 QPoint CellOffset(const TPass &pass, int digit)
 {
-    return CellOrigin(pass, digit) - pass.Control.FigureMasks().CellOrigin;
+    return CellOrigin(pass, digit) - pass.Control.FigureMasks().Cells->CellOrigin;
 }
 
 // What draw paints of one figure in the canvas's own styles, drawn alone.
@@ -657,11 +680,12 @@ template <typename Draw> TCoverageMask RasterizeOwn(const TPass &pass, const QRe
     });
 }
 
-TFigureMasks::TCellKey CellKey(const TPass &pass)
+TCellKey CellKey(const TPass &pass)
 {
     const TQuorvelEngine &control = pass.Control;
-    TFigureMasks::TCellKey key { pass.Scale, pass.Ratio, pass.Store, control.ShowDecimal(), control.ShowColon(),
-        control.DecimalShape(), control.ColonShape(), control.CanvasState().Pen, control.CanvasState().Brush };
+    TCellKey key { pass.Scale, pass.Ratio, control.DigitKind(), pass.Store, control.ShowDecimal(),
+        control.ShowColon(), control.DecimalShape(), control.ColonShape(), control.CanvasState().Pen,
+        control.CanvasState().Brush };
     key.Pen.setColor(Qt::white);
     key.Pen.setWidth(1);
     key.Brush.setColor(Qt::white);
@@ -669,13 +693,11 @@ TFigureMasks::TCellKey CellKey(const TPass &pass)
 }
 
 // A digit cell's figures and the polarity sign, drawn in digit 0's cell.
-void RasterizeCell(const TPass &pass, TFigureMasks &masks)
+TCellMasks RasterizeCell(const TPass &pass, const TCellKey &key)
 {
     const TQuorvelEngine &control = pass.Control;
     const TOffset origin = DigitOrigin(control, 0);
-    masks.CellOrigin = CellOrigin(pass, 0);
-    masks.Cell.clear();
-    masks.Sign.clear();
+    TCellMasks masks { key, CellOrigin(pass, 0), {}, {} };
     for (const int segment : SegmentsOf(control.DigitKind())) {
         const TPolygon &polygon = pass.Store.SegmentPolygons[size_t(segment)];
         masks.Cell.push_back(RasterizeOwn(pass, FigureArea(pass, polygon, origin),
@@ -699,6 +721,7 @@ void RasterizeCell(const TPass &pass, TFigureMasks &masks)
     }
     masks.Sign.push_back(RasterizeOwn(pass, FigureArea(pass, pass.Store.MinusBar, origin),
         [&](const TPass &alone) { DrawPolygon(alone, pass.Store.MinusBar, origin, 0, MinusBarIndex, true); }));
+    return masks;
 }
 
 // A caption's box and text, drawn where it stands and kept relative to its
@@ -721,12 +744,9 @@ void RasterizeCaption(const TPass &pass, const TLEDIndicator &indicator, TFigure
 bool UpdateFigureMasks(const TPass &pass, const QRect &picture)
 {
     TFigureMasks &masks = pass.Control.FigureMasks();
-    const TFigureMasks::TCellKey key = CellKey(pass);
-    if (!masks.CellValid || !(masks.Key == key)) {
-        RasterizeCell(pass, masks);
-        masks.Key = key;
-        masks.CellValid = true;
-    }
+    const TCellKey key = CellKey(pass);
+    if (!masks.Cells || !(masks.Cells->Key == key))
+        masks.Cells = SharedCellMasks(key, [&] { return RasterizeCell(pass, key); });
     const TLEDIndicators &indicators = *pass.Control.Indicators();
     masks.Captions.resize(size_t(indicators.Count()));
     for (int index = 0; index < indicators.Count(); ++index) {
@@ -799,9 +819,11 @@ bool MixesAsDrawn(const TPass &pass, const QRect &picture)
 }
 
 // A corner of the frame, where bevel rings of two colours meet diagonally
-// within device pixels: drawn supersampled and reduced. Returns the bytes
-// drawn, read and written.
-qint64 DrawFrameCorner(TQuorvelEngine &control, QImage &picture, const QRect &corner, int scale, qreal ratio)
+// within device pixels: drawn supersampled and reduced into piece, whose
+// pixel (0, 0) is device pixel origin. Returns the bytes drawn, read and
+// written.
+qint64 DrawFrameCorner(
+    TQuorvelEngine &control, QImage &piece, QPoint origin, const QRect &corner, int scale, qreal ratio)
 {
     QImage drawn(corner.size() * scale, QImage::Format_RGB32);
     {
@@ -814,25 +836,28 @@ qint64 DrawFrameCorner(TQuorvelEngine &control, QImage &picture, const QRect &co
     ReduceBitmap(drawn, reduced, scale);
     const size_t rowBytes = size_t(corner.width()) * sizeof(QRgb);
     for (int y = 0; y < corner.height(); ++y) {
-        std::memcpy(reinterpret_cast<QRgb *>(picture.scanLine(corner.top() + y)) + corner.left(),
+        std::memcpy(reinterpret_cast<QRgb *>(piece.scanLine(corner.top() - origin.y() + y)) + corner.left()
+                - origin.x(),
             reduced.constScanLine(y), rowBytes);
     }
     return PixelBytes(corner) * (2 * scale * scale + 2);
 }
 
 // The digits, the polarity sign and the captions within clip, in the order
-// the pass draws them; returns the bytes the mix touched.
-qint64 MixFigures(const TPass &pass, QImage &picture, const QRect &clip)
+// the pass draws them, into piece, whose pixel (0, 0) is device pixel
+// origin; returns the bytes the mix touched.
+qint64 MixFigures(const TPass &pass, QImage &piece, QPoint origin, const QRect &clip)
 {
     const TQuorvelEngine &control = pass.Control;
     const TFigureMasks &masks = control.FigureMasks();
-    TCoverageMixer mixer(picture, clip, pass.Scale);
+    const TCellMasks &cells = *masks.Cells;
+    TCoverageMixer mixer(piece, origin, clip, pass.Scale);
     const bool enabled = control.Enabled();
     const bool sign = control.PolarityDisplay() == pdPolarity;
     for (int index = sign ? 1 : 0; index < control.Digits()->Count(); ++index) {
         const TQuorvelDigit &digit = *control.Digits()->Items(index);
         const QPoint offset = CellOffset(pass, index);
-        auto mask = masks.Cell.begin();
+        auto mask = cells.Cell.begin();
         for (const int segment : SegmentsOf(control.DigitKind()))
             mixer.Add(*mask++, offset, FigureColor(pass, enabled && digit.SegmentOn(segment), index));
         if (control.ShowDecimal())
@@ -846,13 +871,14 @@ qint64 MixFigures(const TPass &pass, QImage &picture, const QRect &clip)
     if (sign) {
         const QPoint offset = CellOffset(pass, 0);
         const bool negative = control.Negative();
-        for (size_t arm = 0; arm + 1 < masks.Sign.size(); ++arm)
-            mixer.Add(masks.Sign[arm], offset, FigureColor(pass, !negative, 0));
-        mixer.Add(masks.Sign.back(), offset, FigureColor(pass, negative, 0));
+        for (size_t arm = 0; arm + 1 < cells.Sign.size(); ++arm)
+            mixer.Add(cells.Sign[arm], offset, FigureColor(pass, !negative, 0));
+        mixer.Add(cells.Sign.back(), offset, FigureColor(pass, negative, 0));
     }
+    const QRect picture(QPoint(0, 0), pass.Extent);
     for (int index = 0; index < control.Indicators()->Count(); ++index) {
         const TFigureMasks::TCaption &caption = masks.Captions[size_t(index)];
-        if (!caption.Placed || !caption.Area.intersects(picture.rect()))
+        if (!caption.Placed || !caption.Area.intersects(picture))
             continue;
         const QPoint corner = caption.Origin / pass.Scale;
         mixer.Add(caption.Box, corner, pass.Back.rgb());
@@ -861,18 +887,28 @@ qint64 MixFigures(const TPass &pass, QImage &picture, const QRect &clip)
     return mixer.Finish();
 }
 
-// What a whole pass records of where the digits and captions lie.
-void RecordAreas(const TPass &pass)
+// The device pixels inside the frame, or nothing when it leaves no room.
+std::optional<QRect> DeviceInside(const TPass &pass)
 {
-    RecordDigitAreas(pass);
-    const std::vector<TFigureMasks::TCaption> &captions = pass.Control.FigureMasks().Captions;
-    for (size_t index = 0; index < pass.Shown.Indicators.size() && index < captions.size(); ++index) {
-        if (captions[index].Placed) {
-            TShownElement &element = pass.Shown.Indicators[index];
-            element.Area = element.BitAreas[0] = captions[index].Area;
-        }
-    }
+    TPass device = pass;
+    device.Scale = 1;
+    const TRect inside = FrameInside(device);
+    if (inside.Right <= inside.Left || inside.Bottom <= inside.Top)
+        return std::nullopt;
+    return QRect(QPoint(inside.Left, inside.Top), QPoint(inside.Right - 1, inside.Bottom - 1));
 }
+
+// A pass that measures and mixes, and draws nothing with a painter.
+struct TPainterlessPass
+{
+    TPainterlessPass(TQuorvelEngine &control, int scale, qreal ratio, const QRegion *damage)
+        : Pass(MakePass(control, Unused, scale, ratio, Fills, damage))
+    {
+    }
+    TFills Fills;
+    QPainter Unused;
+    const TPass Pass;
+};
 
 } // namespace
 
@@ -895,8 +931,7 @@ void DrawControl(TQuorvelEngine &control, QPainter &canvas, int scale, qreal rat
     d.KeepCanvasState(CanvasState(canvas));
 }
 
-std::optional<QRect> DrawPlainFrame(
-    TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage)
+void DrawPlainFrame(TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage)
 {
     TFills fills;
     const TPass pass = MakePass(control, canvas, scale, ratio, fills, damage);
@@ -907,35 +942,47 @@ std::optional<QRect> DrawPlainFrame(
     // the canvas's own styles, cover every pixel: filled as one, so that no
     // outline is cut where a canvas holding part of the picture ends.
     FillArea(canvas, 0, 0, ToBuffer(control.Width(), pass), ToBuffer(control.Height(), pass), pass.Back);
-    const TRect inside = DrawFrame(pass);
-    if (inside.Right <= inside.Left || inside.Bottom <= inside.Top)
-        return std::nullopt;
-    return QRect(QPoint(inside.Left, inside.Top), QPoint(inside.Right - 1, inside.Bottom - 1));
+    DrawFrame(pass);
 }
 
-bool DrawSmooth(TQuorvelEngine &control, QImage &picture, int scale, qreal ratio, const QRegion *damage)
+bool PrepareSmooth(TQuorvelEngine &control, int scale, qreal ratio)
 {
-    const QRegion area = damage ? *damage & picture.rect() : QRegion(picture.rect());
-    TFills fills;
-    QPainter canvas(&picture);
-    const TPass pass = MakePass(control, canvas, scale, ratio, fills, damage);
-    if (!MixesAsDrawn(pass, picture.rect()) || !UpdateFigureMasks(pass, picture.rect()))
-        return false;
-    const std::optional<QRect> inside = DrawPlainFrame(control, canvas, 1, ratio, &area);
-    canvas.end();
-    if (!inside)
-        return false;
+    const TPainterlessPass painterless(control, scale, ratio, nullptr);
+    const TPass &pass = painterless.Pass;
+    const QRect picture(QPoint(0, 0), control.DevicePictureSize(ratio));
+    return DeviceInside(pass) && MixesAsDrawn(pass, picture) && UpdateFigureMasks(pass, picture);
+}
+
+void DrawSmooth(TQuorvelEngine &control, QImage &piece, QPoint origin, int scale, qreal ratio, const QRegion &area)
+{
+    {
+        QPainter canvas(&piece);
+        canvas.translate(-origin);
+        DrawPlainFrame(control, canvas, 1, ratio, &area);
+    }
+    const TPainterlessPass painterless(control, scale, ratio, &area);
+    const TPass &pass = painterless.Pass;
     qint64 &touched = control.Counts().TouchedBytes;
-    touched = 0;
     for (const QRect &rect : area)
         touched += PixelBytes(rect);
     for (const QRect &corner : FrameCorners(control, ratio) & area)
-        touched += DrawFrameCorner(control, picture, corner, scale, ratio);
-    for (const QRect &clip : area.intersected(*inside))
-        touched += MixFigures(pass, picture, clip);
-    if (!damage)
-        RecordAreas(pass);
-    return true;
+        touched += DrawFrameCorner(control, piece, origin, corner, scale, ratio);
+    for (const QRect &clip : area.intersected(*DeviceInside(pass)))
+        touched += MixFigures(pass, piece, origin, clip);
+}
+
+void RecordSmoothAreas(TQuorvelEngine &control, int scale, qreal ratio)
+{
+    const TPainterlessPass painterless(control, scale, ratio, nullptr);
+    const TPass &pass = painterless.Pass;
+    RecordDigitAreas(pass);
+    const std::vector<TFigureMasks::TCaption> &captions = control.FigureMasks().Captions;
+    for (size_t index = 0; index < pass.Shown.Indicators.size() && index < captions.size(); ++index) {
+        if (captions[index].Placed) {
+            TShownElement &element = pass.Shown.Indicators[index];
+            element.Area = element.BitAreas[0] = captions[index].Area;
+        }
+    }
 }
 
 } // namespace Quorvel

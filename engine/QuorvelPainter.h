@@ -4,6 +4,7 @@
 #ifndef QUORVELPAINTER_H
 #define QUORVELPAINTER_H
 
+#include <QPoint>
 #include <QRect>
 #include <QtGlobal>
 
@@ -28,23 +29,27 @@ class TQuorvelEngine;
 void DrawControl(TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage);
 
 // The background and frame alone, at scale buffer pixels per device pixel,
-// within damage (device pixels) when given. Returns the device pixels inside
-// the frame, or nothing when the frame leaves no room inside. Without paint
-// handlers or their styles these are flat colours, the same as a
-// supersampled pass reduced, but in the frame's corners, where bevel rings
-// of two colours meet within a device pixel.
-std::optional<QRect> DrawPlainFrame(
-    TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage);
+// within damage (device pixels) when given. Without paint handlers or their
+// styles these are flat colours, the same as a supersampled pass reduced,
+// but in the frame's corners, where bevel rings of two colours meet within a
+// device pixel.
+void DrawPlainFrame(TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage);
 
-// The pass without paint handlers or their styles, straight into the picture
-// at device resolution: the picture a supersampled pass and its reduction
-// would give, pixel for pixel. Flat areas are drawn as they are, the frame's
-// corners supersampled, and the figures mixed from masks of their coverage
-// that the display keeps for its layout and looks. With damage it redraws
-// that region alone, as DrawControl does. Returns false, having drawn
-// nothing that counts, when the figures reach past the picture's edge or a
-// colour is not opaque: the supersampled pass must then draw.
-bool DrawSmooth(TQuorvelEngine &control, QImage &picture, int scale, qreal ratio, const QRegion *damage);
+// The pass without paint handlers or their styles, at device resolution: the
+// pixels a supersampled pass and its reduction would give, pixel for pixel.
+// Flat areas are drawn as they are, the frame's corners supersampled, and
+// the figures mixed from masks of their coverage, drawn once for a layout
+// and its looks.
+//
+// PrepareSmooth brings the masks up to date. It returns false when the
+// figures reach past the picture's edge or a colour is not opaque: the
+// supersampled pass must then draw.
+bool PrepareSmooth(TQuorvelEngine &control, int scale, qreal ratio);
+// Draws area, device pixels of the picture, into piece, whose pixel (0, 0)
+// is device pixel origin and which holds area.
+void DrawSmooth(TQuorvelEngine &control, QImage &piece, QPoint origin, int scale, qreal ratio, const QRegion &area);
+// Records where each digit and indicator lies, as a whole pass does.
+void RecordSmoothAreas(TQuorvelEngine &control, int scale, qreal ratio);
 
 } // namespace Quorvel
 

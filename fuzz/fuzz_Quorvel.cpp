@@ -518,9 +518,8 @@ void CheckInvariants(const TQuorvel &d)
     Check(d.DigitCount() >= 1 && d.DigitCount() <= TQuorvel::MaxDigitCount, "DigitCount outside 1 to 24");
     Check(d.Digits()->Count() == d.DigitCount(), "Digits does not hold DigitCount digits");
     Check(d.AALevel() <= TQuorvel::MaxAALevel, "AALevel above its range");
-    const auto pixels = [](const QImage &image) { return qint64(image.width()) * image.height(); };
-    Check(pixels(Internals(d).DrawBitmap()) <= TQuorvel::MaxPicturePixels, "DrawBitmap above its bound");
-    Check(pixels(Internals(d).ReducedBitmap()) <= TQuorvel::MaxPicturePixels, "ReducedBitmap above its bound");
+    const QImage &picture = Internals(d).Picture();
+    Check(qint64(picture.width()) * picture.height() <= TQuorvel::MaxPicturePixels, "the picture above its bound");
 }
 
 // Runs one action; a documented error must leave the display as it was.

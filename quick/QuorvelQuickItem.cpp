@@ -238,14 +238,11 @@ void TQuorvelQuickItem::setDigitChar(int digit, const QString &text)
 void TQuorvelQuickItem::paint(QPainter *painter)
 {
     const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QImage &picture = m_engine.PaintPicture(ratio);
-    // The picture carries its ratio, so it is drawn at the item's size.
-    painter->drawImage(QPointF(0, 0), picture);
-    // Only a display larger than the picture's bound has area left over.
-    const QRegion beyond
-        = QRegion(QRect(QPoint(0, 0), Size())).subtracted(QRect(QPoint(0, 0), m_engine.PictureSize(ratio)));
-    for (const QRect &area : beyond)
-        painter->fillRect(area, backColor());
+    const QRect whole(QPoint(0, 0), Size());
+    // Qt Quick keeps the item's image and clips the painter to the part
+    // asked to be repainted.
+    const QRect area = painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect() & whole : whole;
+    m_engine.Paint(*painter, ratio, area);
 }
 
 void TQuorvelQuickItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

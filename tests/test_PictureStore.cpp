@@ -137,21 +137,21 @@ TEST_P(PictureStoreDisplay, ResizedPictureEqualsAFreshDisplaysPicture)
     }
 }
 
-// A display painted at another ratio than its screen's (a render into an
-// image, a grab) keeps that ratio when resized, and with it its memory: sized
-// for the screen instead, the next pass would size it back.
-TEST(PictureStoreRatio, AResizeKeepsTheRatioOfTheLastPass)
+// The picture made on demand keeps its memory across a resize, so that a
+// program that renders after every resize faults no new pages in; a paint
+// onto the widget gives the memory back.
+TEST(PictureStoreDisplayMemory, KeptAcrossResizesUntilTheWidgetPaints)
 {
     TQuorvel display;
     display.SetAALevel(5);
     display.resize(300, 80);
-    display.show();
-    ASSERT_EQ(display.devicePixelRatioF(), 1.0);
     display.PaintPicture(2.0);
-    const uchar *memory = Internals(display).ReducedBitmap().constBits();
+    const uchar *memory = Internals(display).Picture().constBits();
     display.resize(290, 80);
-    EXPECT_EQ(Internals(display).ReducedBitmap().size(), QSize(580, 160));
-    EXPECT_EQ(Internals(display).ReducedBitmap().constBits(), memory);
+    EXPECT_EQ(display.PaintPicture(2.0).size(), QSize(580, 160));
+    EXPECT_EQ(Internals(display).Picture().constBits(), memory);
+    display.grab();
+    EXPECT_TRUE(Internals(display).Picture().isNull());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, PictureStoreDisplay,

@@ -86,8 +86,8 @@ TEST(QuorvelCreation, FirstResizeLaysOut)
     EXPECT_GE(Internals(display).LayoutCount(), 1);
     EXPECT_EQ(display.DigitWidth(), 24);
     EXPECT_EQ(display.DigitHeight(), 34);
-    EXPECT_EQ(Internals(display).DrawBitmap().size(), QSize(120, 50));
-    EXPECT_EQ(Internals(display).ReducedBitmap().size(), QSize(120, 50));
+    EXPECT_EQ(display.PictureSize(), QSize(120, 50));
+    EXPECT_TRUE(Internals(display).Picture().isNull()) << "no picture is made before it is asked for";
 }
 
 // Every writable property, written with the value it holds, does nothing,
@@ -253,13 +253,12 @@ TEST(QuorvelWriters, AutoLayoutOffChangesNothingOnLaysOut)
     EXPECT_GT(Internals(display).Counts().Repaints, repaints);
 }
 
-TEST(QuorvelWriters, AALevelCapsAtFiveAndSizesTheBitmaps)
+TEST(QuorvelWriters, AALevelCapsAtFiveAndSetsTheScale)
 {
     TLaidOutDisplay laidOut;
     TQuorvel &display = laidOut.display;
     display.SetAALevel(2);
     EXPECT_EQ(display.DrawScale(), 2);
-    EXPECT_EQ(Internals(display).ReducedBitmap().size(), QSize(120, 50));
     display.SetAALevel(3);
     EXPECT_EQ(display.DrawScale(), 3);
     display.SetAALevel(7);
@@ -272,7 +271,7 @@ TEST(QuorvelWriters, AALevelCapsAtFiveAndSizesTheBitmaps)
     EXPECT_EQ(display.AALevel(), 5);
     EXPECT_GT(Internals(display).Counts().Repaints, repaints) << "compared before the cap";
     display.SetAALevel(1);
-    EXPECT_EQ(Internals(display).DrawBitmap().size(), QSize(120, 50));
+    EXPECT_EQ(display.DrawScale(), 1);
 }
 
 TEST(QuorvelWriters, AALevelZeroReadsZeroAndDrawsAtTheControlsSize)
@@ -281,7 +280,7 @@ TEST(QuorvelWriters, AALevelZeroReadsZeroAndDrawsAtTheControlsSize)
     TQuorvel &display = laidOut.display;
     display.SetAALevel(0);
     EXPECT_EQ(display.AALevel(), 0);
-    EXPECT_EQ(Internals(display).DrawBitmap().size(), QSize(120, 50));
+    EXPECT_EQ(display.DrawScale(), 1);
     EXPECT_EQ(display.PaintPicture().size(), QSize(120, 50));
 }
 
@@ -484,7 +483,7 @@ TEST(QuorvelPlacement, ManualLayoutKeepsDigitsOnResizeButMovesStrips)
     EXPECT_EQ(display.Digits()->Items(3)->DigitRect, cell);
     EXPECT_EQ(display.DigitHeight(), 34);
     EXPECT_EQ(display.BottomIndicatorCell()->CellTop, 90 - 6 - 2);
-    EXPECT_EQ(Internals(display).DrawBitmap().size(), QSize(300, 90));
+    EXPECT_EQ(display.PictureSize(), QSize(300, 90));
 }
 
 TEST(QuorvelPlacement, AutoLayoutFollowsResize)
@@ -505,7 +504,7 @@ TEST(QuorvelGrowth, TooNarrowControlGrows)
     display.SetShowDecimal(true);
     EXPECT_EQ(display.width(), 122);
     EXPECT_EQ(display.DigitWidth(), 25);
-    EXPECT_EQ(Internals(display).DrawBitmap().size(), QSize(122, 50));
+    EXPECT_EQ(display.PictureSize(), QSize(122, 50));
 }
 
 TEST(QuorvelGrowth, ControlThatCannotGrowStopsRebuilding)
@@ -564,10 +563,9 @@ TEST_F(HostedDisplay, AbsurdMarginGrowsTheControlOnlyToQtsLimitAndThePictureToIt
 {
     display->SetTopMargin(INT_MAX);
     EXPECT_EQ(display->height(), QWIDGETSIZE_MAX);
-    const QImage &picture = Internals(*display).DrawBitmap();
-    ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.size(), display->PictureSize() * display->DrawScale());
-    EXPECT_LE(qint64(picture.width()) * picture.height(), TQuorvel::MaxPicturePixels);
+    const QSize drawn = display->PictureSize() * display->DrawScale();
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_LE(qint64(drawn.width()) * drawn.height(), TQuorvel::MaxPicturePixels);
 }
 
 struct TPictureCase

@@ -11,6 +11,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPixmap>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -449,6 +451,26 @@ TEST_F(DamageOnScreen, PaintHandlersAndTheirStylesKeepPassesWhole)
     display.SetAsInteger(123456783);
     Repainted();
     EXPECT_EQ(Internals(display).Counts().PartialPasses, passes);
+}
+
+// The window keeps what partial repaints do not draw: after several, it
+// shows the whole picture a fresh supersampled pass draws.
+TEST_F(DamageOnScreen, TheWindowShowsTheWholePictureAfterPartialRepaints)
+{
+    display.SetAALevel(4);
+    Settle();
+    const int passes = Internals(display).Counts().PartialPasses;
+    for (const qint64 value : { 123456781, -123456780, 987654321 }) {
+        display.SetAsInteger(value);
+        TLEDIndicator &indicator = *display.Indicators()->Items(1);
+        indicator.SetValue(!indicator.Value());
+        Repainted();
+    }
+    EXPECT_GE(Internals(display).Counts().PartialPasses, passes + 3);
+    const QImage shown
+        = display.screen()->grabWindow(display.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    TQuorvelEngine &engine = TQuorvelPrivate::Get(display).engine;
+    EXPECT_EQ(Difference(shown, ReferencePicture(engine, display.devicePixelRatioF())), "");
 }
 
 } // namespace

@@ -144,8 +144,7 @@ TEST_P(PainterFrame, RingsInTheirColoursAndClipInsideThem)
     display.SetOnPaintSegment(
         [](TQuorvel *, int, int, QPainter *canvas, bool) { canvas->fillRect(QRect(-1000, -1000, 4000, 4000), Flood); });
     display.show();
-    display.PaintPicture();
-    const QImage &picture = Internals(display).DrawBitmap();
+    const QImage picture = SupersampledCanvas(display, 1);
     ASSERT_EQ(picture.size(), QSize(120 * c.Scale, 50 * c.Scale));
 
     const int frame = int(c.Rings.size()) * c.Scale;
@@ -723,10 +722,9 @@ TEST_F(PainterTest, HandlerThatChangesTheLevelGetsItFromTheNextPass)
 {
     display.SetOnPaintSegment([](TQuorvel *sender, int, int, QPainter *, bool) { sender->SetAALevel(3); });
     EXPECT_EQ(display.PaintPicture().size(), QSize(120, 50));
-    EXPECT_EQ(Internals(display).DrawBitmap().size(), QSize(120, 50)) << "not resized under the pass";
+    EXPECT_EQ(display.DrawScale(), 3);
     display.SetOnPaintSegment([](TQuorvel *, int, int, QPainter *, bool) {});
     EXPECT_EQ(display.PaintPicture().size(), QSize(120, 50));
-    EXPECT_EQ(Internals(display).DrawBitmap().size(), QSize(360, 150));
 }
 
 // ---- Indicators --------------------------------------------------------------
@@ -1009,8 +1007,7 @@ TEST_P(PainterAbsurd, PaintsWithoutFault)
     GetParam().Apply(display);
     display.SetShowDecimal(true);
     display.SetShowColon(true);
-    display.PaintPicture();
-    const QImage &picture = Internals(display).DrawBitmap();
+    const QImage picture = SupersampledCanvas(display, 1);
     ASSERT_EQ(picture.size(), display.size() * 5);
     const QRgb corner = picture.pixel(0, 0);
     EXPECT_TRUE(corner == Rgb(Light) || corner == Rgb(Border)) << Hex(corner);

@@ -85,6 +85,19 @@ const TLookCase Looks[] = {
         } },
 };
 
+// The pixels in which two pictures of one size differ, or -1 when their
+// sizes differ.
+int Differing(const QImage &first, const QImage &second)
+{
+    if (first.size() != second.size())
+        return -1;
+    int differing = 0;
+    for (int y = 0; y < first.height(); ++y)
+        for (int x = 0; x < first.width(); ++x)
+            differing += first.pixel(x, y) != second.pixel(x, y);
+    return differing;
+}
+
 class QuorvelQuickPicture : public ::testing::TestWithParam<TLookCase>
 {
 };
@@ -126,12 +139,15 @@ TEST_P(QuorvelQuickPicture, EqualsTheWidgets)
     display.SetAsFloat(-123.45);
     const QImage widget = display.PaintPicture(ratio).convertToFormat(QImage::Format_RGB32);
 
-    ASSERT_EQ(quick.size(), widget.size()) << "ratio " << ratio;
-    int differing = 0;
-    for (int y = 0; y < widget.height(); ++y)
-        for (int x = 0; x < widget.width(); ++x)
-            differing += quick.pixel(x, y) != widget.pixel(x, y);
-    EXPECT_EQ(differing, 0) << "ratio " << ratio;
+    EXPECT_EQ(Differing(quick, widget), 0) << "ratio " << ratio;
+
+    // A new digit is repainted alone into the image Qt Quick keeps for the
+    // item; the rest stays as the first frame drew it.
+    ASSERT_TRUE(QMetaObject::invokeMethod(view.rootObject(), "setDigitValue", Q_ARG(int, 5), Q_ARG(int, 7)));
+    display.Digits()->Items(5)->SetAsInteger(7);
+    const QImage changedQuick = view.grabWindow().convertToFormat(QImage::Format_RGB32);
+    const QImage changedWidget = display.PaintPicture(ratio).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(Differing(changedQuick, changedWidget), 0) << "ratio " << ratio;
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, QuorvelQuickPicture, ::testing::ValuesIn(Looks),

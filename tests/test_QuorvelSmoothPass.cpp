@@ -198,8 +198,8 @@ protected:
         GetParam().Set(display);
     }
 
-    // Paints at every level and ratio and compares with the reference;
-    // above scale 1 the picture must come without a supersampled canvas.
+    // Paints at every level and ratio and compares with the reference; the
+    // picture must come without a supersampled pass.
     template <typename RatioList>
     void ExpectEqualEverywhere(const RatioList &ratios, const std::function<void()> &between = {})
     {
@@ -210,11 +210,10 @@ protected:
                 display.PaintPicture(ratio);
                 if (between)
                     between();
+                const int supersampled = Internals(display).Counts().ReferencePasses;
                 const QImage drawn = display.PaintPicture(ratio);
+                EXPECT_EQ(Internals(display).Counts().ReferencePasses, supersampled) << "drawn supersampled";
                 EXPECT_EQ(FirstDifference(drawn, ReferencePicture(Engine(display), ratio)), "");
-                if (display.DrawScale(ratio) > 1) {
-                    EXPECT_TRUE(Internals(display).DrawBitmap().isNull()) << "drawn supersampled";
-                }
             }
         }
     }
@@ -268,7 +267,7 @@ TEST(SmoothPassFallback, FiguresPastTheEdgeAndHandlersDrawSupersampled)
     display.SetAALevel(4);
     display.SetAsInteger(12345678);
     EXPECT_EQ(FirstDifference(display.PaintPicture(1), ReferencePicture(Engine(display), 1)), "");
-    EXPECT_FALSE(Internals(display).DrawBitmap().isNull());
+    EXPECT_EQ(Internals(display).Counts().ReferencePasses, 1);
 
     TQuorvel handled;
     handled.resize(200, 80);
@@ -278,7 +277,7 @@ TEST(SmoothPassFallback, FiguresPastTheEdgeAndHandlersDrawSupersampled)
             canvas->setBrush(QColor(0, 255, 0));
     });
     EXPECT_EQ(FirstDifference(handled.PaintPicture(2), ReferencePicture(Engine(handled), 2)), "");
-    EXPECT_EQ(Internals(handled).DrawBitmap().size(), handled.PictureSize(2) * 2 * 3);
+    EXPECT_EQ(Internals(handled).Counts().ReferencePasses, 1);
 }
 
 // Underlined and struck-out captions: QPainter draws their lines past the
@@ -302,10 +301,9 @@ TEST(SmoothPassFallback, DecoratedCaptionsEqualTheReference)
                 SCOPED_TRACE("style " + std::to_string(int(style)) + ", AALevel " + std::to_string(level) + ", ratio "
                     + std::to_string(ratio));
                 display.SetAALevel(level);
+                const int supersampled = Internals(display).Counts().ReferencePasses;
                 EXPECT_EQ(FirstDifference(display.PaintPicture(ratio), ReferencePicture(Engine(display), ratio)), "");
-                if (display.DrawScale(ratio) > 1) {
-                    EXPECT_FALSE(Internals(display).DrawBitmap().isNull()) << "mixed from masks";
-                }
+                EXPECT_EQ(Internals(display).Counts().ReferencePasses, supersampled + 1) << "mixed from masks";
             }
         }
     }
