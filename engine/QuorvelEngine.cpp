@@ -16,6 +16,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -981,6 +982,19 @@ namespace {
 // face's painter: 256 KiB, shared by the displays a thread paints.
 constexpr qsizetype PiecePixels = 64 * 1024;
 
+// The most device pixels a pass into the picture mixes at once: the sums
+// a mix keeps per device pixel stay within 16 MiB.
+constexpr qsizetype MixedPixels = 1024 * 1024;
+
+// Hands draw the bands of area, top to bottom, each of at most pixels
+// device pixels, or of one row.
+template <typename Draw> void ForEachPiece(const QRect &area, qsizetype pixels, Draw &&draw)
+{
+    const int rows = int(std::max<qsizetype>(1, pixels / area.width()));
+    for (int top = area.top(); top <= area.bottom(); top += rows)
+        draw(QRect(QPoint(area.left(), top), QSize(area.width(), std::min(rows, area.bottom() + 1 - top))));
+}
+
 // A canvas of size for one piece, in memory the thread keeps for the next:
 // pieces are drawn one after the other.
 QImage PieceCanvas(QSize size)
@@ -991,6 +1005,28 @@ QImage PieceCanvas(QSize size)
         memory.resize(std::max(pixels, size_t(PiecePixels)));
     return QImage(reinterpret_cast<uchar *>(memory.data()), size.width(), size.height(),
         qsizetype(size.width()) * qsizetype(sizeof(QRgb)), QImage::Format_RGB32);
+}
+
+// The reference pass's canvases: the supersampled one and, for a face's
+// painter, the reduced one.
+enum class TScratch { Supersampled, Reduced, Count };
+
+// Beyond this many pixels (16 MiB) a scratch image's memory is not kept.
+constexpr qsizetype KeptScratchPixels = 4 * 1024 * 1024;
+
+// An RGB32 image of size, its pixels not cleared, over memory the thread
+// keeps for the next pass: passes with paint handlers draw one after the
+// other, and fresh memory would fault its pages in on every pass.
+QImage ScratchImage(TScratch which, QSize size)
+{
+    thread_local std::array<TPictureStore, size_t(TScratch::Count)> stores;
+    TPictureStore &store = stores[size_t(which)];
+    QImage image;
+    store.Resize(image, size);
+    // The image holds the memory until it goes.
+    if (store.Capacity() > KeptScratchPixels)
+        store = TPictureStore();
+    return image;
 }
 
 // The device pixels that hold the control pixels of area.
@@ -1111,13 +1147,15 @@ void TQuorvelEngine::Paint(QPainter &painter, qreal ratio, const QRegion &area)
         ++counts.PartialPasses;
         counts.LastDamage = device;
     }
-    if (DrawsOwnWay() && PrepareSmooth(*this, scale, ratio)) {
+    if (device.isEmpty()) {
+        // Nothing of the picture asked for.
+    } else if (DrawsOwnWay() && PrepareSmooth(*this, scale, ratio)) {
         if (!partial)
             RecordSmoothAreas(*this, scale, ratio);
         for (const QRect &rect : device)
             DrawSmoothPieces(painter, rect, scale, ratio);
     } else {
-        QImage drawn(whole.size(), QImage::Format_RGB32);
+        QImage drawn = ScratchImage(TScratch::Reduced, whole.size());
         DrawReference(drawn, scale, ratio, partial ? &device : nullptr, device);
         for (const QRect &rect : device)
             DrawDevicePixels(painter, drawn, rect, ratio);
@@ -1130,13 +1168,11 @@ void TQuorvelEngine::Paint(QPainter &painter, qreal ratio, const QRegion &area)
 
 void TQuorvelEngine::DrawSmoothPieces(QPainter &painter, const QRect &area, int scale, qreal ratio)
 {
-    const int rows = std::max(1, int(PiecePixels / area.width()));
-    for (int top = area.top(); top <= area.bottom(); top += rows) {
-        const QRect band(QPoint(area.left(), top), QSize(area.width(), std::min(rows, area.bottom() + 1 - top)));
+    ForEachPiece(area, PiecePixels, [&](const QRect &band) {
         QImage piece = PieceCanvas(band.size());
         DrawSmooth(*this, piece, band.topLeft(), scale, ratio, band);
         DrawDevicePixels(painter, piece, QRect(QPoint(0, 0), band.size()), ratio, band.topLeft());
-    }
+    });
 }
 
 const QImage &TQuorvelEngine::PaintPicture(qreal ratio)
@@ -1178,7 +1214,9 @@ void TQuorvelEngine::DrawPicture(int scale, qreal ratio, const QRegion *damage, 
     if (DrawsOwnWay() && PrepareSmooth(*this, scale, ratio)) {
         if (!damage)
             RecordSmoothAreas(*this, scale, ratio);
-        DrawSmooth(*this, picture, QPoint(0, 0), scale, ratio, area);
+        for (const QRect &rect : area)
+            ForEachPiece(rect, MixedPixels,
+                [&](const QRect &band) { DrawSmooth(*this, picture, QPoint(0, 0), scale, ratio, band); });
         return;
     }
     DrawReference(picture, scale, ratio, damage, area);
@@ -1195,13 +1233,15 @@ void TQuorvelEngine::DrawReference(QImage &target, int scale, qreal ratio, const
         counts.TouchedBytes += qint64(rect.width()) * rect.height() * bytesPerPixel;
     if (scale == 1) {
         QPainter canvas(&target);
-        DrawControl(*this, canvas, scale, ratio, damage);
+        DrawControl(*this, canvas, scale, ratio, damage, &area);
         return;
     }
-    QImage drawn(target.size() * scale, QImage::Format_RGB32);
+    // Pixels outside area are never touched, so their memory is never
+    // faulted in either.
+    QImage drawn = ScratchImage(TScratch::Supersampled, target.size() * scale);
     {
         QPainter canvas(&drawn);
-        DrawControl(*this, canvas, scale, ratio, damage);
+        DrawControl(*this, canvas, scale, ratio, damage, &area);
     }
     for (const QRect &rect : area)
         ReduceBitmap(drawn, target, scale, rect);

@@ -912,15 +912,16 @@ struct TPainterlessPass
 
 } // namespace
 
-void DrawControl(TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage)
+void DrawControl(
+    TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage, const QRegion *area)
 {
     TQuorvelEngine &d = control;
     TFills fills;
     const TPass pass = MakePass(control, canvas, scale, ratio, fills, damage);
     PrepareCanvas(canvas, d.CanvasState());
-    if (damage)
-        canvas.setClipRegion(QTransform::fromScale(pass.Scale, pass.Scale).map(*damage));
-    else
+    if (const QRegion *within = damage ? damage : area)
+        canvas.setClipRegion(QTransform::fromScale(pass.Scale, pass.Scale).map(*within));
+    if (!damage)
         RecordDigitAreas(pass);
     RemakeFills(pass);
     DrawBackground(pass);

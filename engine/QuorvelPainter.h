@@ -25,8 +25,10 @@ class TQuorvelEngine;
 // (background, frame, digits, polarity sign, indicators), raising the
 // display's paint events on the way. With damage, a region of device pixels,
 // the pass redraws that region alone; without, it redraws everything and
-// records where each digit and indicator lies.
-void DrawControl(TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage);
+// records where each digit and indicator lies, and with area, device pixels,
+// it still raises every paint event but touches no pixel outside area.
+void DrawControl(TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, const QRegion *damage,
+    const QRegion *area = nullptr);
 
 // The background and frame alone, at scale buffer pixels per device pixel,
 // within damage (device pixels) when given. Without paint handlers or their

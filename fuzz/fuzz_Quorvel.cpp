@@ -356,16 +356,20 @@ void Resize(TFuzzer &f)
     f.Display.resize(width, f.In.ConsumeBool() ? width : PickInteger<int>(f.In));
 }
 
-// A picture the display drew its own way equals the supersampled pass
-// reduced; paint handlers may draw differently on every call.
+// A picture the display drew its own way, and what it paints onto a
+// widget's surface, equal the supersampled pass reduced; paint handlers may
+// draw differently on every call.
 void CheckPictureIsTheReference(TQuorvel &display)
 {
     TQuorvelEngine &engine = TQuorvelPrivate::Get(display).engine;
     if (!engine.DrawsOwnWay())
         return;
-    const QImage &picture = display.PaintPicture();
-    Check(picture == ReferencePicture(engine, display.devicePixelRatioF()),
-        "the picture differs from the supersampled pass reduced");
+    const QImage reference = ReferencePicture(engine, display.devicePixelRatioF());
+    Check(display.PaintPicture() == reference, "the picture differs from the supersampled pass reduced");
+    if (display.PictureSize() != display.size())
+        return;
+    const QImage painted = display.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Check(painted == reference, "the painted widget differs from the supersampled pass reduced");
 }
 
 void Paint(TFuzzer &f)
@@ -540,7 +544,9 @@ void RunAction(TFuzzer &f, TAction action)
 }
 
 // The host's event handlers: clicks write the display, as the demo's mode
-// switch does; paints change the canvas, and may take over an indicator.
+// switch does; paints, bound for some inputs, change the canvas, and may
+// take over an indicator. Without them the display draws its own way, and
+// what it paints is checked against the supersampled pass.
 void BindHandlers(TFuzzer &f)
 {
     TQuorvel &d = f.Display;
@@ -558,6 +564,8 @@ void BindHandlers(TFuzzer &f)
         RunAction(f, f.In.ConsumeBool() ? EditIndicator : WriteBySetter);
         f.InHandler = false;
     });
+    if (!f.In.ConsumeBool())
+        return;
     d.SetOnPaintSegment([&f](TQuorvel *, int, int, QPainter *canvas, bool) {
         if (f.In.ConsumeIntegralInRange(0, 15) == 0)
             canvas->setBrush(ColorToQColor(PickColor(f.In)));
