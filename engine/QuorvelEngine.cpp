@@ -16,7 +16,6 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
-#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -982,19 +981,6 @@ namespace {
 // face's painter: 256 KiB, shared by the displays a thread paints.
 constexpr qsizetype PiecePixels = 64 * 1024;
 
-// The most device pixels a pass into the picture mixes at once: the sums
-// a mix keeps per device pixel stay within 16 MiB.
-constexpr qsizetype MixedPixels = 1024 * 1024;
-
-// Hands draw the bands of area, top to bottom, each of at most pixels
-// device pixels, or of one row.
-template <typename Draw> void ForEachPiece(const QRect &area, qsizetype pixels, Draw &&draw)
-{
-    const int rows = int(std::max<qsizetype>(1, pixels / area.width()));
-    for (int top = area.top(); top <= area.bottom(); top += rows)
-        draw(QRect(QPoint(area.left(), top), QSize(area.width(), std::min(rows, area.bottom() + 1 - top))));
-}
-
 // A canvas of size for one piece, in memory the thread keeps for the next:
 // pieces are drawn one after the other.
 QImage PieceCanvas(QSize size)
@@ -1007,26 +993,29 @@ QImage PieceCanvas(QSize size)
         qsizetype(size.width()) * qsizetype(sizeof(QRgb)), QImage::Format_RGB32);
 }
 
-// The reference pass's canvases: the supersampled one and, for a face's
-// painter, the reduced one.
-enum class TScratch { Supersampled, Reduced, Count };
-
-// Beyond this many pixels (16 MiB) a scratch image's memory is not kept.
-constexpr qsizetype KeptScratchPixels = 4 * 1024 * 1024;
+// Beyond this many pixels (16 MiB) the reference pass's canvas memory is
+// not kept.
+constexpr qsizetype KeptCanvasPixels = 4 * 1024 * 1024;
 
 // An RGB32 image of size, its pixels not cleared, over memory the thread
 // keeps for the next pass: passes with paint handlers draw one after the
 // other, and fresh memory would fault its pages in on every pass.
-QImage ScratchImage(TScratch which, QSize size)
+QImage ScratchImage(QSize size)
 {
-    thread_local std::array<TPictureStore, size_t(TScratch::Count)> stores;
-    TPictureStore &store = stores[size_t(which)];
+    thread_local TPictureStore store;
     QImage image;
     store.Resize(image, size);
     // The image holds the memory until it goes.
-    if (store.Capacity() > KeptScratchPixels)
+    if (store.Capacity() > KeptCanvasPixels)
         store = TPictureStore();
     return image;
+}
+
+// The pixels of image within rect, sharing its memory.
+QImage ImageWindow(const QImage &image, const QRect &rect)
+{
+    const uchar *first = image.constScanLine(rect.top()) + qsizetype(rect.left()) * qsizetype(sizeof(QRgb));
+    return QImage(first, rect.width(), rect.height(), image.bytesPerLine(), image.format());
 }
 
 // The device pixels that hold the control pixels of area.
@@ -1155,10 +1144,9 @@ void TQuorvelEngine::Paint(QPainter &painter, qreal ratio, const QRegion &area)
         for (const QRect &rect : device)
             DrawSmoothPieces(painter, rect, scale, ratio);
     } else {
-        QImage drawn = ScratchImage(TScratch::Reduced, whole.size());
-        DrawReference(drawn, scale, ratio, partial ? &device : nullptr, device);
+        const QImage drawn = DrawReference(whole.size(), scale, ratio, partial ? &device : nullptr, device);
         for (const QRect &rect : device)
-            DrawDevicePixels(painter, drawn, rect, ratio);
+            DrawReducedPieces(painter, drawn, rect, scale, ratio);
     }
     // Only a control larger than the picture's bound has area left over.
     const QRegion beyond = area.subtracted(QRect(QPoint(0, 0), PictureSize(ratio)));
@@ -1168,7 +1156,7 @@ void TQuorvelEngine::Paint(QPainter &painter, qreal ratio, const QRegion &area)
 
 void TQuorvelEngine::DrawSmoothPieces(QPainter &painter, const QRect &area, int scale, qreal ratio)
 {
-    ForEachPiece(area, PiecePixels, [&](const QRect &band) {
+    ForEachBand(area, PiecePixels, [&](const QRect &band) {
         QImage piece = PieceCanvas(band.size());
         DrawSmooth(*this, piece, band.topLeft(), scale, ratio, band);
         DrawDevicePixels(painter, piece, QRect(QPoint(0, 0), band.size()), ratio, band.topLeft());
@@ -1214,15 +1202,21 @@ void TQuorvelEngine::DrawPicture(int scale, qreal ratio, const QRegion *damage, 
     if (DrawsOwnWay() && PrepareSmooth(*this, scale, ratio)) {
         if (!damage)
             RecordSmoothAreas(*this, scale, ratio);
-        for (const QRect &rect : area)
-            ForEachPiece(rect, MixedPixels,
-                [&](const QRect &band) { DrawSmooth(*this, picture, QPoint(0, 0), scale, ratio, band); });
+        DrawSmooth(*this, picture, QPoint(0, 0), scale, ratio, area);
         return;
     }
-    DrawReference(picture, scale, ratio, damage, area);
+    if (scale == 1) {
+        QPainter canvas(&picture);
+        DrawControl(*this, canvas, scale, ratio, damage, &area);
+        ++counts.ReferencePasses;
+        return;
+    }
+    const QImage drawn = DrawReference(picture.size(), scale, ratio, damage, area);
+    for (const QRect &rect : area)
+        ReduceBitmap(drawn, picture, scale, rect);
 }
 
-void TQuorvelEngine::DrawReference(QImage &target, int scale, qreal ratio, const QRegion *damage, const QRegion &area)
+QImage TQuorvelEngine::DrawReference(QSize size, int scale, qreal ratio, const QRegion *damage, const QRegion &area)
 {
     ++counts.ReferencePasses;
     // Each buffer pixel drawn and, above scale 1, read by the reduction,
@@ -1231,20 +1225,27 @@ void TQuorvelEngine::DrawReference(QImage &target, int scale, qreal ratio, const
     const qint64 bytesPerPixel = qint64(sizeof(QRgb)) * (passes * scale * scale + (scale == 1 ? 0 : 1));
     for (const QRect &rect : area)
         counts.TouchedBytes += qint64(rect.width()) * rect.height() * bytesPerPixel;
-    if (scale == 1) {
-        QPainter canvas(&target);
-        DrawControl(*this, canvas, scale, ratio, damage, &area);
-        return;
-    }
     // Pixels outside area are never touched, so their memory is never
     // faulted in either.
-    QImage drawn = ScratchImage(TScratch::Supersampled, target.size() * scale);
+    QImage drawn = ScratchImage(size * scale);
     {
         QPainter canvas(&drawn);
         DrawControl(*this, canvas, scale, ratio, damage, &area);
     }
-    for (const QRect &rect : area)
-        ReduceBitmap(drawn, target, scale, rect);
+    return drawn;
+}
+
+void TQuorvelEngine::DrawReducedPieces(QPainter &painter, const QImage &drawn, const QRect &area, int scale, qreal ratio)
+{
+    if (scale == 1) {
+        DrawDevicePixels(painter, drawn, area, ratio);
+        return;
+    }
+    ForEachBand(area, PiecePixels, [&](const QRect &band) {
+        QImage piece = PieceCanvas(band.size());
+        ReduceBitmap(ImageWindow(drawn, QRect(band.topLeft() * scale, band.size() * scale)), piece, scale);
+        DrawDevicePixels(painter, piece, QRect(QPoint(0, 0), band.size()), ratio, band.topLeft());
+    });
 }
 
 void TQuorvelEngine::SetSegmentPainter(TSegmentPainter painter)

@@ -331,8 +331,12 @@ private:
     // draws the display its own way, else supersampled and reduced. Without
     // damage the pass is a whole one.
     void DrawPicture(int scale, qreal ratio, const QRegion *damage, const QRegion &area);
-    // The supersampled pass and its reduction, area alone, into target.
-    void DrawReference(QImage &target, int scale, qreal ratio, const QRegion *damage, const QRegion &area);
+    // The supersampled pass within area on a canvas of the picture's size
+    // times scale: QPainter rasterizes lines by the canvas's edges, so that
+    // a smaller one would move their pixels.
+    QImage DrawReference(QSize size, int scale, qreal ratio, const QRegion *damage, const QRegion &area);
+    // Reduces area of that canvas onto a face's painter, in pieces.
+    void DrawReducedPieces(QPainter &painter, const QImage &drawn, const QRect &area, int scale, qreal ratio);
     void ReleasePicture();
     void UpdateText();
     void AnnounceText();

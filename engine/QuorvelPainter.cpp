@@ -40,6 +40,9 @@ constexpr qint64 PointsPerInch = 72;
 // Beyond this em size the font engine's fixed-point metrics wrap around.
 constexpr qint64 MaxFontPixels = 8192;
 
+// The most device pixels one mix covers: its sums stay within 16 MiB.
+constexpr qsizetype MixedPixels = 1024 * 1024;
+
 // Segment indices the paint event reports for the polarity sign.
 constexpr int PlusArmIndex = 0;
 constexpr int MinusBarIndex = 1;
@@ -968,8 +971,9 @@ void DrawSmooth(TQuorvelEngine &control, QImage &piece, QPoint origin, int scale
         touched += PixelBytes(rect);
     for (const QRect &corner : FrameCorners(control, ratio) & area)
         touched += DrawFrameCorner(control, piece, origin, corner, scale, ratio);
+    // In bands, so that the sums a mix keeps per device pixel stay small.
     for (const QRect &clip : area.intersected(*DeviceInside(pass)))
-        touched += MixFigures(pass, piece, origin, clip);
+        ForEachBand(clip, MixedPixels, [&](const QRect &band) { touched += MixFigures(pass, piece, origin, band); });
 }
 
 void RecordSmoothAreas(TQuorvelEngine &control, int scale, qreal ratio)

@@ -8,7 +8,7 @@
 #include <QRect>
 #include <QtGlobal>
 
-#include <optional>
+#include <algorithm>
 
 QT_BEGIN_NAMESPACE
 class QImage;
@@ -50,6 +50,15 @@ bool PrepareSmooth(TQuorvelEngine &control, int scale, qreal ratio);
 // Draws area, device pixels of the picture, into piece, whose pixel (0, 0)
 // is device pixel origin and which holds area.
 void DrawSmooth(TQuorvelEngine &control, QImage &piece, QPoint origin, int scale, qreal ratio, const QRegion &area);
+// Hands draw the bands of area, top to bottom, each of at most pixels device
+// pixels, or of one row.
+template <typename Draw> void ForEachBand(const QRect &area, qsizetype pixels, Draw &&draw)
+{
+    const int rows = int(std::max<qsizetype>(1, pixels / area.width()));
+    for (int top = area.top(); top <= area.bottom(); top += rows)
+        draw(QRect(QPoint(area.left(), top), QSize(area.width(), std::min(rows, area.bottom() + 1 - top))));
+}
+
 // Records where each digit and indicator lies, as a whole pass does.
 void RecordSmoothAreas(TQuorvelEngine &control, int scale, qreal ratio);
 

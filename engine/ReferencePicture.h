@@ -14,9 +14,10 @@
 namespace Quorvel {
 
 // The canvas of a whole supersampled pass at ratio, drawn aside: what the
-// display keeps (its pictures, the areas it shows and its canvas's styles)
-// stays as it was.
-inline QImage SupersampledPicture(TQuorvelEngine &engine, qreal ratio)
+// display keeps (the areas it shows and its canvas's styles) stays as it
+// was. With area, device pixels, only the buffer pixels of area are drawn;
+// the rest of the canvas is left as it comes.
+inline QImage SupersampledPicture(TQuorvelEngine &engine, qreal ratio, const QRegion *area = nullptr)
 {
     ratio = TQuorvelEngine::PictureRatio(ratio);
     const QSize size = engine.DevicePictureSize(ratio) * engine.DrawScale(ratio);
@@ -27,7 +28,7 @@ inline QImage SupersampledPicture(TQuorvelEngine &engine, qreal ratio)
     QImage drawn(size, QImage::Format_RGB32);
     {
         QPainter canvas(&drawn);
-        DrawControl(engine, canvas, engine.DrawScale(ratio), ratio, nullptr);
+        DrawControl(engine, canvas, engine.DrawScale(ratio), ratio, nullptr, area);
     }
     engine.Shown() = shown;
     engine.KeepCanvasState(canvasState);
@@ -35,15 +36,21 @@ inline QImage SupersampledPicture(TQuorvelEngine &engine, qreal ratio)
 }
 
 // That canvas reduced: every picture the display paints its own way must
-// equal it, pixel for pixel; checks compare the two.
-inline QImage ReferencePicture(TQuorvelEngine &engine, qreal ratio)
+// equal it, pixel for pixel; checks compare the two. With area, only the
+// pixels of area are drawn.
+inline QImage ReferencePicture(TQuorvelEngine &engine, qreal ratio, const QRegion *area = nullptr)
 {
-    const QImage drawn = SupersampledPicture(engine, ratio);
+    const QImage drawn = SupersampledPicture(engine, ratio, area);
     const int scale = engine.DrawScale(ratio);
     if (drawn.isNull() || scale == 1)
         return drawn;
     QImage reduced(drawn.size() / scale, QImage::Format_RGB32);
-    ReduceBitmap(drawn, reduced, scale);
+    if (!area) {
+        ReduceBitmap(drawn, reduced, scale);
+        return reduced;
+    }
+    for (const QRect &rect : *area)
+        ReduceBitmap(drawn, reduced, scale, rect);
     return reduced;
 }
 

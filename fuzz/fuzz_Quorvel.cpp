@@ -356,6 +356,23 @@ void Resize(TFuzzer &f)
     f.Display.resize(width, f.In.ConsumeBool() ? width : PickInteger<int>(f.In));
 }
 
+// Supersampled pictures up to this many pixels are compared whole. A larger
+// one costs a run tens of milliseconds under the sanitizers, up to a quarter
+// of a second at TQuorvel::MaxPicturePixels; its pixels are compared in the
+// corners where the picture starts and where its bound clips it.
+constexpr qint64 WholeComparedPixels = 1024 * 1024;
+constexpr int ComparedCorner = 256;
+
+// Whether two pictures differ within area.
+bool DifferIn(const QImage &first, const QImage &second, const QRect &area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (first.pixel(x, y) != second.pixel(x, y))
+                return true;
+    return false;
+}
+
 // A picture the display drew its own way, and what it paints onto a
 // widget's surface, equal the supersampled pass reduced; paint handlers may
 // draw differently on every call.
@@ -364,19 +381,47 @@ void CheckPictureIsTheReference(TQuorvel &display)
     TQuorvelEngine &engine = TQuorvelPrivate::Get(display).engine;
     if (!engine.DrawsOwnWay())
         return;
-    const QImage reference = ReferencePicture(engine, display.devicePixelRatioF());
-    Check(display.PaintPicture() == reference, "the picture differs from the supersampled pass reduced");
-    if (display.PictureSize() != display.size())
+    const qreal ratio = display.devicePixelRatioF();
+    const QSize size = engine.DevicePictureSize(ratio);
+    const int scale = engine.DrawScale(ratio);
+    if (qint64(size.width()) * size.height() * scale * scale <= WholeComparedPixels) {
+        const QImage reference = ReferencePicture(engine, ratio);
+        // Painted first: a paint onto the widget gives the picture's memory
+        // back, which the next PaintPicture() would take anew.
+        if (display.PictureSize() == display.size()) {
+            const QImage painted = display.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            Check(painted == reference, "the painted widget differs from the supersampled pass reduced");
+        }
+        Check(display.PaintPicture() == reference, "the picture differs from the supersampled pass reduced");
         return;
-    const QImage painted = display.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    Check(painted == reference, "the painted widget differs from the supersampled pass reduced");
+    }
+    // The fuzzer's windows are at ratio 1: device pixels are the widget's.
+    const QRect picture(QPoint(0, 0), size);
+    const QRect corner(0, 0, ComparedCorner, ComparedCorner);
+    const QRegion compared = QRegion(corner.intersected(picture))
+        + corner.translated(picture.bottomRight() - corner.bottomRight()).intersected(picture);
+    const QImage reference = ReferencePicture(engine, ratio, &compared);
+    for (const QRect &area : compared) {
+        const QImage painted = display.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        Check(!DifferIn(painted, reference.copy(area), QRect(QPoint(0, 0), area.size())),
+            "the painted widget differs from the supersampled pass reduced");
+    }
 }
+
+// A widget paint gives the picture's memory back, so that a PaintPicture()
+// after one draws the whole picture into new memory: at the bound of
+// TQuorvel::MaxPicturePixels that costs a run a quarter of a second under the
+// sanitizers, and those pictures are made one time in eight.
+constexpr qint64 LargePicturePixels = 4 * 1024 * 1024;
+constexpr int LargePictureOneIn = 8;
 
 void Paint(TFuzzer &f)
 {
     static constexpr quint8 Levels[] = { 0, 1, 2, 3, 4, 5, 6, 255 };
     f.Display.SetAALevel(f.In.PickValueInArray(Levels));
-    if (f.In.ConsumeBool())
+    const QSize size = f.Display.PictureSize();
+    const bool large = qint64(size.width()) * size.height() > LargePicturePixels;
+    if (f.In.ConsumeBool() && (!large || f.In.ConsumeIntegralInRange(1, LargePictureOneIn) == 1))
         f.Display.PaintPicture();
     else
         f.Display.repaint();

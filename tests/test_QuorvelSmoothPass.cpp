@@ -256,6 +256,9 @@ TEST_P(SmoothPass, PicturesAfterResizesEqualTheReference)
 INSTANTIATE_TEST_SUITE_P(
     Looks, SmoothPass, ::testing::ValuesIn(LooksCases), [](const auto &info) { return std::string(info.param.Name); });
 
+// What the widget paints of itself at ratio 1.
+QImage Painted(TQuorvel &display) { return display.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
 // A display whose figures reach past the picture's edge, and one with a
 // paint handler, are drawn supersampled, and equal the reference too.
 TEST(SmoothPassFallback, FiguresPastTheEdgeAndHandlersDrawSupersampled)
@@ -268,6 +271,10 @@ TEST(SmoothPassFallback, FiguresPastTheEdgeAndHandlersDrawSupersampled)
     display.SetAsInteger(12345678);
     EXPECT_EQ(FirstDifference(display.PaintPicture(1), ReferencePicture(Engine(display), 1)), "");
     EXPECT_EQ(Internals(display).Counts().ReferencePasses, 1);
+    // The widget's own paint, reduced piece by piece onto its painter;
+    // painted first, since a grab delivers the resize a hidden widget holds.
+    const QImage painted = Painted(display);
+    EXPECT_EQ(FirstDifference(painted, ReferencePicture(Engine(display), 1)), "");
 
     TQuorvel handled;
     handled.resize(200, 80);
@@ -278,6 +285,8 @@ TEST(SmoothPassFallback, FiguresPastTheEdgeAndHandlersDrawSupersampled)
     });
     EXPECT_EQ(FirstDifference(handled.PaintPicture(2), ReferencePicture(Engine(handled), 2)), "");
     EXPECT_EQ(Internals(handled).Counts().ReferencePasses, 1);
+    const QImage handledPainted = Painted(handled);
+    EXPECT_EQ(FirstDifference(handledPainted, ReferencePicture(Engine(handled), 1)), "");
 }
 
 // Underlined and struck-out captions: QPainter draws their lines past the
