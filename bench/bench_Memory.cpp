@@ -5,8 +5,9 @@
 // 20 more displays of 600 x 120 at AALevel 5 showing ten digits, at device
 // pixel ratios 1 and 2. The widget is set beside as many QLCDNumbers, the
 // Qt Quick item, drawn by Qt Quick's software backend, beside as many Text
-// items showing the same digits and as many bare painted items of the same
-// size, whose figure is what Qt Quick keeps for any painted item. Each figure
+// items showing the same digits and as many bare QQuickPaintedItems of the
+// same size, whose figure is what Qt Quick keeps for a painted item, which
+// the display is not. Each figure
 // is the median of three runs of this program as a child that measures one
 // kind of display at one ratio.
 
@@ -63,10 +64,12 @@ constexpr int RunsPerFigure = 3;
 constexpr int WaitMilliseconds = 10000;
 constexpr int PollMilliseconds = 2;
 constexpr double Kilobyte = 1024.0;
+constexpr int BytesPerPixel = 4;
 
 // One line of the report: a display and its Qt counterpart, with the
 // display's target in kilobytes. A Qt Quick item is also set beside a bare
-// painted item, which tells what of its figure Qt Quick itself keeps.
+// painted item, which tells what Qt Quick keeps for the usual way of drawing
+// an item with a QPainter.
 struct TComparison
 {
     const char *Display;
@@ -83,8 +86,8 @@ constexpr TComparison Comparisons[] = {
     { "QuorvelDisplay", "Text", 2, 1.3 * Kilobyte, "QQuickPaintedItem" },
 };
 
-// The least a painted item can be: Qt Quick gives it the same image and
-// scene graph node as the display, and it paints as little as can be seen.
+// The least a painted item can be: it paints as little as can be seen, and
+// what it costs is what Qt Quick keeps for it.
 class TFilledItem : public QQuickPaintedItem
 {
     Q_OBJECT
@@ -93,8 +96,7 @@ public:
     explicit TFilledItem(QQuickItem *parent = nullptr)
         : QQuickPaintedItem(parent)
     {
-        // As the display does, so that Qt Quick makes and keeps its image
-        // as it does the display's.
+        // Opaque, as the display's picture is.
         setOpaquePainting(true);
     }
 
@@ -412,6 +414,12 @@ QByteArray Described(const TFigure &figure)
                                     : "not measured (" + figure.Failure.toLocal8Bit() + ")";
 }
 
+// A whole picture of one display at ratio, four bytes a device pixel.
+double PictureKilobytes(qreal ratio)
+{
+    return DisplayWidth * ratio * DisplayHeight * ratio * BytesPerPixel / Kilobyte;
+}
+
 const char *Verdict(const TFigure &figure, double targetKilobytes)
 {
     if (!figure.Failure.isEmpty())
@@ -427,19 +435,20 @@ int ReportComparisons()
                 "median of %d runs:\n",
         AddedDisplays, DisplayWidth, DisplayHeight, AALevel, ShownValue, RunsPerFigure);
     bool measured = true;
-    // The displays' figures beyond their bare painted items', told after
-    // the rows they come from.
-    QList<QByteArray> beyondPainted;
+    // What the Qt Quick item keeps beyond its picture, told after the rows
+    // they come from.
+    QList<QByteArray> beyondPicture;
     for (const TComparison &comparison : Comparisons) {
         const TFigure display = MedianFigure(comparison.Display, comparison.Ratio);
         QByteArray painted;
         if (comparison.PaintedBaseline) {
             const TFigure bare = MedianFigure(comparison.PaintedBaseline, comparison.Ratio);
             painted = "; a bare " + QByteArray(comparison.PaintedBaseline) + ": " + Described(bare);
-            const QByteArray beyond = display.Failure.isEmpty() && bare.Failure.isEmpty()
-                ? QByteArray::number(display.Kilobytes - bare.Kilobytes, 'f', 0) + " KB"
+            const QByteArray beyond = display.Failure.isEmpty()
+                ? QByteArray::number(display.Kilobytes - PictureKilobytes(comparison.Ratio), 'f', 0) + " KB"
                 : QByteArray("not measured");
-            beyondPainted << comparison.Display + QByteArray(" beyond what Qt Quick keeps for a painted item, ratio ")
+            beyondPicture << comparison.Display + QByteArray(" beyond its picture of ")
+                    + QByteArray::number(PictureKilobytes(comparison.Ratio), 'f', 0) + " KB, ratio "
                     + QByteArray::number(comparison.Ratio) + ": " + beyond;
             measured = measured && bare.Failure.isEmpty();
         }
@@ -450,7 +459,7 @@ int ReportComparisons()
         std::fflush(stdout);
         measured = measured && display.Failure.isEmpty() && baseline.Failure.isEmpty();
     }
-    for (const QByteArray &line : std::as_const(beyondPainted))
+    for (const QByteArray &line : std::as_const(beyondPicture))
         std::printf("%s\n", line.constData());
     return measured ? EXIT_SUCCESS : EXIT_FAILURE;
 }

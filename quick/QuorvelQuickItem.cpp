@@ -4,6 +4,7 @@
 #include "QuorvelQuickItem.h"
 
 #include "PropertySignals.h"
+#include "QuorvelPictureNode.h"
 #include "QuorvelQuickIndicator.h"
 
 #include <Quorvel/QuorvelErrors.h>
@@ -37,11 +38,10 @@ QObject *AccessibleAttached(QQuickItem *item)
 } // namespace
 
 TQuorvelQuickItem::TQuorvelQuickItem(QQuickItem *parent)
-    : QQuickPaintedItem(parent)
+    : QQuickItem(parent)
     , m_engine(*this, this)
 {
-    // The picture covers every pixel.
-    setOpaquePainting(true);
+    setFlag(ItemHasContents);
     setAcceptedMouseButtons(Qt::LeftButton);
     const QSize hint = m_engine.SizeHint();
     setImplicitSize(hint.width(), hint.height());
@@ -86,7 +86,7 @@ void TQuorvelQuickItem::Write(TProperty property, const QVariant &value)
 
 void TQuorvelQuickItem::componentComplete()
 {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     m_accessible = AccessibleAttached(this);
     if (m_accessible)
         m_accessible->setProperty("role", QVariant::fromValue(QAccessible::StaticText));
@@ -235,21 +235,41 @@ void TQuorvelQuickItem::setDigitChar(int digit, const QString &text)
 
 // ---- Painting and events -----------------------------------------------------
 
-void TQuorvelQuickItem::paint(QPainter *painter)
+// Runs while the scene graph syncs, the item's thread waiting: the engine
+// draws what it asked to repaint straight into the picture the node shows.
+QSGNode *TQuorvelQuickItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QRect whole(QPoint(0, 0), Size());
-    // Qt Quick keeps the item's image and clips the painter to the part
-    // asked to be repainted.
-    const QRect area = painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect() & whole : whole;
-    m_engine.Paint(*painter, ratio, area);
+    auto *node = static_cast<TQuorvelPictureNode *>(oldNode);
+    const QSize size = Size();
+    const qreal ratio = TQuorvelEngine::PictureRatio(PixelRatio());
+    if (size.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
+    if (!node)
+        node = new TQuorvelPictureNode(*window());
+    QRegion damage = std::exchange(m_damage, QRegion());
+    if (node->Fit(m_engine.DevicePictureSize(ratio), ratio))
+        damage = QRect(QPoint(0, 0), size);
+    if (!damage.isEmpty())
+        node->Draw([&](QPainter &painter) { m_engine.Paint(painter, ratio, damage); });
+    node->Place(size, ColorToQColor(m_engine.BackColor(), Palette()),
+        smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    return node;
 }
 
 void TQuorvelQuickItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size().toSize() != oldGeometry.size().toSize())
         m_engine.Resize();
+}
+
+void TQuorvelQuickItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemDevicePixelRatioHasChanged)
+        Repaint();
 }
 
 void TQuorvelQuickItem::mousePressEvent(QMouseEvent *event)
@@ -278,8 +298,17 @@ QSize TQuorvelQuickItem::Grow(const QSize &) { return Size(); }
 qreal TQuorvelQuickItem::PixelRatio() const { return window() ? window()->effectiveDevicePixelRatio() : 1.0; }
 QPalette TQuorvelQuickItem::Palette() const { return QGuiApplication::palette(); }
 bool TQuorvelQuickItem::Enabled() const { return isEnabled(); }
-void TQuorvelQuickItem::Repaint() { update(); }
-void TQuorvelQuickItem::Repaint(const QRect &area) { update(area); }
+void TQuorvelQuickItem::Repaint()
+{
+    m_damage = QRect(QPoint(0, 0), Size());
+    update();
+}
+
+void TQuorvelQuickItem::Repaint(const QRect &area)
+{
+    m_damage += area;
+    update();
+}
 
 void TQuorvelQuickItem::HintsChanged()
 {

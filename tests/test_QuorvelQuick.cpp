@@ -11,6 +11,7 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -198,6 +199,39 @@ TEST(QuorvelQuickItem, ShowsNumberBasesAndReportsOverflow)
     EXPECT_EQ(overflowed.count(), 1);
     EXPECT_EQ(overflowChanged.count(), 1);
     EXPECT_EQ(AccessibleName(display), QStringLiteral("AB"));
+}
+
+// An item grown past the picture's bound shows the widget's picture of that
+// size and, beyond it, the back colour, as the widget does.
+TEST(QuorvelQuickItem, GrownPastThePictureBoundShowsTheBackColorBeyond)
+{
+    QQuickView view;
+    view.setSource(QmlFile("QuorvelDisplay { width: 200; height: 80; backColor: \"#204060\"; asInteger: 42 }"));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << qPrintable(view.errors().value(0).toString());
+    view.show();
+    ASSERT_FALSE(view.grabWindow().isNull());
+
+    const qreal ratio = view.effectiveDevicePixelRatio();
+    // Past MaxPicturePixels in device pixels at any ratio.
+    const QSize large(int(4200 / ratio), int(4100 / ratio));
+    view.resize(large);
+    view.rootObject()->setSize(large);
+    const QImage shown = view.grabWindow().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), large * ratio);
+
+    // A child, which the window's own bound leaves as large.
+    QWidget host;
+    host.resize(large);
+    TQuorvel display(&host);
+    display.resize(large);
+    display.SetBackColor(0x00604020);
+    host.setAttribute(Qt::WA_DontShowOnScreen);
+    host.show();
+    display.SetAsInteger(42);
+    const QImage picture = display.PaintPicture(ratio).convertToFormat(QImage::Format_RGB32);
+    ASSERT_LT(qint64(picture.width()) * picture.height(), qint64(shown.width()) * shown.height());
+    EXPECT_TRUE(shown.copy(picture.rect()) == picture);
+    EXPECT_EQ(shown.pixel(shown.width() - 1, shown.height() - 1), qRgb(0x20, 0x40, 0x60));
 }
 
 // Screen readers meet the display as static text named by what it shows,
