@@ -7,6 +7,8 @@
 #include "QuorvelAccessible.h"
 #include "QuorvelLogging.h"
 
+#include <Quorvel/QuorvelErrors.h>
+
 #include <QAccessible>
 #include <QColor>
 #include <QMouseEvent>
@@ -69,6 +71,27 @@ void TQuorvelPrivate::WriteMetaProperty(int *result, TProperty property, const Q
     if (!WriteProperty(property, value) && result)
         *result = 0;
 }
+
+quint32 TQuorvelPrivate::CharSegments(int code)
+{
+    try {
+        return engine.CharSegments(code);
+    } catch (const ERangeError &error) {
+        qCWarning(lcQuorvel, "%s", error.what());
+        return 0;
+    }
+}
+
+void TQuorvelPrivate::SetCharSegments(int code, quint32 segments)
+{
+    try {
+        engine.SetCharSegments(code, segments);
+    } catch (const ERangeError &error) {
+        qCWarning(lcQuorvel, "%s", error.what());
+    }
+}
+
+void TQuorvelPrivate::ResetCharSegments() { engine.ResetCharSegments(); }
 
 void TQuorvelPrivate::Overflowed() { Q_EMIT q->overflowed(); }
 
@@ -144,6 +167,9 @@ TQuorvel::~TQuorvel() = default;
 
 TQuorvelDigits *TQuorvel::Digits() const { return m_d->engine.Digits(); }
 QTimer *TQuorvel::BlinkTimer() const { return m_d->engine.BlinkTimer(); }
+quint32 TQuorvel::CharSegments(int code) const { return m_d->engine.CharSegments(code); }
+void TQuorvel::SetCharSegments(int code, quint32 segments) { m_d->engine.SetCharSegments(code, segments); }
+void TQuorvel::ResetCharSegments() { m_d->engine.ResetCharSegments(); }
 TLEDIndicators *TQuorvel::Indicators() const { return m_d->engine.Indicators(); }
 TLEDIndicatorCell *TQuorvel::LeftIndicatorCell() const { return m_d->engine.IndicatorCell(ipLeft); }
 TLEDIndicatorCell *TQuorvel::TopIndicatorCell() const { return m_d->engine.IndicatorCell(ipTop); }

@@ -643,12 +643,65 @@ void CheckLimits(const QJsonValue &json, const QString &key, int depth)
     }
 }
 
+// ---- Characters --------------------------------------------------------------
+
+// The characters written over each kind's built-in ones: an object under
+// each kind's name, of patterns (bit n for segment flag n) under their
+// character codes.
+constexpr const char *CharsKey = "CharSegments";
+
+QJsonObject SaveChars(const TQuorvel &display)
+{
+    const QMetaEnum kinds = QMetaEnum::fromType<TDigitKind>();
+    const TQuorvelEngine::TCustomChars &custom = EngineOf(display).CustomChars();
+    QJsonObject chars;
+    for (int kind = 0; kind < DigitKindCount; ++kind) {
+        QJsonObject patterns;
+        for (auto it = custom[kind].begin(); it != custom[kind].end(); ++it)
+            patterns.insert(QString::number(it.key()), qint64(it.value()));
+        chars.insert(QLatin1String(kinds.valueToKey(kind)), patterns);
+    }
+    return chars;
+}
+
+TQuorvelEngine::TCustomChars CharsFromJson(const QJsonValue &json)
+{
+    const QString key = QLatin1String(CharsKey);
+    const QMetaEnum kinds = QMetaEnum::fromType<TDigitKind>();
+    const TValueType patternType { QMetaType::fromType<qint64>(), {}, true, 0, UINT_MAX };
+    TQuorvelEngine::TCustomChars chars;
+    const QJsonObject object = ObjectFromJson(json, key);
+    for (auto kindIt = object.begin(); kindIt != object.end(); ++kindIt) {
+        const QString kindKey = FieldKey(key, kindIt.key());
+        bool known = false;
+        const int kind = kinds.keyToValue(kindIt.key().toLatin1().constData(), &known);
+        if (!known)
+            Fail(kindKey, QStringLiteral("expected ") + NameChoice(kinds));
+        const QJsonObject patterns = ObjectFromJson(kindIt.value(), kindKey);
+        for (auto it = patterns.begin(); it != patterns.end(); ++it) {
+            const QString codeKey = FieldKey(kindKey, it.key());
+            bool number = false;
+            const int code = it.key().toInt(&number);
+            if (!number || it.key() != QString::number(code))
+                Fail(codeKey, QStringLiteral("expected a character code, a whole number 0 to 255"));
+            const auto segments = quint32(FromJson(it.value(), patternType, codeKey).toLongLong());
+            try {
+                TQuorvelEngine::CheckCharSegments(TDigitKind(kind), code, segments);
+            } catch (const ERangeError &error) {
+                Fail(codeKey, QString::fromUtf8(error.what()).remove(QStringLiteral("CharSegments: ")));
+            }
+            chars[kind].insert(code, segments);
+        }
+    }
+    return chars;
+}
+
 void CheckKeys(const QJsonObject &document)
 {
     const QMetaObject &meta = TQuorvel::staticMetaObject;
     for (auto it = document.begin(); it != document.end(); ++it) {
         const QString &key = it.key();
-        if (FindField(ControlFields(), key) || FindField(SignFields(), key))
+        if (FindField(ControlFields(), key) || FindField(SignFields(), key) || key == QLatin1String(CharsKey))
             continue;
         if (const TPropertyDescription *property = FindProperty(key)) {
             if (!property->Writable())
@@ -681,6 +734,9 @@ void LoadInto(TQuorvel &display, const QJsonObject &document)
     // Once more: a passing state of the writers may have grown the control.
     LoadFields<TQuorvel>(display, document, ControlFields(), QString());
     LayOut(display);
+    // Before the digits, which may show the characters.
+    if (document.contains(QLatin1String(CharsKey)))
+        EngineOf(display).SetCustomChars(CharsFromJson(document.value(QLatin1String(CharsKey))));
     LoadParts(display, document);
     LoadFields<TQuorvel>(display, document, SignFields(), QString());
 }
@@ -793,6 +849,7 @@ QJsonObject SaveQuorvel(const TQuorvel &display)
     for (const QMetaProperty &property : OwnProperties())
         if (const TPart *part = PartOf(property))
             document.insert(QLatin1String(property.name()), part->Save(display, property.read(&display)));
+    document.insert(QLatin1String(CharsKey), SaveChars(display));
     SaveFields<TQuorvel>(display, SignFields(), document);
     return document;
 }

@@ -16,6 +16,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -30,6 +31,8 @@ constexpr int BlinkIntervalMs = 1000;
 // A scrolling text holds its first and its last cells' worth for this many
 // intervals, so that either end can be read.
 constexpr int ScrollPauseSteps = 4;
+// Characters are Latin-1 codes.
+constexpr int MaxCharCode = 255;
 // A double at or above 2^63 has no 64-bit integer truncation.
 constexpr double TwoPow63 = 9223372036854775808.0;
 // A control too large for MaxPicturePixels even at factor 1 is drawn in a
@@ -828,7 +831,7 @@ void TQuorvelEngine::SetDigitKind(TDigitKind value)
         const TCharMap oldChars = charMap;
         const TFigureMap oldFigures = digitMap;
         digitKind = value;
-        charMap = CharMapOf(value);
+        charMap = CharMapWithCustom(value);
         digitMap = FigureMapOf(value);
         TranslateDigits(oldChars, oldFigures);
         Changed(TProperty::DigitKind);
@@ -866,6 +869,82 @@ void TQuorvelEngine::TranslateDigits(const TCharMap &oldChars, const TFigureMap 
         digit.SegmentFlags[segDecimal] = decimal;
         digit.SegmentFlags[segColon] = colon;
     }
+}
+
+// ---- Characters --------------------------------------------------------------
+
+void TQuorvelEngine::CheckCharSegments(TDigitKind kind, int code, quint32 segments)
+{
+    if (code < 0 || code > MaxCharCode)
+        throw ERangeError(QStringLiteral("CharSegments: code %1 is out of range 0 to %2")
+                              .arg(code)
+                              .arg(MaxCharCode)
+                              .toStdString());
+    const int count = FlagCountOf(kind);
+    if (segments >> count)
+        throw ERangeError(QStringLiteral("CharSegments: segment flag %1 is out of range 0 to %2 for this DigitKind")
+                              .arg(std::bit_width(segments) - 1)
+                              .arg(count - 1)
+                              .toStdString());
+}
+
+quint32 TQuorvelEngine::CharSegments(int code) const
+{
+    CheckCharSegments(digitKind, code, 0);
+    return SegmentBits(charMap[size_t(code)]);
+}
+
+void TQuorvelEngine::SetCharSegments(int code, quint32 segments)
+{
+    CheckCharSegments(digitKind, code, segments);
+    const TCharRow row = SegmentRow(segments);
+    if (charMap[size_t(code)] == row)
+        return;
+    QMap<int, quint32> &custom = customChars[digitKind];
+    if (row == CharMapOf(digitKind)[size_t(code)])
+        custom.remove(code);
+    else
+        custom.insert(code, segments);
+    charMap[size_t(code)] = row;
+    ReshowChars();
+}
+
+void TQuorvelEngine::ResetCharSegments()
+{
+    if (customChars[digitKind].isEmpty())
+        return;
+    customChars[digitKind].clear();
+    charMap = CharMapOf(digitKind);
+    ReshowChars();
+}
+
+void TQuorvelEngine::SetCustomChars(const TCustomChars &chars)
+{
+    for (int kind = 0; kind < DigitKindCount; ++kind)
+        for (auto it = chars[kind].begin(); it != chars[kind].end(); ++it)
+            CheckCharSegments(TDigitKind(kind), it.key(), it.value());
+    customChars = chars;
+    charMap = CharMapWithCustom(digitKind);
+    ReshowChars();
+}
+
+TCharMap TQuorvelEngine::CharMapWithCustom(TDigitKind kind) const
+{
+    TCharMap map = CharMapOf(kind);
+    const QMap<int, quint32> &custom = customChars[kind];
+    for (auto it = custom.begin(); it != custom.end(); ++it)
+        map[size_t(it.key())] = SegmentRow(it.value());
+    return map;
+}
+
+void TQuorvelEngine::ReshowChars()
+{
+    for (int i = 0; i < digits->Count(); ++i) {
+        TQuorvelDigit &digit = *digits->Items(i);
+        if (digit.m_charShown)
+            digit.ShowChar(digit.AsChar());
+    }
+    InvalidateContent();
 }
 
 void TQuorvelEngine::SetRadix(TRadix value)

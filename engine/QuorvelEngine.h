@@ -20,6 +20,7 @@
 #include <QBrush>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMap>
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
@@ -166,6 +167,22 @@ public:
     void SetNegative(bool value) { negative = value; }
     TDigitKind DigitKind() const { return digitKind; }
     void SetDigitKind(TDigitKind value);
+
+    // ---- Characters ----
+    // The segments character code lights in the current digit kind, bit n
+    // for flag n; writing one shows it at once where the character is shown.
+    quint32 CharSegments(int code) const;
+    void SetCharSegments(int code, quint32 segments);
+    // Puts the current kind's built-in characters back.
+    void ResetCharSegments();
+    // The characters written over each kind's built-in ones, by code.
+    using TCustomChars = std::array<QMap<int, quint32>, DigitKindCount>;
+    const TCustomChars &CustomChars() const { return customChars; }
+    // Takes chars in place of all written characters, once each has been
+    // checked as SetCharSegments checks it.
+    void SetCustomChars(const TCustomChars &chars);
+    // Throws what SetCharSegments throws for code and segments in kind.
+    static void CheckCharSegments(TDigitKind kind, int code, quint32 segments);
     TRadix Radix() const { return radix; }
     void SetRadix(TRadix value);
     bool Overflow() const { return overflow; }
@@ -310,6 +327,10 @@ private:
     void SetOverflow(bool lost);
     // The digits as the new kind draws what they showed in the old one.
     void TranslateDigits(const TCharMap &oldChars, const TFigureMap &oldFigures);
+    // The kind's characters with those written over them.
+    TCharMap CharMapWithCustom(TDigitKind kind) const;
+    // Shows the digits that show a character with its pattern of now.
+    void ReshowChars();
     // Whether the text is longer than the digits and scrolls through them.
     bool Scrolls() const;
     // Back to the start of the text, its timer running while it scrolls.
@@ -363,6 +384,7 @@ private:
     TCanvasState canvasState;
     TFigureMap digitMap = FigureMapOf(dk7Segment);
     TCharMap charMap = CharMap;
+    TCustomChars customChars;
     bool blinkPhase = false;
     // Exceptions from the host's handlers in the current paint or click.
     THandlerErrors handlerErrors;

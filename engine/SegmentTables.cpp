@@ -32,6 +32,16 @@ TCharMap CharMapOf(TDigitKind kind)
     return map;
 }
 
+quint32 SegmentBits(const TCharRow &row)
+{
+    quint32 bits = 0;
+    for (size_t flag = 0; flag < row.size(); ++flag)
+        bits |= quint32(row[flag]) << flag;
+    return bits;
+}
+
+TCharRow SegmentRow(quint32 bits) { return RowOf(bits); }
+
 TFigureMap FigureMapOf(TDigitKind kind)
 {
     TFigureMap map {};

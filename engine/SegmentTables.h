@@ -129,6 +129,9 @@ inline constexpr std::array<TDigitRow, 6> HexLetters7 = {{
 // The character table of a kind: CharMap for seven segments, the fonts for
 // fourteen and sixteen.
 TCharMap CharMapOf(TDigitKind kind);
+// A row as a number, bit n for flag n, and back.
+quint32 SegmentBits(const TCharRow &row);
+TCharRow SegmentRow(quint32 bits);
 // The figures 0 to 15 of a kind: DigitMap and HexLetters7 for seven
 // segments, the font's 0 to 9 and capitals A to F for the wider kinds.
 TFigureMap FigureMapOf(TDigitKind kind);

@@ -232,6 +232,28 @@ void TQuorvelQuickItem::setDigitChar(int digit, const QString &text)
     m_engine.InvalidateContent();
 }
 
+// ---- Characters --------------------------------------------------------------
+
+uint TQuorvelQuickItem::charSegments(int code) const
+{
+    try {
+        return m_engine.CharSegments(code);
+    } catch (const ERangeError &error) {
+        qmlWarning(this) << "charSegments: " << error.what();
+        return 0;
+    }
+}
+
+void TQuorvelQuickItem::setCharSegments(int code, uint segments)
+{
+    try {
+        m_engine.SetCharSegments(code, segments);
+    } catch (const ERangeError &error) {
+        qmlWarning(this) << "setCharSegments: " << error.what();
+    }
+}
+
+void TQuorvelQuickItem::resetCharSegments() { m_engine.ResetCharSegments(); }
 
 // ---- Painting and events -----------------------------------------------------
 

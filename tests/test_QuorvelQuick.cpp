@@ -234,6 +234,40 @@ TEST(QuorvelQuickItem, GrownPastThePictureBoundShowsTheBackColorBeyond)
     EXPECT_EQ(shown.pixel(shown.width() - 1, shown.height() - 1), qRgb(0x20, 0x40, 0x60));
 }
 
+// QML writes, reads and resets the display's characters; a refused pattern
+// is a QML warning and changes nothing.
+TEST(QuorvelQuickItem, WritesItsCharacters)
+{
+    QQuickView view;
+    view.setSource(QmlFile("QuorvelDisplay { digitCount: 2; asString: \"r1\" }"));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << qPrintable(view.errors().value(0).toString());
+    QObject *display = view.rootObject();
+    constexpr uint SmallR = (1u << segE) | (1u << segG);
+    const auto read = [display](int code) {
+        uint segments = 0;
+        EXPECT_TRUE(QMetaObject::invokeMethod(display, "charSegments", Q_RETURN_ARG(uint, segments), Q_ARG(int, code)));
+        return segments;
+    };
+    const uint builtIn = read('r');
+    ASSERT_TRUE(QMetaObject::invokeMethod(display, "setCharSegments", Q_ARG(int, 'r'), Q_ARG(uint, SmallR)));
+    EXPECT_EQ(read('r'), SmallR);
+    bool lit = false;
+    ASSERT_TRUE(QMetaObject::invokeMethod(
+        display, "segmentOn", Q_RETURN_ARG(bool, lit), Q_ARG(int, 0), Q_ARG(int, int(segG))));
+    EXPECT_TRUE(lit);
+
+    TWarnings warnings;
+    TWarnings::Messages().clear();
+    ASSERT_TRUE(QMetaObject::invokeMethod(display, "setCharSegments", Q_ARG(int, 'r'), Q_ARG(uint, 1u << segG2)));
+    ASSERT_EQ(TWarnings::Messages().size(), 1);
+    EXPECT_TRUE(TWarnings::Messages().first().contains(QStringLiteral("setCharSegments: CharSegments: segment flag 9")))
+        << qPrintable(TWarnings::Messages().first());
+    EXPECT_EQ(read('r'), SmallR);
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(display, "resetCharSegments"));
+    EXPECT_EQ(read('r'), builtIn);
+}
+
 // Screen readers meet the display as static text named by what it shows,
 // unless the application named it.
 TEST(QuorvelQuickItem, IsStaticTextNamedByWhatItShows)

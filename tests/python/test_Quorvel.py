@@ -384,6 +384,23 @@ def test_exceptions(window):
     assert display.AsInteger() == 7  # still works afterwards
 
 
+def test_char_segments(window):
+    _, display = window
+    degree = 0b1100011  # A, B, F and G
+    display.SetCharSegments(0xB0, degree)
+    assert display.CharSegments(0xB0) == degree
+    display.SetAsString("20\u00b0C")
+    assert [display.Digits().Items(2).SegmentOn(flag) for flag in range(7)] == [
+        True, True, False, False, False, True, True]
+    with pytest.raises(Quorvel.ERangeError, match="^CharSegments: code 256"):
+        display.SetCharSegments(256, degree)
+    with pytest.raises(ValueError, match="segment flag 9"):
+        display.SetCharSegments(ord("r"), 1 << 9)
+    assert display.CharSegments(ord("r")) == 0b0110001  # left as it was
+    display.ResetCharSegments()
+    assert display.CharSegments(0xB0) == 0
+
+
 # ---- JSON ------------------------------------------------------------------
 
 

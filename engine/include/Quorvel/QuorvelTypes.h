@@ -128,6 +128,9 @@ enum TDigitKind : int {
 };
 Q_ENUM_NS(TDigitKind)
 
+//! The number of digit kinds.
+constexpr int DigitKindCount = dk16Segment + 1;
+
 /*! \brief The base in which TQuorvel::AsInteger is shown. */
 enum TRadix : int {
     rxDecimal, //!< Base 10.
