@@ -313,10 +313,24 @@ template <int Flag> TField<TQuorvelDigit> FlagField(const char *name)
         [](TQuorvelDigit &digit, const QVariant &value) { digit.SetSegmentOn(Flag, value.toBool()); } };
 }
 
-// The flags of the digit kind, in the order of their indices.
+// A digit's own colour of its lit or unlit figures, as its number.
+template <bool Bright> TField<TQuorvelDigit> ColorField(const char *name)
+{
+    return { name, ValueTypeOf<uint>(name),
+        [](const TQuorvelDigit &digit) { return QVariant(uint((Bright ? digit.BrightColor() : digit.DimColor()).Value())); },
+        [](TQuorvelDigit &digit, const QVariant &value) {
+            if constexpr (Bright)
+                digit.SetBrightColor(value.toUInt());
+            else
+                digit.SetDimColor(value.toUInt());
+        } };
+}
+
+// The flags of the digit kind, in the order of their indices, and the
+// digit's own colours.
 TFields<TQuorvelDigit> DigitFields(TDigitKind kind)
 {
-    static const std::array fields {
+    static const std::array flags {
         AccessorField<&TQuorvelDigit::A, &TQuorvelDigit::SetA>("A"),
         AccessorField<&TQuorvelDigit::B, &TQuorvelDigit::SetB>("B"),
         AccessorField<&TQuorvelDigit::C, &TQuorvelDigit::SetC>("C"),
@@ -336,8 +350,17 @@ TFields<TQuorvelDigit> DigitFields(TDigitKind kind)
         FlagField<segA2>("A2"),
         FlagField<segD2>("D2"),
     };
-    static_assert(fields.size() == MaxFlagCount);
-    return TFields<TQuorvelDigit>(fields).first(size_t(FlagCountOf(kind)));
+    static_assert(flags.size() == MaxFlagCount);
+    static const std::array<std::vector<TField<TQuorvelDigit>>, DigitKindCount> kinds = [] {
+        std::array<std::vector<TField<TQuorvelDigit>>, DigitKindCount> fields;
+        for (int k = 0; k < DigitKindCount; ++k) {
+            fields[size_t(k)].assign(flags.begin(), flags.begin() + FlagCountOf(TDigitKind(k)));
+            fields[size_t(k)].push_back(ColorField<true>("BrightColor"));
+            fields[size_t(k)].push_back(ColorField<false>("DimColor"));
+        }
+        return fields;
+    }();
+    return kinds[size_t(kind)];
 }
 
 TFields<TLEDIndicator> IndicatorFields()

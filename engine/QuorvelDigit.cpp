@@ -117,6 +117,27 @@ void TQuorvelDigit::SetSegmentOn(int index, bool value)
     SetFlag(index, value);
 }
 
+TColor TQuorvelDigit::OwnColor(bool bright) const
+{
+    const TQuorvelEngine &engine = *m_collection->m_engine;
+    const TQuorvelEngine::TDigitColors &colors = engine.DigitColors(engine.DigitIndex(*this));
+    return bright ? colors.Bright : colors.Dim;
+}
+
+void TQuorvelDigit::SetOwnColor(bool bright, TColor value)
+{
+    TQuorvelEngine &engine = *m_collection->m_engine;
+    const int index = engine.DigitIndex(*this);
+    TQuorvelEngine::TDigitColors colors = engine.DigitColors(index);
+    (bright ? colors.Bright : colors.Dim) = value;
+    engine.SetDigitColors(index, colors);
+}
+
+TColor TQuorvelDigit::BrightColor() const { return OwnColor(true); }
+void TQuorvelDigit::SetBrightColor(TColor value) { SetOwnColor(true, value); }
+TColor TQuorvelDigit::DimColor() const { return OwnColor(false); }
+void TQuorvelDigit::SetDimColor(TColor value) { SetOwnColor(false, value); }
+
 void TQuorvelDigit::Assign(const TQuorvelDigit &source)
 {
     SegmentFlags = source.SegmentFlags;

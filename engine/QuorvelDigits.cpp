@@ -31,6 +31,7 @@ TQuorvelDigit *TQuorvelDigits::Items(int index) const
 TQuorvelDigit *TQuorvelDigits::Add()
 {
     m_items.push_back(std::make_unique<TQuorvelDigit>(this));
+    m_engine->DigitAdded();
     return m_items.back().get();
 }
 
@@ -38,6 +39,7 @@ void TQuorvelDigits::Delete(int index)
 {
     Items(index);
     m_items.erase(m_items.begin() + index);
+    m_engine->DigitDeleted(index);
 }
 
 void TQuorvelDigits::Update(TQuorvelDigit *item)

@@ -871,6 +871,37 @@ void TQuorvelEngine::TranslateDigits(const TCharMap &oldChars, const TFigureMap 
     }
 }
 
+// ---- Colours of single digits ------------------------------------------------
+
+void TQuorvelEngine::SetDigitColors(int index, const TDigitColors &colors)
+{
+    TDigitColors &kept = digitColors.at(size_t(index));
+    if (kept == colors)
+        return;
+    kept = colors;
+    InvalidateContent();
+}
+
+TColor TQuorvelEngine::DigitBrightColor(int index) const
+{
+    const TColor own = digitColors[size_t(index)].Bright;
+    return own == clNone ? brightColor : own;
+}
+
+TColor TQuorvelEngine::DigitDimColor(int index) const
+{
+    const TColor own = digitColors[size_t(index)].Dim;
+    return own == clNone ? dimColor : own;
+}
+
+int TQuorvelEngine::DigitIndex(const TQuorvelDigit &digit) const
+{
+    for (int index = 0; index < digits->Count(); ++index)
+        if (digits->Items(index) == &digit)
+            return index;
+    throw EListError("the digit belongs to no display");
+}
+
 // ---- Characters --------------------------------------------------------------
 
 void TQuorvelEngine::CheckCharSegments(TDigitKind kind, int code, quint32 segments)

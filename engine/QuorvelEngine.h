@@ -32,6 +32,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 QT_BEGIN_NAMESPACE
 class QTimer;
@@ -167,6 +168,27 @@ public:
     void SetNegative(bool value) { negative = value; }
     TDigitKind DigitKind() const { return digitKind; }
     void SetDigitKind(TDigitKind value);
+
+    // ---- Colours of single digits ----
+    // A digit's own colours; clNone where it takes the display's.
+    struct TDigitColors
+    {
+        TColor Bright = clNone;
+        TColor Dim = clNone;
+        friend bool operator==(const TDigitColors &, const TDigitColors &) = default;
+    };
+    const TDigitColors &DigitColors(int index) const { return digitColors.at(size_t(index)); }
+    // Refuses nothing but what the display's colours refuse; clNone gives
+    // the digit the display's colour back. Repaints the digit alone.
+    void SetDigitColors(int index, const TDigitColors &colors);
+    // The colours digit index is drawn in.
+    TColor DigitBrightColor(int index) const;
+    TColor DigitDimColor(int index) const;
+    // The place of digit in the display's digits.
+    int DigitIndex(const TQuorvelDigit &digit) const;
+    // The digits' collection keeps the digits' colours beside them.
+    void DigitAdded() { digitColors.emplace_back(); }
+    void DigitDeleted(int index) { digitColors.erase(digitColors.begin() + index); }
 
     // ---- Characters ----
     // The segments character code lights in the current digit kind, bit n
@@ -385,6 +407,7 @@ private:
     TFigureMap digitMap = FigureMapOf(dk7Segment);
     TCharMap charMap = CharMap;
     TCustomChars customChars;
+    std::vector<TDigitColors> digitColors;
     bool blinkPhase = false;
     // Exceptions from the host's handlers in the current paint or click.
     THandlerErrors handlerErrors;

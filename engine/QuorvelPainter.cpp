@@ -84,6 +84,9 @@ struct TPass
     const QRegion *Damage;
     // Where a full pass records the areas it drew each element in.
     TShownContent &Shown;
+    // Each digit's own bright and dim colours, invalid where it takes the
+    // display's; empty while no digit has any.
+    std::vector<std::array<QColor, 2>> OwnColors;
 };
 
 // A digit cell's top-left corner in control pixels, wide enough that absurd
@@ -146,9 +149,21 @@ bool BlinkedOff(const TQuorvelEngine &control, int digit)
     return control.BlinkSingle() && control.BlinkDigit() == digit && !control.BlinkPhase();
 }
 
-const TFill &ElementFill(const TPass &pass, bool lit, int digit)
+// The digit's own colour for a lit or an unlit figure, or null.
+const QColor *OwnColor(const TPass &pass, bool bright, int digit)
 {
-    return lit && !BlinkedOff(pass.Control, digit) ? pass.Fills.Bright : pass.Fills.Dim;
+    if (size_t(digit) >= pass.OwnColors.size())
+        return nullptr;
+    const QColor &own = pass.OwnColors[size_t(digit)][bright ? 0 : 1];
+    return own.isValid() ? &own : nullptr;
+}
+
+TFill ElementFill(const TPass &pass, bool lit, int digit)
+{
+    const bool bright = lit && !BlinkedOff(pass.Control, digit);
+    if (const QColor *own = OwnColor(pass, bright, digit))
+        return MakeFill(pass.Canvas, *own);
+    return bright ? pass.Fills.Bright : pass.Fills.Dim;
 }
 
 THandlerErrors &HandlerErrors(const TPass &pass) { return pass.Control.HandlerErrors(); }
@@ -616,6 +631,20 @@ void PrepareCanvas(QPainter &canvas, const TCanvasState &state)
 
 TCanvasState CanvasState(const QPainter &canvas) { return { canvas.brush(), canvas.pen(), canvas.compositionMode() }; }
 
+std::vector<std::array<QColor, 2>> OwnColors(const TQuorvelEngine &control, const QPalette &palette)
+{
+    std::vector<std::array<QColor, 2>> colors;
+    const int count = control.Digits()->Count();
+    for (int index = 0; index < count; ++index) {
+        const TQuorvelEngine::TDigitColors &own = control.DigitColors(index);
+        if (own == TQuorvelEngine::TDigitColors())
+            continue;
+        colors.resize(size_t(count));
+        colors[size_t(index)] = { ColorToQColor(own.Bright, palette), ColorToQColor(own.Dim, palette) };
+    }
+    return colors;
+}
+
 TPass MakePass(TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, TFills &fills, const QRegion *damage)
 {
     TQuorvelEngine &d = control;
@@ -623,7 +652,7 @@ TPass MakePass(TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio
     scale = std::max(1, scale);
     return { control, canvas, d.Geometry().Store, scale, ratio, ColorToQColor(control.BrightColor(), palette),
         ColorToQColor(control.DimColor(), palette), ColorToQColor(control.BackColor(), palette), fills,
-        control.DevicePictureSize(ratio) * scale, damage, d.Shown() };
+        control.DevicePictureSize(ratio) * scale, damage, d.Shown(), OwnColors(control, palette) };
 }
 
 int DevicePixels(int length, qreal ratio) { return Saturate(std::max<qint64>(0, ToDevice(length, ratio))); }
@@ -652,7 +681,10 @@ qint64 PixelBytes(const QRect &rect) { return qint64(rect.width()) * rect.height
 
 QRgb FigureColor(const TPass &pass, bool lit, int digit)
 {
-    return (lit && !BlinkedOff(pass.Control, digit) ? pass.Bright : pass.Dim).rgb();
+    const bool bright = lit && !BlinkedOff(pass.Control, digit);
+    if (const QColor *own = OwnColor(pass, bright, digit))
+        return own->rgb();
+    return (bright ? pass.Bright : pass.Dim).rgb();
 }
 
 // The device pixel a digit cell's figures are placed from.

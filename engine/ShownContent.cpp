@@ -59,6 +59,12 @@ quint32 DigitState(const TQuorvelEngine &control, int index)
     return state;
 }
 
+quint64 DigitColors(const TQuorvelEngine &control, int index)
+{
+    const TQuorvelEngine::TDigitColors &own = control.DigitColors(index);
+    return quint64(own.Bright.Value()) << 32 | own.Dim.Value();
+}
+
 // Adds the areas of the elements whose states differ; false when the lists
 // differ in length.
 bool AddChanged(const std::vector<TShownElement> &shown, const std::vector<TShownElement> &now, QRegion &areas)
@@ -66,6 +72,10 @@ bool AddChanged(const std::vector<TShownElement> &shown, const std::vector<TShow
     if (shown.size() != now.size())
         return false;
     for (size_t k = 0; k < now.size(); ++k) {
+        if (shown[k].Colors != now[k].Colors) {
+            areas += shown[k].Area;
+            continue;
+        }
         const quint32 changed = shown[k].State ^ now[k].State;
         for (int bit = 0; bit < StateBits; ++bit)
             if (changed & (1u << bit))
@@ -81,8 +91,10 @@ TShownContent CurrentContent(const TQuorvelEngine &control)
     TShownContent content;
     const int digitCount = control.Digits()->Count();
     content.Digits.resize(size_t(digitCount));
-    for (int index = 0; index < digitCount; ++index)
+    for (int index = 0; index < digitCount; ++index) {
         content.Digits[size_t(index)].State = DigitState(control, index);
+        content.Digits[size_t(index)].Colors = DigitColors(control, index);
+    }
     const int indicatorCount = control.Indicators()->Count();
     content.Indicators.resize(size_t(indicatorCount));
     for (int index = 0; index < indicatorCount; ++index)
@@ -115,22 +127,24 @@ bool EachChangedArea(const TShownContent &shown, const TQuorvelEngine &control, 
     for (int index = 0; index < indicatorCount; ++index)
         if (!SameCaption(shown.Layout.Captions[size_t(index)], *control.Indicators()->Items(index)))
             return false;
-    const auto report = [&sink](const TShownElement &element, quint32 state) {
+    const auto report = [&sink](const TShownElement &element, quint32 state, quint64 colors) {
         // The element's whole area: the next pass finds the figures.
-        if (element.State != state && !element.Area.isEmpty())
+        if ((element.State != state || element.Colors != colors) && !element.Area.isEmpty())
             sink(element.Area);
     };
     for (int index = 0; index < digitCount; ++index)
-        report(shown.Digits[size_t(index)], DigitState(control, index));
+        report(shown.Digits[size_t(index)], DigitState(control, index), DigitColors(control, index));
     for (int index = 0; index < indicatorCount; ++index)
-        report(shown.Indicators[size_t(index)], control.Indicators()->Items(index)->Value());
+        report(shown.Indicators[size_t(index)], control.Indicators()->Items(index)->Value(), 0);
     return true;
 }
 
 void TakeStates(TShownContent &shown, const TShownContent &now)
 {
-    for (size_t k = 0; k < now.Digits.size() && k < shown.Digits.size(); ++k)
+    for (size_t k = 0; k < now.Digits.size() && k < shown.Digits.size(); ++k) {
         shown.Digits[k].State = now.Digits[k].State;
+        shown.Digits[k].Colors = now.Digits[k].Colors;
+    }
     for (size_t k = 0; k < now.Indicators.size() && k < shown.Indicators.size(); ++k)
         shown.Indicators[k].State = now.Indicators[k].State;
 }

@@ -33,6 +33,8 @@ constexpr int StateBits = MaxFlagCount + 2;
 struct TShownElement
 {
     quint32 State = 0;
+    // A digit's own bright and dim colours, which repaint it whole.
+    quint64 Colors = 0;
     QRect Area;
     std::array<QRect, StateBits> BitAreas {};
 };

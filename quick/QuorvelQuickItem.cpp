@@ -5,6 +5,7 @@
 
 #include "PropertySignals.h"
 #include "QuorvelPictureNode.h"
+#include "QuorvelQuickDigit.h"
 #include "QuorvelQuickIndicator.h"
 
 #include <Quorvel/QuorvelErrors.h>
@@ -45,6 +46,7 @@ TQuorvelQuickItem::TQuorvelQuickItem(QQuickItem *parent)
     setAcceptedMouseButtons(Qt::LeftButton);
     const QSize hint = m_engine.SizeHint();
     setImplicitSize(hint.width(), hint.height());
+    MatchDigits();
 }
 
 TQuorvelQuickItem::~TQuorvelQuickItem() = default;
@@ -167,6 +169,33 @@ void TQuorvelQuickItem::ClearIndicators(QQmlListProperty<TQuorvelQuickIndicator>
 }
 
 // ---- Digits ------------------------------------------------------------------
+
+QQmlListProperty<TQuorvelQuickDigit> TQuorvelQuickItem::digits()
+{
+    return QQmlListProperty<TQuorvelQuickDigit>(this, nullptr, &TQuorvelQuickItem::DigitCount, &TQuorvelQuickItem::DigitAt);
+}
+
+qsizetype TQuorvelQuickItem::DigitCount(QQmlListProperty<TQuorvelQuickDigit> *list)
+{
+    return static_cast<TQuorvelQuickItem *>(list->object)->m_digits.size();
+}
+
+TQuorvelQuickDigit *TQuorvelQuickItem::DigitAt(QQmlListProperty<TQuorvelQuickDigit> *list, qsizetype index)
+{
+    return static_cast<TQuorvelQuickItem *>(list->object)->m_digits.value(index);
+}
+
+void TQuorvelQuickItem::MatchDigits()
+{
+    const int count = m_engine.Digits()->Count();
+    if (m_digits.size() == count)
+        return;
+    while (m_digits.size() > count)
+        delete m_digits.takeLast();
+    while (m_digits.size() < count)
+        m_digits.append(new TQuorvelQuickDigit(this, int(m_digits.size())));
+    Q_EMIT digitsChanged();
+}
 
 TQuorvelDigit *TQuorvelQuickItem::Digit(int digit, const char *function) const
 {
@@ -342,6 +371,8 @@ void TQuorvelQuickItem::PropertyChanged(TProperty property)
 {
     static const TPropertySignals changeSignals(staticMetaObject, &TPropertyDescription::QmlName);
     changeSignals.Emit(this, property, m_engine);
+    if (property == TProperty::DigitCount)
+        MatchDigits();
 }
 
 void TQuorvelQuickItem::Overflowed() { Q_EMIT overflowed(); }

@@ -314,11 +314,11 @@ TEST(PropertyParityFaces, DeclareNoValuePropertyBeyondTheDescriptions)
     for (const QString &name : OwnProperties(display, "Quorvel::TQuorvel"))
         EXPECT_NE(FindProperty(name), nullptr) << name.toStdString();
 
-    // The item's own: its strips, its indicators and what a declaration
-    // holds.
+    // The item's own: its strips, its indicators, its digits and what a
+    // declaration holds.
     const QStringList itemOnly = { QStringLiteral("topIndicatorCount"), QStringLiteral("leftIndicatorCount"),
         QStringLiteral("rightIndicatorCount"), QStringLiteral("bottomIndicatorCount"), QStringLiteral("indicators"),
-        QStringLiteral("content") };
+        QStringLiteral("digits"), QStringLiteral("content") };
     QQmlComponent component(&QmlEngine());
     component.setData("import Quorvel\nQuorvelDisplay {}", QUrl());
     const std::unique_ptr<QObject> item(component.create());

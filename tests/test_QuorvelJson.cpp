@@ -317,7 +317,8 @@ TEST(QuorvelJson, EveryFlagOfTheKindIsSavedAndLoadedAlone)
         const QJsonArray digits = saved.value("Digits").toArray();
         ASSERT_EQ(digits.size(), count);
         for (int d = 0; d < count; ++d) {
-            QJsonObject expected;
+            // With the digit's own colours, clNone for the display's.
+            QJsonObject expected { { "BrightColor", qint64(clNone.Value()) }, { "DimColor", qint64(clNone.Value()) } };
             for (int flag = 0; flag < count; ++flag)
                 expected.insert(QLatin1String(FlagNames[flag]), flag == d);
             EXPECT_EQ(digits.at(d).toObject(), expected) << "digit " << d;

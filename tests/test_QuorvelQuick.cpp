@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QQmlError>
+#include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
@@ -266,6 +267,49 @@ TEST(QuorvelQuickItem, WritesItsCharacters)
 
     ASSERT_TRUE(QMetaObject::invokeMethod(display, "resetCharSegments"));
     EXPECT_EQ(read('r'), builtIn);
+}
+
+// The digits list follows DigitCount, and a digit's own colours draw as the
+// widget's digit's do; a translucent one is a QML warning, and resetting one
+// gives the display's back.
+TEST(QuorvelQuickItem, DigitsHaveTheirOwnColors)
+{
+    QQuickView view;
+    view.setSource(QmlFile("QuorvelDisplay { width: 320; height: 110; digitCount: 6; asString: \"12 456\" }"));
+    ASSERT_EQ(view.status(), QQuickView::Ready) << qPrintable(view.errors().value(0).toString());
+    view.show();
+    QObject *item = view.rootObject();
+    QQmlListReference digits(item, "digits");
+    ASSERT_EQ(digits.count(), 6);
+    QObject *digit = digits.at(2);
+    EXPECT_FALSE(digit->property("brightColor").value<QColor>().isValid());
+    ASSERT_TRUE(digit->setProperty("brightColor", QColor(0, 255, 0)));
+    ASSERT_TRUE(digits.at(3)->setProperty("dimColor", QColor(0, 0, 255)));
+
+    TQuorvel display;
+    display.resize(Width, Height);
+    display.SetDigitCount(6);
+    display.setAttribute(Qt::WA_DontShowOnScreen);
+    display.show();
+    display.SetAsString(QStringLiteral("12 456"));
+    display.Digits()->Items(2)->SetBrightColor(0x0000FF00);
+    display.Digits()->Items(3)->SetDimColor(0x00FF0000);
+    const qreal ratio = view.effectiveDevicePixelRatio();
+    EXPECT_EQ(Differing(view.grabWindow().convertToFormat(QImage::Format_RGB32),
+                  display.PaintPicture(ratio).convertToFormat(QImage::Format_RGB32)),
+        0);
+
+    TWarnings warnings;
+    TWarnings::Messages().clear();
+    digit->setProperty("brightColor", QColor(255, 0, 0, 128));
+    EXPECT_EQ(TWarnings::Messages().size(), 1);
+    EXPECT_EQ(digit->property("brightColor").value<QColor>(), QColor(0, 255, 0));
+    const QMetaObject *meta = digit->metaObject();
+    ASSERT_TRUE(meta->property(meta->indexOfProperty("brightColor")).reset(digit));
+    EXPECT_FALSE(digit->property("brightColor").value<QColor>().isValid());
+
+    ASSERT_TRUE(item->setProperty("digitCount", 8));
+    EXPECT_EQ(QQmlListReference(item, "digits").count(), 8);
 }
 
 // Screen readers meet the display as static text named by what it shows,

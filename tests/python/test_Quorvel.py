@@ -401,6 +401,21 @@ def test_char_segments(window):
     assert display.CharSegments(0xB0) == 0
 
 
+def test_digit_colors(window):
+    _, display = window
+    digit = display.Digits().Items(1)
+    assert digit.BrightColor() == Quorvel.clNone
+    display.SetAsString("8888")
+    before = display.PaintPicture(1.0).copy()
+    digit.SetBrightColor(QColor(0, 255, 0))
+    assert digit.BrightColor() == 0x0000FF00
+    changed = display.PaintPicture(1.0).copy()
+    assert changed != before
+    assert QColor(0, 255, 0).rgb() in {changed.pixel(x, y) for x in range(changed.width()) for y in range(changed.height())}
+    digit.SetBrightColor(Quorvel.clNone)
+    assert display.PaintPicture(1.0) == before
+
+
 # ---- JSON ------------------------------------------------------------------
 
 

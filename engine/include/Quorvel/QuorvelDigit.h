@@ -4,6 +4,7 @@
 #ifndef QUORVEL_QUORVELDIGIT_H
 #define QUORVEL_QUORVELDIGIT_H
 
+#include <Quorvel/QuorvelColor.h>
 #include <Quorvel/QuorvelTypes.h>
 
 #include <QString>
@@ -128,6 +129,27 @@ public:
     void SetAsChar(char value);
 
     /*!
+        \brief The colour of the digit's lit figures; clNone, the default,
+        where it takes the display's TQuorvel::BrightColor.
+    */
+    TColor BrightColor() const;
+    /*!
+        \brief Gives the digit's lit figures \a value, or the display's
+        BrightColor back for clNone, and repaints this digit alone.
+
+        Property files keep it. Throws EListError for a digit no display
+        holds any longer.
+    */
+    void SetBrightColor(TColor value);
+    /*!
+        \brief The colour of the digit's unlit figures; clNone, the default,
+        where it takes the display's TQuorvel::DimColor.
+    */
+    TColor DimColor() const;
+    /*! \brief As SetBrightColor(), for the unlit figures. */
+    void SetDimColor(TColor value);
+
+    /*!
         \brief Flag \a index (see TSegmentIndex).
 
         Throws EListError for an index outside 0 to
@@ -167,6 +189,10 @@ private:
     void ShowChar(char c);
     void CheckIndex(int index) const;
     void Changed();
+    // The digit's own colour of its lit or unlit figures, which its
+    // display keeps.
+    TColor OwnColor(bool bright) const;
+    void SetOwnColor(bool bright, TColor value);
 
     TQuorvelDigits *m_collection;
     std::array<bool, MaxFlagCount> SegmentFlags {};
