@@ -4,6 +4,7 @@
 #include <Quorvel/QuorvelJson.h>
 
 #include "QuorvelProperties.h"
+#include "QuorvelThemes.h"
 #include "Quorvel_p.h"
 
 #include <Quorvel/Quorvel.h>
@@ -908,6 +909,35 @@ void LoadQuorvel(TQuorvel &display, const QJsonObject &document)
     const QJsonObject defaults = SaveQuorvel(TQuorvel());
     LoadInto(display, defaults);
     LoadInto(display, document);
+}
+
+void ApplyQuorvel(TQuorvel &display, const QJsonObject &settings)
+{
+    CheckLimits(settings, QString(), 1);
+    // Whatever can fail fails here, on a copy of the display.
+    {
+        TQuorvel trial;
+        LoadQuorvel(trial, SaveQuorvel(display));
+        LoadInto(trial, settings);
+    }
+    LoadInto(display, settings);
+}
+
+QStringList QuorvelThemes()
+{
+    QStringList names;
+    for (const TShippedTheme &theme : ShippedThemes())
+        names << QString::fromLatin1(theme.Name);
+    return names;
+}
+
+QJsonObject QuorvelTheme(const QString &name)
+{
+    for (const TShippedTheme &theme : ShippedThemes())
+        if (name == QLatin1String(theme.Name))
+            return ReadQuorvel(QByteArray(theme.Text));
+    throw EQuorvelFormatError(
+        QStringLiteral("no theme \"%1\"; the themes are %2").arg(name, QuorvelThemes().join(QStringLiteral(", "))).toStdString());
 }
 
 void SetQuorvelProperty(TQuorvel &display, const QString &name, const QString &text)

@@ -632,4 +632,50 @@ TEST(QuorvelJson, RefusesABadSettingBeforeAnyChange)
     }
 }
 
+// Every theme that ships goes over a display's looks and keeps its size,
+// its digits and what it shows.
+TEST(QuorvelThemes, GoOverTheLooksAlone)
+{
+    const QStringList shipped = { "airport-board", "amber-plasma", "blue-vfd", "green-led", "grey-lcd", "red-led" };
+    ASSERT_EQ(QuorvelThemes(), shipped);
+    for (const QString &name : shipped) {
+        SCOPED_TRACE(name.toStdString());
+        TLaidOutDisplay shown;
+        shown.display.resize(300, 90);
+        shown.display.SetDigitCount(6);
+        shown.display.SetAsString(QStringLiteral("GATE 7"));
+        const QJsonObject theme = QuorvelTheme(name);
+        ASSERT_TRUE(theme.contains("BrightColor"));
+        EXPECT_FALSE(theme.contains("Width") || theme.contains("DigitCount") || theme.contains("Digits"));
+
+        ApplyQuorvel(shown.display, theme);
+        const QJsonObject saved = SaveQuorvel(shown.display);
+        for (auto it = theme.begin(); it != theme.end(); ++it)
+            EXPECT_EQ(saved.value(it.key()), it.value()) << it.key().toStdString();
+        EXPECT_EQ(shown.display.size(), QSize(300, 90));
+        EXPECT_EQ(shown.display.DigitCount(), 6);
+        EXPECT_EQ(shown.display.AsString(), QStringLiteral("GATE 7"));
+    }
+}
+
+TEST(QuorvelThemes, RefuseAnUnknownNameAndBadSettingsBeforeAnyChange)
+{
+    try {
+        QuorvelTheme(QStringLiteral("pink-led"));
+        ADD_FAILURE() << "no error";
+    } catch (const EQuorvelFormatError &error) {
+        EXPECT_STREQ(error.what(),
+            "no theme \"pink-led\"; the themes are airport-board, amber-plasma, blue-vfd, green-led, grey-lcd, red-led");
+    }
+    TLaidOutDisplay shown;
+    const QJsonObject before = SaveQuorvel(shown.display);
+    try {
+        ApplyQuorvel(shown.display, QJsonObject { { "BrightColor", 65280 }, { "Gap", 300 } });
+        ADD_FAILURE() << "no error";
+    } catch (const EQuorvelFormatError &error) {
+        EXPECT_EQ(std::string(error.what()).rfind("Gap: ", 0), 0u) << error.what();
+    }
+    EXPECT_EQ(Text(SaveQuorvel(shown.display)), Text(before));
+}
+
 } // namespace

@@ -50,6 +50,11 @@ show what was saved. Each --set writes one property after the document is
 loaded, in the order given, as a program would; a value given this way meets
 every setting: --set AsFloat=-1234.5 --set SegShape=ssDoubleEdge.
 
+--theme draws it in one of the themes that ship with Quorvel, written over
+the document before the --set settings: its colours, frame, segment shape,
+slant and AALevel, and for airport-board sixteen segments. The themes are
+airport-board, amber-plasma, blue-vfd, green-led, grey-lcd and red-led.
+
 --scale draws the display as a screen of that device pixel ratio shows it:
 --scale 2 gives a picture of twice the width and height with every edge on
 a whole pixel, not an enlargement; the picture's resolution is 96 dpi times
@@ -60,7 +65,8 @@ from its top-left corner, with a note on standard error naming the part
 drawn.
 
 Exit status: 0 when the picture is written; 2 for an unreadable or invalid
-document, an unknown key, a bad value, a bad --set or an unwritable output,
+document, an unknown key, a bad value, a bad --set, an unknown --theme or an
+unwritable output,
 with a one-line message on standard error.)";
 
 // Ends the program with its message.
@@ -78,6 +84,7 @@ struct TOptions
     QString Input;
     QString Output;
     QStringList Settings;
+    QString Theme;
     qreal Scale = 1;
 };
 
@@ -105,7 +112,10 @@ TOptions ParseArguments(const QStringList &arguments)
     const QCommandLineOption scale(QStringLiteral("scale"),
         QStringLiteral("Draw at device pixel ratio <ratio> (1 by default), as on a screen scaled by it."),
         QStringLiteral("ratio"), QStringLiteral("1"));
-    parser.addOptions({ output, set, scale });
+    const QCommandLineOption theme(QStringLiteral("theme"),
+        QStringLiteral("Draw in the theme <name>, written over the document before the --set settings."),
+        QStringLiteral("name"));
+    parser.addOptions({ output, set, theme, scale });
     parser.addPositionalArgument(
         QStringLiteral("document"), QStringLiteral("The display's JSON document, or - for standard input."));
     if (!parser.parse(arguments))
@@ -118,7 +128,7 @@ TOptions ParseArguments(const QStringList &arguments)
         throw TInputError(QStringLiteral("expected one document, or - for standard input (see --help)"));
     if (!parser.isSet(output))
         throw TInputError(QStringLiteral("no output file; give -o picture.png (see --help)"));
-    return { parser.positionalArguments().first(), parser.value(output), parser.values(set),
+    return { parser.positionalArguments().first(), parser.value(output), parser.values(set), parser.value(theme),
         ParseScale(parser.value(scale)) };
 }
 
@@ -141,6 +151,17 @@ void LoadDocument(TQuorvel &display, const QString &input)
         LoadQuorvel(display, ReadQuorvel(ReadDocument(input)));
     } catch (const EQuorvelFormatError &error) {
         throw TInputError(input + QStringLiteral(": ") + QString::fromStdString(error.what()));
+    }
+}
+
+void ApplyTheme(TQuorvel &display, const QString &theme)
+{
+    if (theme.isEmpty())
+        return;
+    try {
+        ApplyQuorvel(display, QuorvelTheme(theme));
+    } catch (const EQuorvelFormatError &error) {
+        throw TInputError(QStringLiteral("--theme ") + QString::fromStdString(error.what()));
     }
 }
 
@@ -215,6 +236,7 @@ int main(int argc, char **argv)
         const TOptions options = ParseArguments(QApplication::arguments());
         TQuorvel display;
         LoadDocument(display, options.Input);
+        ApplyTheme(display, options.Theme);
         ApplySettings(display, options.Settings);
         WritePicture(Render(display, options.Scale), options.Output);
     } catch (const std::exception &error) {

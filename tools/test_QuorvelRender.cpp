@@ -175,6 +175,23 @@ TEST_F(QuorvelRender, SettingsFollowTheDocumentInTheirOrder)
     EXPECT_NE(picture, LibraryPicture(ProbeDocument, { { "AsInteger", "88" }, { "DigitCount", "4" } }));
 }
 
+// A theme's looks go over the document, and the settings after it.
+TEST_F(QuorvelRender, ThemeGoesBetweenTheDocumentAndTheSettings)
+{
+    const TRun run = RunRender(
+        { Path("probe.json"), "--theme", "blue-vfd", "--set", "SegShape=ssRectangle", "-o", Path("theme.png") });
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+
+    TQuorvel display;
+    LoadQuorvel(display, ReadQuorvel(ProbeDocument));
+    ApplyQuorvel(display, QuorvelTheme(QStringLiteral("blue-vfd")));
+    SetQuorvelProperty(display, QStringLiteral("SegShape"), QStringLiteral("ssRectangle"));
+    display.setAttribute(Qt::WA_DontShowOnScreen);
+    display.show();
+    EXPECT_EQ(ReadPicture(Path("theme.png")), display.PaintPicture(1).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(display.size(), QSize(150, 60));
+}
+
 TEST_F(QuorvelRender, ReadsStandardInputAndWritesStandardOutput)
 {
     const TRun run = RunRender({ "-", "-o", "-" }, ProbeDocument);
@@ -231,6 +248,8 @@ const TBadRun BadRuns[] = {
     { "SetBadName", { "-", "--set", "SegShape=ssRound", "-o", "{dir}/out.png" }, "{}",
         "--set SegShape: expected one of" },
     { "SetUnknownProperty", { "-", "--set", "Colour=1", "-o", "{dir}/out.png" }, "{}", "--set Colour: unknown" },
+    { "UnknownTheme", { "-", "--theme", "pink-led", "-o", "{dir}/out.png" }, "{}",
+        "--theme no theme \"pink-led\"; the themes are airport-board, " },
     { "UnwritableOutput", { "-", "-o", "{dir}/no/such/out.png" }, "{}", "out.png: " },
     { "NoOutput", { "-" }, "{}", "-o" },
     { "NoDocument", { "-o", "{dir}/out.png" }, "{}", "expected one document" },
@@ -293,6 +312,8 @@ TEST_F(QuorvelRender, ReadmePicturesAreCurrent)
         const QString picture = entry[QLatin1String("picture")].toString();
         SCOPED_TRACE(picture.toStdString());
         QStringList arguments { tools + "/" + entry[QLatin1String("document")].toString() };
+        if (const QString theme = entry[QLatin1String("theme")].toString(); !theme.isEmpty())
+            arguments << "--theme" << theme;
         for (const QJsonValue &setting : entry[QLatin1String("set")].toArray())
             arguments << "--set" << setting.toString();
         arguments << "-o" << Path(picture);

@@ -453,6 +453,17 @@ def test_json_round_trip(app):
     assert target.AsInteger() == 42
 
 
+def test_themes(app):
+    display = Quorvel.TQuorvel()
+    display.SetAsInteger(42)
+    assert "blue-vfd" in Quorvel.QuorvelThemes()
+    Quorvel.ApplyQuorvel(display, Quorvel.QuorvelTheme("blue-vfd"))
+    assert display.BrightColor() == Quorvel.QuorvelTheme("blue-vfd")["BrightColor"].toInt()
+    assert display.AsInteger() == 42
+    with pytest.raises(Quorvel.EQuorvelFormatError, match="no theme"):
+        Quorvel.QuorvelTheme("pink-led")
+
+
 # ---- Click handlers --------------------------------------------------------
 
 

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 namespace Quorvel {
 
@@ -112,6 +113,35 @@ QUORVEL_EXPORT void LoadQuorvel(TQuorvel &display, const QJsonObject &document);
     LoadQuorvel() does, before any change.
 */
 QUORVEL_EXPORT void SetQuorvelProperty(TQuorvel &display, const QString &name, const QString &text);
+
+/*!
+    \brief Writes the keys of \a settings over \a display, as LoadQuorvel()
+    writes them; every key left out keeps its value.
+
+    A theme's looks go on a display this way, keeping its size, its digits
+    and its value. Throws EQuorvelFormatError as LoadQuorvel() does, before
+    any change.
+*/
+QUORVEL_EXPORT void ApplyQuorvel(TQuorvel &display, const QJsonObject &settings);
+
+/*!
+    \brief The names of the themes that ship with Quorvel, sorted:
+    "airport-board", "amber-plasma", "blue-vfd", "green-led", "grey-lcd" and
+    "red-led".
+
+    The package also installs them as property files under
+    share/quorvel/themes.
+*/
+QUORVEL_EXPORT QStringList QuorvelThemes();
+
+/*!
+    \brief The settings of the theme \a name, for ApplyQuorvel(): colours,
+    frame, segment shape, slant and AALevel, and for "airport-board" the
+    sixteen-segment DigitKind.
+
+    Throws EQuorvelFormatError for a name that is no theme.
+*/
+QUORVEL_EXPORT QJsonObject QuorvelTheme(const QString &name);
 
 } // namespace Quorvel
 
