@@ -9,6 +9,8 @@
 #include "DemoWidgets.h"
 #include "PageRows.h"
 
+#include <Quorvel/QuorvelJson.h>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QLocale>
@@ -27,6 +29,9 @@ namespace {
 constexpr int MaxDisplayPlace = QWIDGETSIZE_MAX;
 
 int DisplayPlace(const QSpinBox *box) { return qBound(-MaxDisplayPlace, SpinValue(box), MaxDisplayPlace); }
+
+// Wider than the other lists, for the themes' names.
+constexpr QRect ThemeList(388, 160, 105, ListHeight);
 
 } // namespace
 
@@ -58,6 +63,7 @@ void TControlPage::CreateControls()
     const TListRow<TControlPage> lists[] = {
         { &TControlPage::cbBevelOuterStyle, "cbBevelOuterStyle", List(108, 40), { "Label19", "Outer Bevel Style", 12, 44 }, ListCaptions(BevelStyleItems) },
         { &TControlPage::cbBevelInnerStyle, "cbBevelInnerStyle", List(108, 88), { "Label21", "Inner Bevel Style", 12, 92 }, ListCaptions(BevelStyleItems) },
+        { &TControlPage::cbTheme, "cbTheme", ThemeList, { "LabelTheme", "Theme", 340, 164 }, QuorvelThemes() },
     };
     const TSwatchRow<TControlPage> swatches[] = {
         { &TControlPage::shBevelLightColor, "shBevelLightColor", Swatch(108, 112), { "Label23", "Bevel Light Color", 12, 120 } },
@@ -122,6 +128,11 @@ void TControlPage::BindControls()
     }
     for (const TColorRow &row : colors)
         BindButton(row.Button, [this, row] { ChooseColor(row.Getter, row.Setter, row.Swatch); });
+    // A theme is no state of the display: the list keeps the last one chosen.
+    BindList(cbTheme, [this] {
+        if (cbTheme->currentIndex() >= 0)
+            ApplyQuorvel(*m_display, QuorvelTheme(cbTheme->currentText()));
+    });
 }
 
 // Whoever changes one of the page's properties, the page shows it.

@@ -57,6 +57,7 @@ private:
     TTextSpinBox *edLeft = nullptr;
     TTextSpinBox *edHeight = nullptr;
     TTextSpinBox *edWidth = nullptr;
+    QComboBox *cbTheme = nullptr;
 };
 
 #endif // CONTROLPAGE_H

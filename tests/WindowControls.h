@@ -61,6 +61,7 @@ public:
     QUORVEL_CONTROL(QComboBox, cbBevelOuterStyle);
     QUORVEL_CONTROL(QSpinBox, edBevelInnerWidth);
     QUORVEL_CONTROL(QComboBox, cbBevelInnerStyle);
+    QUORVEL_CONTROL(QComboBox, cbTheme);
     QUORVEL_CONTROL(TColorSwatch, shBevelLightColor);
     QUORVEL_CONTROL(QPushButton, btBevelLightColor);
     QUORVEL_CONTROL(TColorSwatch, shBevelShadowColor);

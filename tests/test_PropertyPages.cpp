@@ -5,6 +5,8 @@
 #include "FormTestSupport.h"
 #include "QuorvelTestSupport.h"
 
+#include <Quorvel/QuorvelJson.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -454,6 +456,24 @@ TEST_F(PropertyPages, ListShowsTheItemForTheDisplaysValue)
             EXPECT_EQ(list->currentIndex(), int(item));
         }
     }
+}
+
+// The theme list offers every theme; choosing one puts its looks on the
+// display, keeps what it shows, and the pages show the new settings.
+TEST_F(PropertyPages, ChoosingAThemeAppliesItsLooks)
+{
+    EXPECT_EQ(ui.cbTheme->currentIndex(), -1);
+    QStringList offered;
+    for (int item = 0; item < ui.cbTheme->count(); ++item)
+        offered << ui.cbTheme->itemText(item);
+    ASSERT_EQ(offered, QuorvelThemes());
+    const qint64 shown = led->AsInteger();
+    ui.cbTheme->setCurrentIndex(int(offered.indexOf(QStringLiteral("grey-lcd"))));
+    const QJsonObject theme = QuorvelTheme(QStringLiteral("grey-lcd"));
+    EXPECT_EQ(led->BackColor(), TColor(quint32(theme.value("BackColor").toInteger())));
+    EXPECT_EQ(ui.shBorderColor->BrushColor(), TColor(quint32(theme.value("BorderColor").toInteger())));
+    EXPECT_EQ(led->AsInteger(), shown);
+    EXPECT_EQ(ui.cbTheme->currentText(), QStringLiteral("grey-lcd"));
 }
 
 TEST_F(PropertyPages, StartUpListsShowTheDisplaysDefaults)
