@@ -22,15 +22,23 @@ TQuorvelQuickDigit::TQuorvelQuickDigit(TQuorvelQuickItem *display, int index)
 
 QColor TQuorvelQuickDigit::Color(bool bright) const
 {
+    if (!Exists())
+        return QColor();
     const TQuorvelEngine::TDigitColors &own = m_display->Engine().DigitColors(m_index);
     return ColorToQColor(bright ? own.Bright : own.Dim, QGuiApplication::palette());
 }
+
+bool TQuorvelQuickDigit::Exists() const { return m_index < m_display->Engine().Digits()->Count(); }
 
 void TQuorvelQuickDigit::SetColor(bool bright, const QColor &value, const char *property)
 {
     // The display draws opaque colours alone, as its own colour properties.
     if (value.isValid() && value.alpha() != 255) {
         qmlWarning(this) << property << ": a translucent colour cannot be shown";
+        return;
+    }
+    if (!Exists()) {
+        qmlWarning(this) << property << ": digit " << m_index << " is no longer the display's";
         return;
     }
     TQuorvelEngine &engine = m_display->Engine();

@@ -43,6 +43,8 @@ Q_SIGNALS:
     void dimColorChanged();
 
 private:
+    // A script may keep a digit the display has since dropped.
+    bool Exists() const;
     QColor Color(bool bright) const;
     void SetColor(bool bright, const QColor &value, const char *property);
 
