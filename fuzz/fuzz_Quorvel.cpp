@@ -26,6 +26,7 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cfloat>
@@ -33,6 +34,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -48,9 +50,16 @@ namespace {
 
 // Bounds that keep one input quick; the values themselves are unbounded.
 constexpr int MaxActions = 48;
+// A paint with its two comparisons costs as much as dozens of other
+// actions; inputs with more paints than this spent a quarter of the
+// fuzzer's time on few inputs, and further paints find nothing the next
+// input's first ones would not.
+constexpr int MaxPaints = 8;
 constexpr int MaxIndicators = 24;
 constexpr int MaxTextLength = 4096;
 constexpr int MaxRandomText = 64;
+// The highest character code the display has patterns for.
+constexpr int MaxCharCode = 255;
 
 // The window the display sits in; a display larger than it is clipped by Qt
 // like any child widget.
@@ -138,8 +147,10 @@ template <typename Stored> int PickStored(FuzzedDataProvider &in)
 
 TColor PickColor(FuzzedDataProvider &in)
 {
-    static constexpr TColor Colors[]
-        = { clBlack, clRed, clBtnFace, clBtnShadow, clBtnHighlight, clSystemColor, 0xFFFFFFFF, clNone };
+    // Beside the named ones: a system colour past the palette's roles, the
+    // numbers next to clNone, and one with a stray high byte.
+    static constexpr TColor Colors[] = { clBlack, clRed, clBtnFace, clBtnShadow, clBtnHighlight, clSystemColor,
+        0xFF00FFFF, 0xFFFFFFFF, clNone, 0x1FFFFFFE, 0x20000000, 0x12345678 };
     return in.ConsumeBool() ? in.PickValueInArray(Colors) : TColor(in.ConsumeIntegral<quint32>());
 }
 
@@ -172,10 +183,164 @@ QVariant PickVariant(FuzzedDataProvider &in)
     }
 }
 
+// ---- What must hold after every action ---------------------------------------
+
+// Doubles are compared by their bits, so that a stored NaN equals itself.
+bool SameValue(const QVariant &a, const QVariant &b)
+{
+    if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double)
+        return std::bit_cast<quint64>(a.toDouble()) == std::bit_cast<quint64>(b.toDouble());
+    return a == b;
+}
+
+struct TDigitState
+{
+    std::array<bool, MaxFlagCount> Flags;
+    quint8 AsInteger;
+    char AsChar;
+    bool Notify;
+    TRect Rect;
+    TQuorvelEngine::TDigitColors Colors;
+    friend bool operator==(const TDigitState &, const TDigitState &) = default;
+};
+
+struct TIndicatorState
+{
+    QString Caption;
+    TIndicatorPlacement Placement;
+    int Position;
+    QString FontName;
+    int FontSize;
+    TFontPitch FontPitch;
+    TFontCharset FontCharset;
+    int FontStyle;
+    bool Value;
+    friend bool operator==(const TIndicatorState &, const TIndicatorState &) = default;
+};
+
+struct TStripState
+{
+    std::array<int, 9> Fields;
+    bool Vertical;
+    friend bool operator==(const TStripState &, const TStripState &) = default;
+};
+
+// Everything a host can see of the display.
+struct TDisplayState
+{
+    std::vector<QVariant> Properties;
+    QSize Size;
+    bool Enabled;
+    bool Negative;
+    bool BlinkPhase;
+    bool BlinkTimerActive;
+    int BlinkInterval;
+    int SlantOffset;
+    int HorzLength;
+    int VertLength;
+    TGeometryStore Geometry;
+    int LayoutCount;
+    int InvalidateCount;
+    // Every kind's, not only the current one's: each kind keeps its own.
+    TQuorvelEngine::TCustomChars CustomChars;
+    std::vector<TDigitState> Digits;
+    std::vector<TIndicatorState> Indicators;
+    std::vector<TStripState> Strips;
+
+    bool operator==(const TDisplayState &other) const
+    {
+        return std::equal(
+                   Properties.begin(), Properties.end(), other.Properties.begin(), other.Properties.end(), SameValue)
+            && Size == other.Size && Enabled == other.Enabled && Negative == other.Negative
+            && BlinkPhase == other.BlinkPhase && BlinkTimerActive == other.BlinkTimerActive
+            && BlinkInterval == other.BlinkInterval && SlantOffset == other.SlantOffset
+            && HorzLength == other.HorzLength && VertLength == other.VertLength && Geometry == other.Geometry
+            && LayoutCount == other.LayoutCount && InvalidateCount == other.InvalidateCount
+            && CustomChars == other.CustomChars && Digits == other.Digits
+            && Indicators == other.Indicators && Strips == other.Strips;
+    }
+};
+
+TDisplayState StateOf(const TQuorvel &d)
+{
+    TDisplayState state { {}, d.size(), d.isEnabled(), d.Negative(), Internals(d).BlinkPhase(),
+        d.BlinkTimer()->isActive(), d.BlinkTimer()->interval(), Internals(d).Geometry().SlantOffset,
+        Internals(d).Geometry().HorzLength, Internals(d).Geometry().VertLength, Internals(d).Geometry().Store,
+        Internals(d).LayoutCount(), Internals(d).Counts().Repaints, Internals(d).CustomChars(), {}, {}, {} };
+    const QMetaObject &meta = TQuorvel::staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        state.Properties.push_back(meta.property(i).read(&d));
+    for (int i = 0; i < d.Digits()->Count(); ++i) {
+        const TQuorvelDigit &digit = *d.Digits()->Items(i);
+        TDigitState saved { {}, digit.AsInteger(), digit.AsChar(), digit.Notify, digit.DigitRect,
+            Internals(d).DigitColors(i) };
+        for (int flag = 0; flag < FlagCountOf(d.DigitKind()); ++flag)
+            saved.Flags[size_t(flag)] = digit.SegmentOn(flag);
+        state.Digits.push_back(saved);
+    }
+    for (int i = 0; i < d.Indicators()->Count(); ++i) {
+        const TLEDIndicator &indicator = *d.Indicators()->Items(i);
+        state.Indicators.push_back({ indicator.Caption(), indicator.Placement(), indicator.Position(),
+            indicator.FontName(), indicator.FontSize(), indicator.FontPitch(), indicator.FontCharset(),
+            int(indicator.FontStyle().toInt()), indicator.Value() });
+    }
+    for (const TLEDIndicatorCell *strip :
+        { d.LeftIndicatorCell(), d.TopIndicatorCell(), d.RightIndicatorCell(), d.BottomIndicatorCell() }) {
+        state.Strips.push_back(
+            { { strip->Count, strip->LeftMargin, strip->TopMargin, strip->RightMargin, strip->BottomMargin,
+                  strip->CellLeft, strip->CellTop, strip->CellWidth, strip->CellHeight },
+                strip->Vertical });
+    }
+    return state;
+}
+
+void CheckInvariants(const TQuorvel &d)
+{
+    Check(d.DigitCount() >= 1 && d.DigitCount() <= TQuorvel::MaxDigitCount, "DigitCount outside 1 to 24");
+    Check(d.Digits()->Count() == d.DigitCount(), "Digits does not hold DigitCount digits");
+    Check(d.AALevel() <= TQuorvel::MaxAALevel, "AALevel above its range");
+    const QImage &picture = Internals(d).Picture();
+    Check(qint64(picture.width()) * picture.height() <= TQuorvel::MaxPicturePixels, "the picture above its bound");
+}
+
+// A length, a widget's side or a property that grows the display with its
+// value: mostly one that keeps the picture within the host window, so that
+// a paint stays cheap; one time in LargeLengthOneIn any int, up to pictures
+// at TQuorvel::MaxPicturePixels, which cost every paint after them tens of
+// milliseconds under the sanitizers.
+constexpr int MaxSmallLength = HostWidth / 4;
+constexpr int LargeLengthOneIn = 32;
+
+int PickLength(FuzzedDataProvider &in)
+{
+    if (in.ConsumeIntegralInRange(1, LargeLengthOneIn) == LargeLengthOneIn)
+        return PickInteger<int>(in);
+    // Below zero too, which the display and Qt take as zero.
+    return in.ConsumeIntegralInRange(-1, MaxSmallLength);
+}
+
+bool IsLength(TProperty id)
+{
+    static constexpr TProperty Lengths[] = { TProperty::VertSegLength, TProperty::HorzSegLength,
+        TProperty::TopMargin, TProperty::LeftMargin, TProperty::BottomMargin, TProperty::RightMargin,
+        TProperty::BevelInnerWidth, TProperty::BevelOuterWidth, TProperty::BorderWidth };
+    return std::find(std::begin(Lengths), std::end(Lengths), id) != std::end(Lengths);
+}
+
 // ---- The display under test ----------------------------------------------------
 
 struct TFuzzer;
 using TAction = void (*)(TFuzzer &);
+
+// The last supersampled pass reduced and the display's state it was drawn
+// in: paints with no change between them are compared with it again, as a
+// new pass would draw the same picture at the cost of most of a paint.
+struct TReference
+{
+    std::optional<TDisplayState> State;
+    qreal Ratio = 0;
+    QImage Picture;
+};
 
 struct TFuzzer
 {
@@ -184,6 +349,9 @@ struct TFuzzer
     // Click handlers act like the demo's: they write the display. They do
     // not nest further.
     bool InHandler = false;
+    TReference Reference;
+    int Paints = 0;
+    int LargePaints = 0;
 };
 
 // A value for a property, of its type: mostly what it takes, else anything
@@ -194,6 +362,8 @@ QVariant PickValue(const TPropertyDescription &property, FuzzedDataProvider &in)
     case TValueKind::Boolean:
         return in.ConsumeBool();
     case TValueKind::Integer:
+        if (IsLength(property.Id))
+            return PickLength(in);
         if (qstrcmp(property.GetterType, "quint8") == 0)
             return PickStored<quint8>(in);
         if (qstrcmp(property.GetterType, "qint8") == 0)
@@ -286,6 +456,104 @@ void EditDigit(TFuzzer &f)
     }
 }
 
+// A digit's own colours, clNone giving it the display's back: any colour is
+// taken, and reads back as written.
+void ColorDigit(TFuzzer &f)
+{
+    TQuorvelDigit &digit = *f.Display.Digits()->Items(PickIndex(f.In, f.Display.DigitCount()));
+    const TColor color = PickColor(f.In);
+    if (f.In.ConsumeBool()) {
+        digit.SetBrightColor(color);
+        Check(digit.BrightColor() == color, "a digit's BrightColor reads back other than written");
+    } else {
+        digit.SetDimColor(color);
+        Check(digit.DimColor() == color, "a digit's DimColor reads back other than written");
+    }
+}
+
+// Mostly a character some digit holds, so that a new pattern is drawn where
+// it is shown; else any code, the bounds and beyond included.
+int PickCharCode(TFuzzer &f)
+{
+    static constexpr int Edges[] = { -1, 0, MaxCharCode, MaxCharCode + 1, 1'000'000, std::numeric_limits<int>::min(),
+        std::numeric_limits<int>::max() };
+    switch (f.In.ConsumeIntegralInRange(0, 3)) {
+    case 0:
+        return f.In.PickValueInArray(Edges);
+    case 1:
+        return f.In.ConsumeIntegralInRange(0, MaxCharCode);
+    default: {
+        const TQuorvelDigits &digits = *f.Display.Digits();
+        return static_cast<unsigned char>(digits.Items(f.In.ConsumeIntegralInRange(0, digits.Count() - 1))->AsChar());
+    }
+    }
+}
+
+// Mostly flags the kind has; else one just past them, the top bit, or any.
+quint32 PickSegments(FuzzedDataProvider &in, TDigitKind kind)
+{
+    const int count = FlagCountOf(kind);
+    const quint32 all = (quint32(1) << count) - 1;
+    switch (in.ConsumeIntegralInRange(0, 4)) {
+    case 0:
+        return all;
+    case 1:
+    case 2:
+        return in.ConsumeIntegral<quint32>() & all;
+    case 3:
+        return quint32(1) << in.ConsumeIntegralInRange(count, 31);
+    default:
+        return in.ConsumeIntegral<quint32>();
+    }
+}
+
+// Whether SetCharSegments takes code and segments in the current kind.
+bool TakesChar(const TQuorvel &display, int code, quint32 segments)
+{
+    try {
+        TQuorvelEngine::CheckCharSegments(display.DigitKind(), code, segments);
+        return true;
+    } catch (const ERangeError &) {
+        return false;
+    }
+}
+
+// The display's own characters: written directly, where a refusal throws,
+// or through the meta-object as QML and Python write them, where a refusal
+// is a warning and must change nothing all the same.
+void EditChars(TFuzzer &f)
+{
+    TQuorvel &d = f.Display;
+    const int code = PickCharCode(f);
+    switch (f.In.ConsumeIntegralInRange(0, 3)) {
+    case 0: {
+        const quint32 segments = PickSegments(f.In, d.DigitKind());
+        d.SetCharSegments(code, segments);
+        Check(d.CharSegments(code) == segments, "CharSegments reads back other than written");
+        // Shown on a digit too, so that pictures draw the new pattern; a
+        // real digit, as a refusal now would follow a change.
+        if (f.In.ConsumeBool())
+            d.Digits()->Items(f.In.ConsumeIntegralInRange(0, d.DigitCount() - 1))->SetAsChar(char(code));
+        break;
+    }
+    case 1: {
+        const TDisplayState before = StateOf(d);
+        const quint32 segments = PickSegments(f.In, d.DigitKind());
+        QMetaObject::invokeMethod(&d, "SetCharSegments", Q_ARG(int, code), Q_ARG(quint32, segments));
+        if (!TakesChar(d, code, segments))
+            Check(StateOf(d) == before, "a refused SetCharSegments call changed the display");
+        break;
+    }
+    case 2:
+        Check(d.CharSegments(code) >> FlagCountOf(d.DigitKind()) == 0, "CharSegments lights a flag the kind lacks");
+        break;
+    default:
+        d.ResetCharSegments();
+        Check(Internals(d).CustomChars()[d.DigitKind()].isEmpty(), "ResetCharSegments kept a character");
+        break;
+    }
+}
+
 void EditIndicator(TFuzzer &f)
 {
     TLEDIndicators &indicators = *f.Display.Indicators();
@@ -352,8 +620,8 @@ void EditStrip(TFuzzer &f)
 
 void Resize(TFuzzer &f)
 {
-    const int width = PickInteger<int>(f.In);
-    f.Display.resize(width, f.In.ConsumeBool() ? width : PickInteger<int>(f.In));
+    const int width = PickLength(f.In);
+    f.Display.resize(width, f.In.ConsumeBool() ? width : PickLength(f.In));
 }
 
 // Supersampled pictures up to this many pixels are compared whole. A larger
@@ -373,11 +641,29 @@ bool DifferIn(const QImage &first, const QImage &second, const QRect &area)
     return false;
 }
 
+// The supersampled pass reduced, within area when given, drawn anew only
+// when the display changed since the last one. The state holds every
+// repaint the display asked for, so a change the display shows is never
+// compared with an old picture; the area follows from the state's size.
+const QImage &Reference(TFuzzer &f, qreal ratio, const QRegion *area = nullptr)
+{
+    TDisplayState state = StateOf(f.Display);
+    TReference &kept = f.Reference;
+    if (kept.State && *kept.State == state && kept.Ratio == ratio)
+        return kept.Picture;
+    kept.Picture = ReferencePicture(TQuorvelPrivate::Get(f.Display).engine, ratio, area);
+    kept.State = std::move(state);
+    kept.Ratio = ratio;
+    return kept.Picture;
+}
+
 // A picture the display drew its own way, and what it paints onto a
 // widget's surface, equal the supersampled pass reduced; paint handlers may
-// draw differently on every call.
-void CheckPictureIsTheReference(TQuorvel &display)
+// draw differently on every call. picture is the one the action asked for,
+// if any; without one the check asks for one itself.
+void CheckPictureIsTheReference(TFuzzer &f, const QImage *picture)
 {
+    TQuorvel &display = f.Display;
     TQuorvelEngine &engine = TQuorvelPrivate::Get(display).engine;
     if (!engine.DrawsOwnWay())
         return;
@@ -385,22 +671,30 @@ void CheckPictureIsTheReference(TQuorvel &display)
     const QSize size = engine.DevicePictureSize(ratio);
     const int scale = engine.DrawScale(ratio);
     if (qint64(size.width()) * size.height() * scale * scale <= WholeComparedPixels) {
-        const QImage reference = ReferencePicture(engine, ratio);
-        // Painted first: a paint onto the widget gives the picture's memory
-        // back, which the next PaintPicture() would take anew.
+        const QImage &reference = Reference(f, ratio);
+        // Compared before the widget paint, which gives the picture's memory
+        // back. The check's own picture is asked for after it, so that it is
+        // drawn whole into new memory; a picture at the bound then costs a
+        // paint, as the action's own one saves it.
+        if (picture)
+            Check(*picture == reference, "the picture differs from the supersampled pass reduced");
         if (display.PictureSize() == display.size()) {
             const QImage painted = display.grab().toImage().convertToFormat(QImage::Format_RGB32);
             Check(painted == reference, "the painted widget differs from the supersampled pass reduced");
         }
-        Check(display.PaintPicture() == reference, "the picture differs from the supersampled pass reduced");
+        if (!picture)
+            Check(display.PaintPicture() == reference, "the picture differs from the supersampled pass reduced");
         return;
     }
     // The fuzzer's windows are at ratio 1: device pixels are the widget's.
-    const QRect picture(QPoint(0, 0), size);
+    const QRect whole(QPoint(0, 0), size);
     const QRect corner(0, 0, ComparedCorner, ComparedCorner);
-    const QRegion compared = QRegion(corner.intersected(picture))
-        + corner.translated(picture.bottomRight() - corner.bottomRight()).intersected(picture);
-    const QImage reference = ReferencePicture(engine, ratio, &compared);
+    const QRegion compared = QRegion(corner.intersected(whole))
+        + corner.translated(whole.bottomRight() - corner.bottomRight()).intersected(whole);
+    const QImage &reference = Reference(f, ratio, &compared);
+    // All of it before the first widget paint, which takes it away.
+    for (const QRect &area : compared)
+        Check(!picture || !DifferIn(*picture, reference, area), "the picture differs from the supersampled pass reduced");
     for (const QRect &area : compared) {
         const QImage painted = display.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
         Check(!DifferIn(painted, reference.copy(area), QRect(QPoint(0, 0), area.size())),
@@ -414,18 +708,32 @@ void CheckPictureIsTheReference(TQuorvel &display)
 // sanitizers, and those pictures are made one time in eight.
 constexpr qint64 LargePicturePixels = 4 * 1024 * 1024;
 constexpr int LargePictureOneIn = 8;
+// Even compared in its corners alone, a paint of a picture that large costs
+// a run a fifth of a second under the sanitizers: the supersampled pass
+// takes a canvas the picture's size. Such inputs, a twentieth of a
+// minimised corpus, took seven tenths of its time; a third paint at the same
+// size finds nothing the first two did not.
+constexpr int MaxLargePaints = 2;
 
 void Paint(TFuzzer &f)
 {
-    static constexpr quint8 Levels[] = { 0, 1, 2, 3, 4, 5, 6, 255 };
-    f.Display.SetAALevel(f.In.PickValueInArray(Levels));
     const QSize size = f.Display.PictureSize();
     const bool large = qint64(size.width()) * size.height() > LargePicturePixels;
-    if (f.In.ConsumeBool() && (!large || f.In.ConsumeIntegralInRange(1, LargePictureOneIn) == 1))
-        f.Display.PaintPicture();
-    else
+    if (f.Paints == MaxPaints || (large && f.LargePaints == MaxLargePaints))
+        return;
+    ++f.Paints;
+    f.LargePaints += large;
+    // Half the time at the level the last paint had: a new level draws at a new
+    // scale, which takes the passes' canvases anew.
+    static constexpr quint8 Levels[] = { 0, 1, 2, 3, 4, 5, 6, 255 };
+    if (f.In.ConsumeBool())
+        f.Display.SetAALevel(f.In.PickValueInArray(Levels));
+    if (f.In.ConsumeBool() && (!large || f.In.ConsumeIntegralInRange(1, LargePictureOneIn) == 1)) {
+        CheckPictureIsTheReference(f, &f.Display.PaintPicture());
+    } else {
         f.Display.repaint();
-    CheckPictureIsTheReference(f.Display);
+        CheckPictureIsTheReference(f, nullptr);
+    }
 }
 
 void SendMouse(TQuorvel &display, QEvent::Type type, QPoint position, Qt::MouseButton button)
@@ -453,123 +761,10 @@ void Tick(TFuzzer &f)
         f.Display.BlinkTimer()->setInterval(PickInteger<int>(f.In));
 }
 
-constexpr TAction Actions[]
-    = { WriteBySetter, WriteByName, EditDigit, EditIndicator, EditStrip, Resize, Paint, Click, Tick };
-
-// ---- What must hold after every action ---------------------------------------
-
-// Doubles are compared by their bits, so that a stored NaN equals itself.
-bool SameValue(const QVariant &a, const QVariant &b)
-{
-    if (a.typeId() == QMetaType::Double && b.typeId() == QMetaType::Double)
-        return std::bit_cast<quint64>(a.toDouble()) == std::bit_cast<quint64>(b.toDouble());
-    return a == b;
-}
-
-struct TDigitState
-{
-    std::array<bool, MaxFlagCount> Flags;
-    quint8 AsInteger;
-    char AsChar;
-    bool Notify;
-    TRect Rect;
-    friend bool operator==(const TDigitState &, const TDigitState &) = default;
-};
-
-struct TIndicatorState
-{
-    QString Caption;
-    TIndicatorPlacement Placement;
-    int Position;
-    QString FontName;
-    int FontSize;
-    TFontPitch FontPitch;
-    TFontCharset FontCharset;
-    int FontStyle;
-    bool Value;
-    friend bool operator==(const TIndicatorState &, const TIndicatorState &) = default;
-};
-
-struct TStripState
-{
-    std::array<int, 9> Fields;
-    bool Vertical;
-    friend bool operator==(const TStripState &, const TStripState &) = default;
-};
-
-// Everything a host can see of the display.
-struct TDisplayState
-{
-    std::vector<QVariant> Properties;
-    QSize Size;
-    bool Enabled;
-    bool Negative;
-    bool BlinkPhase;
-    bool BlinkTimerActive;
-    int BlinkInterval;
-    int SlantOffset;
-    int HorzLength;
-    int VertLength;
-    TGeometryStore Geometry;
-    int LayoutCount;
-    int InvalidateCount;
-    std::vector<TDigitState> Digits;
-    std::vector<TIndicatorState> Indicators;
-    std::vector<TStripState> Strips;
-
-    bool operator==(const TDisplayState &other) const
-    {
-        return std::equal(
-                   Properties.begin(), Properties.end(), other.Properties.begin(), other.Properties.end(), SameValue)
-            && Size == other.Size && Enabled == other.Enabled && Negative == other.Negative
-            && BlinkPhase == other.BlinkPhase && BlinkTimerActive == other.BlinkTimerActive
-            && BlinkInterval == other.BlinkInterval && SlantOffset == other.SlantOffset
-            && HorzLength == other.HorzLength && VertLength == other.VertLength && Geometry == other.Geometry
-            && LayoutCount == other.LayoutCount && InvalidateCount == other.InvalidateCount && Digits == other.Digits
-            && Indicators == other.Indicators && Strips == other.Strips;
-    }
-};
-
-TDisplayState StateOf(const TQuorvel &d)
-{
-    TDisplayState state { {}, d.size(), d.isEnabled(), d.Negative(), Internals(d).BlinkPhase(),
-        d.BlinkTimer()->isActive(), d.BlinkTimer()->interval(), Internals(d).Geometry().SlantOffset,
-        Internals(d).Geometry().HorzLength, Internals(d).Geometry().VertLength, Internals(d).Geometry().Store,
-        Internals(d).LayoutCount(), Internals(d).Counts().Repaints, {}, {}, {} };
-    const QMetaObject &meta = TQuorvel::staticMetaObject;
-    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
-        state.Properties.push_back(meta.property(i).read(&d));
-    for (int i = 0; i < d.Digits()->Count(); ++i) {
-        const TQuorvelDigit &digit = *d.Digits()->Items(i);
-        TDigitState saved { {}, digit.AsInteger(), digit.AsChar(), digit.Notify, digit.DigitRect };
-        for (int flag = 0; flag < FlagCountOf(d.DigitKind()); ++flag)
-            saved.Flags[size_t(flag)] = digit.SegmentOn(flag);
-        state.Digits.push_back(saved);
-    }
-    for (int i = 0; i < d.Indicators()->Count(); ++i) {
-        const TLEDIndicator &indicator = *d.Indicators()->Items(i);
-        state.Indicators.push_back({ indicator.Caption(), indicator.Placement(), indicator.Position(),
-            indicator.FontName(), indicator.FontSize(), indicator.FontPitch(), indicator.FontCharset(),
-            int(indicator.FontStyle().toInt()), indicator.Value() });
-    }
-    for (const TLEDIndicatorCell *strip :
-        { d.LeftIndicatorCell(), d.TopIndicatorCell(), d.RightIndicatorCell(), d.BottomIndicatorCell() }) {
-        state.Strips.push_back(
-            { { strip->Count, strip->LeftMargin, strip->TopMargin, strip->RightMargin, strip->BottomMargin,
-                  strip->CellLeft, strip->CellTop, strip->CellWidth, strip->CellHeight },
-                strip->Vertical });
-    }
-    return state;
-}
-
-void CheckInvariants(const TQuorvel &d)
-{
-    Check(d.DigitCount() >= 1 && d.DigitCount() <= TQuorvel::MaxDigitCount, "DigitCount outside 1 to 24");
-    Check(d.Digits()->Count() == d.DigitCount(), "Digits does not hold DigitCount digits");
-    Check(d.AALevel() <= TQuorvel::MaxAALevel, "AALevel above its range");
-    const QImage &picture = Internals(d).Picture();
-    Check(qint64(picture.width()) * picture.height() <= TQuorvel::MaxPicturePixels, "the picture above its bound");
-}
+// A digit's own colours and the display's own characters twice each: a
+// paint compares them only once an earlier action of the input set them.
+constexpr TAction Actions[] = { WriteBySetter, WriteByName, EditDigit, ColorDigit, ColorDigit, EditChars, EditChars,
+    EditIndicator, EditStrip, Resize, Paint, Click, Tick };
 
 // Runs one action; a documented error must leave the display as it was.
 void RunAction(TFuzzer &f, TAction action)
@@ -668,7 +863,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     FuzzedDataProvider in(data, size);
     auto display = std::make_unique<TQuorvel>(Host());
-    TFuzzer f { *display, in };
+    TFuzzer f { *display, in, false, {}, 0, 0 };
     BindHandlers(f);
     display->show();
     for (int step = 0; step < MaxActions && in.remaining_bytes() > 0; ++step) {
