@@ -681,7 +681,7 @@ QJsonObject SaveChars(const TQuorvel &display)
     QJsonObject chars;
     for (int kind = 0; kind < DigitKindCount; ++kind) {
         QJsonObject patterns;
-        for (auto it = custom[kind].begin(); it != custom[kind].end(); ++it)
+        for (auto it = custom[size_t(kind)].begin(); it != custom[size_t(kind)].end(); ++it)
             patterns.insert(QString::number(it.key()), qint64(it.value()));
         chars.insert(QLatin1String(kinds.valueToKey(kind)), patterns);
     }
@@ -714,7 +714,7 @@ TQuorvelEngine::TCustomChars CharsFromJson(const QJsonValue &json)
             } catch (const ERangeError &error) {
                 Fail(codeKey, QString::fromUtf8(error.what()).remove(QStringLiteral("CharSegments: ")));
             }
-            chars[kind].insert(code, segments);
+            chars[size_t(kind)].insert(code, segments);
         }
     }
     return chars;

@@ -952,7 +952,7 @@ void TQuorvelEngine::ResetCharSegments()
 void TQuorvelEngine::SetCustomChars(const TCustomChars &chars)
 {
     for (int kind = 0; kind < DigitKindCount; ++kind)
-        for (auto it = chars[kind].begin(); it != chars[kind].end(); ++it)
+        for (auto it = chars[size_t(kind)].begin(); it != chars[size_t(kind)].end(); ++it)
             CheckCharSegments(TDigitKind(kind), it.key(), it.value());
     customChars = chars;
     charMap = CharMapWithCustom(digitKind);
