@@ -6,6 +6,7 @@
 #include "QuorvelHelpers.h"
 #include "QuorvelPainter.h"
 #include "QuorvelText.h"
+#include "GlowHalo.h"
 #include "ReduceBitmap.h"
 
 #include <Quorvel/QuorvelErrors.h>
@@ -423,6 +424,16 @@ void TQuorvelEngine::SetBevelOuterWidth(int value)
     StoreAndPlace(bevelOuterWidth, value, TProperty::BevelOuterWidth);
 }
 void TQuorvelEngine::SetBorderWidth(int value) { StoreAndPlace(borderWidth, value, TProperty::BorderWidth); }
+void TQuorvelEngine::SetGlowRadius(int value)
+{
+    StoreAndRepaint(glowRadius, quint8(CheckedInRange(TProperty::GlowRadius, value)), TProperty::GlowRadius);
+}
+
+void TQuorvelEngine::SetGlowStrength(int value)
+{
+    StoreAndRepaint(glowStrength, quint8(CheckedInRange(TProperty::GlowStrength, value)), TProperty::GlowStrength);
+}
+
 void TQuorvelEngine::SetBlinkDigit(int value)
 {
     StoreAndRepaint(blinkDigit, quint8(CheckedInRange(TProperty::BlinkDigit, value)), TProperty::BlinkDigit);
@@ -1319,11 +1330,12 @@ void TQuorvelEngine::DrawPicture(int scale, qreal ratio, const QRegion *damage, 
         QPainter canvas(&picture);
         DrawControl(*this, canvas, scale, ratio, damage, &area);
         ++counts.ReferencePasses;
-        return;
+    } else {
+        const QImage drawn = DrawReference(picture.size(), scale, ratio, damage, area);
+        for (const QRect &rect : area)
+            ReduceBitmap(drawn, picture, scale, rect);
     }
-    const QImage drawn = DrawReference(picture.size(), scale, ratio, damage, area);
-    for (const QRect &rect : area)
-        ReduceBitmap(drawn, picture, scale, rect);
+    DrawGlow(*this, picture, QPoint(0, 0), scale, ratio, area);
 }
 
 QImage TQuorvelEngine::DrawReference(QSize size, int scale, qreal ratio, const QRegion *damage, const QRegion &area)
@@ -1347,13 +1359,16 @@ QImage TQuorvelEngine::DrawReference(QSize size, int scale, qreal ratio, const Q
 
 void TQuorvelEngine::DrawReducedPieces(QPainter &painter, const QImage &drawn, const QRect &area, int scale, qreal ratio)
 {
-    if (scale == 1) {
+    const bool glows = GlowReach(glowRadius, glowStrength, ratio) > 0;
+    if (scale == 1 && !glows) {
         DrawDevicePixels(painter, drawn, area, ratio);
         return;
     }
     ForEachBand(area, PiecePixels, [&](const QRect &band) {
         QImage piece = PieceCanvas(band.size());
         ReduceBitmap(ImageWindow(drawn, QRect(band.topLeft() * scale, band.size() * scale)), piece, scale);
+        if (glows)
+            DrawGlow(*this, piece, band.topLeft(), scale, ratio, band);
         DrawDevicePixels(painter, piece, QRect(QPoint(0, 0), band.size()), ratio, band.topLeft());
     });
 }

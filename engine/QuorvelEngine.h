@@ -68,6 +68,7 @@ class TQuorvelEngine
 public:
     static constexpr int DefaultWidth = 120;
     static constexpr int DefaultHeight = 50;
+    static constexpr quint8 DefaultGlowStrength = 50;
 
     // ownedBy parents the blink timer and carries queued work; it lives as
     // long as the engine.
@@ -210,6 +211,10 @@ public:
     bool Overflow() const { return overflow; }
     int ScrollInterval() const { return scrollInterval; }
     void SetScrollInterval(int value);
+    quint8 GlowRadius() const { return glowRadius; }
+    void SetGlowRadius(int value);
+    quint8 GlowStrength() const { return glowStrength; }
+    void SetGlowStrength(int value);
     QTimer *ScrollTimer() const { return scrollTimer; }
 
     const TSegmentPainter &SegmentPainter() const { return segmentPainter; }
@@ -461,6 +466,8 @@ private:
     TRadix radix = rxDecimal;
     bool overflow = false;
     int scrollInterval = 0;
+    quint8 glowRadius = 0;
+    quint8 glowStrength = DefaultGlowStrength;
     QTimer *scrollTimer = nullptr;
     // The first character the digits show, and the steps left to hold it.
     int scrollOffset = 0;

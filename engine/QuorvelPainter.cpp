@@ -4,6 +4,7 @@
 #include "QuorvelPainter.h"
 
 #include "DigitKind.h"
+#include "GlowHalo.h"
 #include "QuorvelEngine.h"
 #include "ReduceBitmap.h"
 
@@ -87,6 +88,9 @@ struct TPass
     // Each digit's own bright and dim colours, invalid where it takes the
     // display's; empty while no digit has any.
     std::vector<std::array<QColor, 2>> OwnColors;
+    // Draws the lit figures of digits and sign alone, the halo's source:
+    // nothing unlit, no frame, no captions, no paint events.
+    bool LitOnly = false;
 };
 
 // A digit cell's top-left corner in control pixels, wide enough that absurd
@@ -158,9 +162,15 @@ const QColor *OwnColor(const TPass &pass, bool bright, int digit)
     return own.isValid() ? &own : nullptr;
 }
 
+// Whether a figure lit by its flags shows in the bright colour.
+bool Bright(const TPass &pass, bool lit, int digit) { return lit && !BlinkedOff(pass.Control, digit); }
+
+// Whether a pass draws the figure: a halo's source leaves the unlit ones out.
+bool Drawn(const TPass &pass, bool lit, int digit) { return !pass.LitOnly || Bright(pass, lit, digit); }
+
 TFill ElementFill(const TPass &pass, bool lit, int digit)
 {
-    const bool bright = lit && !BlinkedOff(pass.Control, digit);
+    const bool bright = Bright(pass, lit, digit);
     if (const QColor *own = OwnColor(pass, bright, digit))
         return MakeFill(pass.Canvas, *own);
     return bright ? pass.Fills.Bright : pass.Fills.Dim;
@@ -174,7 +184,7 @@ THandlerErrors &HandlerErrors(const TPass &pass) { return pass.Control.HandlerEr
 void RaisePaintSegment(const TPass &pass, int digit, int segment, bool on)
 {
     const TSegmentPainter &handler = pass.Control.SegmentPainter();
-    if (!handler)
+    if (!handler || pass.LitOnly)
         return;
     const QBrush brush = pass.Canvas.brush();
     const QPen pen = pass.Canvas.pen();
@@ -367,6 +377,27 @@ template <typename Figures> QRect FiguresArea(const TPass &pass, const Figures &
     return area;
 }
 
+std::optional<QRect> DeviceInside(const TPass &pass);
+
+int HaloReach(const TPass &pass)
+{
+    return GlowReach(pass.Control.GlowRadius(), pass.Control.GlowStrength(), pass.Ratio);
+}
+
+// A lit figure's halo reaches past it: a figure that changes changes the
+// pixels within reach too, inside the frame and the picture.
+void WidenByGlow(const TPass &pass, std::array<QRect, StateBits> &areas)
+{
+    const int reach = HaloReach(pass);
+    const std::optional<QRect> inside = DeviceInside(pass);
+    if (!reach || !inside)
+        return;
+    const QRect bound = *inside & QRect(QPoint(0, 0), pass.Control.DevicePictureSize(pass.Ratio));
+    for (QRect &area : areas)
+        if (!area.isEmpty())
+            area |= area.adjusted(-reach, -reach, reach, reach) & bound;
+}
+
 // Where each state bit of digit index shows, for the figures this layout
 // draws; the blinked-off bit dims them all.
 void RecordDigitAreas(const TPass &pass, int index)
@@ -384,6 +415,7 @@ void RecordDigitAreas(const TPass &pass, int index)
         if (pass.Control.ShowColon())
             digit.BitAreas[segColon] = FiguresArea(pass, pass.Store.ColonDots, origin);
     }
+    WidenByGlow(pass, digit.BitAreas);
     for (const QRect &area : digit.BitAreas)
         digit.Area |= area;
     digit.BitAreas[BlinkedOffBit] = digit.Area;
@@ -433,6 +465,8 @@ void DrawSegments(const TPass &pass, const TQuorvelDigit &digit, int index, TOff
     const bool enabled = pass.Control.Enabled();
     for (const int segment : SegmentsOf(pass.Control.DigitKind())) {
         const bool on = digit.SegmentOn(segment);
+        if (!Drawn(pass, enabled && on, index))
+            continue;
         SetFill(pass, ElementFill(pass, enabled && on, index));
         DrawPolygon(pass, pass.Store.SegmentPolygons[size_t(segment)], origin, index, segment, on);
     }
@@ -441,6 +475,8 @@ void DrawSegments(const TPass &pass, const TQuorvelDigit &digit, int index, TOff
 void DrawDecimalPoint(const TPass &pass, const TQuorvelDigit &digit, int index, TOffset origin)
 {
     const bool on = digit.Decimal();
+    if (!Drawn(pass, on, index))
+        return;
     SetFill(pass, ElementFill(pass, on, index));
     DrawDot(pass, pass.Store.DecimalDot, origin, pass.Control.DecimalShape(), index, segDecimal, on);
 }
@@ -450,6 +486,8 @@ void DrawColon(const TPass &pass, const TQuorvelDigit &digit, int index, TOffset
     // Set once for both dots: a colour a handler gives the upper dot carries
     // over to the lower one.
     const bool on = digit.Colon();
+    if (!Drawn(pass, on, index))
+        return;
     SetFill(pass, ElementFill(pass, on, index));
     for (const TDotBox &dot : pass.Store.ColonDots)
         DrawDot(pass, dot, origin, pass.Control.ColonShape(), index, segColon, on);
@@ -484,11 +522,15 @@ void DrawPolaritySign(const TPass &pass)
     const TOffset origin = DigitOrigin(pass.Control, 0);
     const bool negative = pass.Control.Negative();
     // Set once for all four arms, like the colon's dots.
-    SetFill(pass, ElementFill(pass, !negative, 0));
-    for (const TPolygon &arm : pass.Store.PlusArms)
-        DrawPolygon(pass, arm, origin, 0, PlusArmIndex, !negative);
-    SetFill(pass, ElementFill(pass, negative, 0));
-    DrawPolygon(pass, pass.Store.MinusBar, origin, 0, MinusBarIndex, negative);
+    if (Drawn(pass, !negative, 0)) {
+        SetFill(pass, ElementFill(pass, !negative, 0));
+        for (const TPolygon &arm : pass.Store.PlusArms)
+            DrawPolygon(pass, arm, origin, 0, PlusArmIndex, !negative);
+    }
+    if (Drawn(pass, negative, 0)) {
+        SetFill(pass, ElementFill(pass, negative, 0));
+        DrawPolygon(pass, pass.Store.MinusBar, origin, 0, MinusBarIndex, negative);
+    }
 }
 
 // The em height of a font of the given points on a 96 dpi screen, rounded
@@ -681,7 +723,7 @@ qint64 PixelBytes(const QRect &rect) { return qint64(rect.width()) * rect.height
 
 QRgb FigureColor(const TPass &pass, bool lit, int digit)
 {
-    const bool bright = lit && !BlinkedOff(pass.Control, digit);
+    const bool bright = Bright(pass, lit, digit);
     if (const QColor *own = OwnColor(pass, bright, digit))
         return own->rgb();
     return (bright ? pass.Bright : pass.Dim).rgb();
@@ -887,6 +929,10 @@ qint64 MixFigures(const TPass &pass, QImage &piece, QPoint origin, const QRect &
     const TFigureMasks &masks = control.FigureMasks();
     const TCellMasks &cells = *masks.Cells;
     TCoverageMixer mixer(piece, origin, clip, pass.Scale);
+    const auto add = [&](const TCoverageMask &mask, QPoint offset, bool lit, int digit) {
+        if (Drawn(pass, lit, digit))
+            mixer.Add(mask, offset, FigureColor(pass, lit, digit));
+    };
     const bool enabled = control.Enabled();
     const bool sign = control.PolarityDisplay() == pdPolarity;
     for (int index = sign ? 1 : 0; index < control.Digits()->Count(); ++index) {
@@ -894,22 +940,23 @@ qint64 MixFigures(const TPass &pass, QImage &piece, QPoint origin, const QRect &
         const QPoint offset = CellOffset(pass, index);
         auto mask = cells.Cell.begin();
         for (const int segment : SegmentsOf(control.DigitKind()))
-            mixer.Add(*mask++, offset, FigureColor(pass, enabled && digit.SegmentOn(segment), index));
+            add(*mask++, offset, enabled && digit.SegmentOn(segment), index);
         if (control.ShowDecimal())
-            mixer.Add(*mask++, offset, FigureColor(pass, digit.Decimal(), index));
+            add(*mask++, offset, digit.Decimal(), index);
         if (control.ShowColon()) {
-            const QRgb color = FigureColor(pass, digit.Colon(), index);
-            mixer.Add(*mask++, offset, color);
-            mixer.Add(*mask++, offset, color);
+            add(*mask++, offset, digit.Colon(), index);
+            add(*mask++, offset, digit.Colon(), index);
         }
     }
     if (sign) {
         const QPoint offset = CellOffset(pass, 0);
         const bool negative = control.Negative();
         for (size_t arm = 0; arm + 1 < cells.Sign.size(); ++arm)
-            mixer.Add(cells.Sign[arm], offset, FigureColor(pass, !negative, 0));
-        mixer.Add(cells.Sign.back(), offset, FigureColor(pass, negative, 0));
+            add(cells.Sign[arm], offset, !negative, 0);
+        add(cells.Sign.back(), offset, negative, 0);
     }
+    if (pass.LitOnly)
+        return mixer.Finish();
     const QRect picture(QPoint(0, 0), pass.Extent);
     for (int index = 0; index < control.Indicators()->Count(); ++index) {
         const TFigureMasks::TCaption &caption = masks.Captions[size_t(index)];
@@ -931,6 +978,45 @@ std::optional<QRect> DeviceInside(const TPass &pass)
     if (inside.Right <= inside.Left || inside.Bottom <= inside.Top)
         return std::nullopt;
     return QRect(QPoint(inside.Left, inside.Top), QPoint(inside.Right - 1, inside.Bottom - 1));
+}
+
+// The halo over the device pixels clip of piece, whose pixel (0, 0) is
+// device pixel origin; its source mixed from the masks of the lit figures
+// within reach. Returns the bytes it touched.
+qint64 MixGlow(const TPass &pass, QImage &piece, QPoint origin, const QRect &clip, const QRect &inside, int reach)
+{
+    const QRect reached = clip.adjusted(-reach, -reach, reach, reach) & inside;
+    QImage lit(reached.size(), QImage::Format_RGB32);
+    lit.fill(Qt::black);
+    TPass litOnly = pass;
+    litOnly.LitOnly = true;
+    qint64 touched = PixelBytes(reached);
+    ForEachBand(reached, MixedPixels,
+        [&](const QRect &band) { touched += MixFigures(litOnly, lit, reached.topLeft(), band); });
+    const TGlowSource source { lit, reached.topLeft(), reached };
+    return touched + BlendGlow(piece, origin, clip, source, reach, pass.Control.GlowStrength());
+}
+
+// The lit figures alone on black within area, device pixels, and inside the
+// frame, as a whole pass draws them.
+void DrawLitFigures(TQuorvelEngine &control, QPainter &canvas, int scale, qreal ratio, const QRegion &area)
+{
+    TFills fills;
+    TPass pass = MakePass(control, canvas, scale, ratio, fills, nullptr);
+    pass.LitOnly = true;
+    const QRegion buffer = QTransform::fromScale(pass.Scale, pass.Scale).map(area);
+    for (const QRect &rect : buffer)
+        canvas.fillRect(rect, Qt::black);
+    PrepareCanvas(canvas, control.CanvasState());
+    canvas.setClipRegion(buffer);
+    // The width the frame gives the pen before the figures.
+    QPen pen = canvas.pen();
+    pen.setWidth(1);
+    canvas.setPen(pen);
+    RemakeFills(pass);
+    ClipTo(canvas, FrameInside(pass));
+    DrawDigits(pass);
+    DrawPolaritySign(pass);
 }
 
 // A pass that measures and mixes, and draws nothing with a painter.
@@ -1004,8 +1090,45 @@ void DrawSmooth(TQuorvelEngine &control, QImage &piece, QPoint origin, int scale
     for (const QRect &corner : FrameCorners(control, ratio) & area)
         touched += DrawFrameCorner(control, piece, origin, corner, scale, ratio);
     // In bands, so that the sums a mix keeps per device pixel stay small.
-    for (const QRect &clip : area.intersected(*DeviceInside(pass)))
+    const QRect inside = *DeviceInside(pass);
+    const QRegion figures = area.intersected(inside);
+    for (const QRect &clip : figures)
         ForEachBand(clip, MixedPixels, [&](const QRect &band) { touched += MixFigures(pass, piece, origin, band); });
+    if (const int reach = HaloReach(pass)) {
+        for (const QRect &clip : figures)
+            touched += MixGlow(pass, piece, origin, clip, inside, reach);
+    }
+}
+
+void DrawGlow(TQuorvelEngine &control, QImage &picture, QPoint origin, int scale, qreal ratio, const QRegion &area)
+{
+    const TPainterlessPass painterless(control, scale, ratio, nullptr);
+    const int reach = HaloReach(painterless.Pass);
+    const std::optional<QRect> inside = DeviceInside(painterless.Pass);
+    if (!reach || !inside)
+        return;
+    const QRegion glowing = area & *inside;
+    QRegion reached;
+    for (const QRect &rect : glowing)
+        reached += rect.adjusted(-reach, -reach, reach, reach) & *inside;
+    // The whole picture's canvas, of which only the reached pixels are
+    // drawn: a smaller one would cut the figures' outlines where it ends.
+    const QSize size = control.DevicePictureSize(ratio);
+    const int drawScale = painterless.Pass.Scale;
+    QImage drawn(size * drawScale, QImage::Format_RGB32);
+    {
+        QPainter canvas(&drawn);
+        DrawLitFigures(control, canvas, drawScale, ratio, reached);
+    }
+    QImage lit = drawn;
+    if (drawScale > 1) {
+        lit = QImage(size, QImage::Format_RGB32);
+        for (const QRect &rect : reached)
+            ReduceBitmap(drawn, lit, drawScale, rect);
+    }
+    const TGlowSource source { lit, QPoint(0, 0), *inside };
+    for (const QRect &rect : glowing)
+        BlendGlow(picture, origin, rect, source, reach, control.GlowStrength());
 }
 
 void RecordSmoothAreas(TQuorvelEngine &control, int scale, qreal ratio)

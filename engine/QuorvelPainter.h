@@ -48,7 +48,8 @@ void DrawPlainFrame(TQuorvelEngine &control, QPainter &canvas, int scale, qreal 
 // supersampled pass must then draw.
 bool PrepareSmooth(TQuorvelEngine &control, int scale, qreal ratio);
 // Draws area, device pixels of the picture, into piece, whose pixel (0, 0)
-// is device pixel origin and which holds area.
+// is device pixel origin and which holds area; with the halo of the lit
+// figures when the display glows.
 void DrawSmooth(TQuorvelEngine &control, QImage &piece, QPoint origin, int scale, qreal ratio, const QRegion &area);
 // Hands draw the bands of area, top to bottom, each of at most pixels device
 // pixels, or of one row.
@@ -58,6 +59,12 @@ template <typename Draw> void ForEachBand(const QRect &area, qsizetype pixels, D
     for (int top = area.top(); top <= area.bottom(); top += rows)
         draw(QRect(QPoint(area.left(), top), QSize(area.width(), std::min(rows, area.bottom() + 1 - top))));
 }
+
+// Adds the halo of the lit figures to area, device pixels, of picture, whose
+// pixel (0, 0) is device pixel origin, from the lit figures drawn alone at
+// scale buffer pixels per device pixel and reduced: after DrawControl and
+// the reduction, the halo's pixels as DrawSmooth gives them.
+void DrawGlow(TQuorvelEngine &control, QImage &picture, QPoint origin, int scale, qreal ratio, const QRegion &area);
 
 // Records where each digit and indicator lies, as a whole pass does.
 void RecordSmoothAreas(TQuorvelEngine &control, int scale, qreal ratio);

@@ -372,6 +372,21 @@ std::vector<TPropertyDescription> MakeDescriptions()
             "each step, holding its first and its last cells' worth for four steps each, then starts over. Only "
             "the digits whose character changes are redrawn. A write of another value stops it. Negative values "
             "throw ERangeError."),
+        Property<P::GlowRadius, &E::GlowRadius, &E::SetGlowRadius>("GlowRadius", "glowRadius",
+            Refused(0, MaxGlowRadius), Notifies,
+            "How far the halo around lit segments reaches, in device-independent pixels; 0, the default, draws "
+            "none. Repaints.\n\n"
+            "0 to 32; others throw ERangeError. The halo is drawn at the screen's resolution in the colour of the "
+            "lit figure it comes from, a digit's own BrightColor where it has one, and adds light over the "
+            "background, the frame's inside and the unlit segments, fading to nothing at the radius. Lit segments, "
+            "dots and the polarity sign glow; indicators do not. A value write repaints the halo around the digits "
+            "it changes.\n\n"
+            "\\sa GlowStrength()"),
+        Property<P::GlowStrength, &E::GlowStrength, &E::SetGlowStrength>("GlowStrength", "glowStrength",
+            Refused(0, MaxGlowStrength), Notifies,
+            "How bright the halo is at a lit segment's edge, in percent of the lit colour; 50 by default. "
+            "Repaints.\n\n"
+            "0 to 100; others throw ERangeError. 0 draws no halo whatever GlowRadius is."),
     };
 }
 

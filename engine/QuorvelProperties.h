@@ -64,8 +64,10 @@ enum class TProperty : quint8 {
     Radix,
     Overflow,
     ScrollInterval,
+    GlowRadius,
+    GlowStrength,
 };
-constexpr int PropertyCount = int(TProperty::ScrollInterval) + 1;
+constexpr int PropertyCount = int(TProperty::GlowStrength) + 1;
 
 // How a property's value is kept.
 enum class TValueKind : quint8 {

@@ -35,22 +35,23 @@ inline QImage SupersampledPicture(TQuorvelEngine &engine, qreal ratio, const QRe
     return drawn;
 }
 
-// That canvas reduced: every picture the display paints its own way must
-// equal it, pixel for pixel; checks compare the two. With area, only the
-// pixels of area are drawn.
+// That canvas reduced, with the halo of the lit figures added: every picture
+// the display paints its own way must equal it, pixel for pixel; checks
+// compare the two. With area, only the pixels of area are drawn.
 inline QImage ReferencePicture(TQuorvelEngine &engine, qreal ratio, const QRegion *area = nullptr)
 {
-    const QImage drawn = SupersampledPicture(engine, ratio, area);
+    QImage reduced = SupersampledPicture(engine, ratio, area);
     const int scale = engine.DrawScale(ratio);
-    if (drawn.isNull() || scale == 1)
-        return drawn;
-    QImage reduced(drawn.size() / scale, QImage::Format_RGB32);
-    if (!area) {
-        ReduceBitmap(drawn, reduced, scale);
+    if (reduced.isNull())
         return reduced;
+    if (scale > 1) {
+        const QImage drawn = reduced;
+        reduced = QImage(drawn.size() / scale, QImage::Format_RGB32);
+        for (const QRect &rect : area ? *area : QRegion(reduced.rect()))
+            ReduceBitmap(drawn, reduced, scale, rect);
     }
-    for (const QRect &rect : *area)
-        ReduceBitmap(drawn, reduced, scale, rect);
+    DrawGlow(engine, reduced, QPoint(0, 0), scale, TQuorvelEngine::PictureRatio(ratio),
+        area ? *area : QRegion(reduced.rect()));
     return reduced;
 }
 

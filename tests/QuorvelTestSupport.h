@@ -72,6 +72,23 @@ inline QImage SupersampledCanvas(Quorvel::TQuorvel &display)
     return SupersampledCanvas(display, display.devicePixelRatioF());
 }
 
+// The first pixel where two pictures differ, or "" when they are equal.
+std::string FirstDifference(const QImage &drawn, const QImage &reference)
+{
+    if (drawn.size() != reference.size())
+        return "sizes differ";
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixel(x, y) != reference.pixel(x, y)) {
+                return "at " + std::to_string(x) + ", " + std::to_string(y) + ": "
+                    + QColor(drawn.pixel(x, y)).name().toStdString() + " instead of "
+                    + QColor(reference.pixel(x, y)).name().toStdString();
+            }
+        }
+    }
+    return "";
+}
+
 // One tick of the display's blink timer.
 inline void BlinkTick(Quorvel::TQuorvel &display) { Quorvel::TQuorvelPrivate::Get(display).engine.BlinkTimerTick(); }
 

@@ -114,7 +114,7 @@ TEST(QuorvelWriters, CurrentValueDoesNothingExceptAlwaysActingWriters)
         EXPECT_EQ(acted, alwaysAct.count(QString::fromLatin1(property.name())) == 1);
         ++checked;
     }
-    EXPECT_EQ(checked, 42) << "writable published properties";
+    EXPECT_EQ(checked, 44) << "writable published properties";
 }
 
 struct TWriterCase

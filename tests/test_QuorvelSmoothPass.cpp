@@ -25,23 +25,6 @@ constexpr qreal Ratios[] = { 1, 1.25, 1.5, 2, 3 };
 
 TQuorvelEngine &Engine(TQuorvel &display) { return TQuorvelPrivate::Get(display).engine; }
 
-// The first pixel where two pictures differ, or "" when they are equal.
-std::string FirstDifference(const QImage &drawn, const QImage &reference)
-{
-    if (drawn.size() != reference.size())
-        return "sizes differ";
-    for (int y = 0; y < drawn.height(); ++y) {
-        for (int x = 0; x < drawn.width(); ++x) {
-            if (drawn.pixel(x, y) != reference.pixel(x, y)) {
-                return "at " + std::to_string(x) + ", " + std::to_string(y) + ": "
-                    + QColor(drawn.pixel(x, y)).name().toStdString() + " instead of "
-                    + QColor(reference.pixel(x, y)).name().toStdString();
-            }
-        }
-    }
-    return "";
-}
-
 void AddIndicator(TQuorvel &display, const char *caption, TIndicatorPlacement placement, int position, bool on)
 {
     TLEDIndicator *indicator = display.Indicators()->Add();

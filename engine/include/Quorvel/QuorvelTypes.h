@@ -175,6 +175,10 @@ Q_ENUM_NS(TSegmentIndex)
 constexpr int MaxDigitCount = 24;
 /*! \brief The highest supersampling factor; AALevel stores larger values as this. */
 constexpr int MaxAALevel = 5;
+/*! \brief The widest halo GlowRadius takes, in device-independent pixels. */
+constexpr int MaxGlowRadius = 32;
+/*! \brief The strongest halo GlowStrength takes, in percent. */
+constexpr int MaxGlowStrength = 100;
 /*!
     \brief The most pixels a display's off-screen picture holds (64 MiB), in
     device pixels, at whatever size, pixel ratio and AALevel.
