@@ -141,6 +141,19 @@ BENCHMARK(BM_QuorvelRender)
     ->Args({ 5, 20 })
     ->Unit(benchmark::kMicrosecond);
 
+// The glow's radius in the glowing frame's benchmark.
+constexpr int GlowBenchRadius = 8;
+
+// Arguments: AALevel, ratio in tenths; the display glows.
+void BM_QuorvelGlowRender(benchmark::State &state)
+{
+    TQuorvel display;
+    ConfigureDemoDisplay(display, int(state.range(0)));
+    display.SetGlowRadius(GlowBenchRadius);
+    RenderFrames(state, display, qreal(state.range(1)) / RatioTenths, [&display] { display.Invalidate(); });
+}
+BENCHMARK(BM_QuorvelGlowRender)->Args({ 5, 10 })->Unit(benchmark::kMicrosecond);
+
 // Arguments: AALevel, ratio in tenths. Every frame follows a resize, which
 // lays the display out anew, as a splitter drag or a layout animation does.
 void BM_QuorvelResizeRender(benchmark::State &state)
@@ -419,6 +432,8 @@ int main(int argc, char **argv)
         { "ratio 1, AALevel 5, full frame", "BM_QuorvelRender/5/10", "BM_QLCDNumberRender/10", 1.5 },
         { "ratio 2, AALevel 1, full frame", "BM_QuorvelRender/1/20", "BM_QLCDNumberRender/20", 1.0 },
         { "ratio 2, AALevel 5, full frame", "BM_QuorvelRender/5/20", "BM_QLCDNumberRender/20", 2.0 },
+        { "ratio 1, AALevel 5, full frame glowing at radius 8", "BM_QuorvelGlowRender/5/10", "BM_QLCDNumberRender/10",
+            2.0 },
         { "ratio 1, AALevel 5, resize and full frame", "BM_QuorvelResizeRender/5/10", "BM_QLCDNumberResizeRender/10",
             2.0 },
         { "ratio 2, AALevel 5, resize and full frame", "BM_QuorvelResizeRender/5/20", "BM_QLCDNumberResizeRender/20",

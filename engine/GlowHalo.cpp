@@ -4,47 +4,126 @@
 #include "GlowHalo.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 namespace Quorvel {
 
 namespace {
 
-constexpr int Channels = 3;
 constexpr int ChannelMax = 255;
 constexpr int PercentMax = 100;
 // The halo at a lit area's straight edge is half the tent's weight; doubled,
 // a wide lit area's edge glows at the full strength.
 constexpr float EdgeGain = 2.0f;
 
-int ChannelOf(QRgb pixel, int channel) { return int(pixel >> (16 - 8 * channel)) & ChannelMax; }
+// The three channels are summed side by side in one 64-bit word, red in the
+// top lane: one addition adds all three. Each lane holds LaneMax, and the
+// sums are kept below it by the precision.
+constexpr int LaneBits = 21;
+constexpr quint64 LaneMax = (quint64(1) << LaneBits) - 1;
+constexpr int RedLane = 2 * LaneBits;
+constexpr int GreenLane = LaneBits;
 
-// The tent's weight at distance d is reach + 1 - |d|: its whole weight in
-// one direction is (reach + 1)^2, in both the square of that.
-qint64 TentWeight(int reach) { return qint64(reach + 1) * (reach + 1); }
+constexpr quint64 InEveryLane(quint64 value) { return value << RedLane | value << GreenLane | value; }
 
-// One row of the source's channels, tent-blurred along the row at the
-// columns of a rect: Width values a channel, channel after channel.
-class THorizontalTent
+// What the lanes keep of the sums at a reach. A lane holds a tent and the
+// window it gains in one step, (reach + 1)^2 + reach + 1 values: the source
+// gives up its low bits by SourceShift where the row's tent would not fit,
+// the row's tent its low bits by RowShift where the column's would not.
+// Up to reach 8 nothing is given up.
+struct TPrecision
+{
+    int SourceShift = 0;
+    int RowShift = 0;
+    // The column's tent of a wholly lit area.
+    qint64 Whole = 0;
+};
+
+TPrecision PrecisionAt(int reach)
+{
+    const quint64 weight = quint64(reach) + 1;
+    const quint64 stepReach = weight * weight + weight;
+    TPrecision precision;
+    while ((quint64(ChannelMax) >> precision.SourceShift) * stepReach > LaneMax)
+        ++precision.SourceShift;
+    const quint64 rowTent = (quint64(ChannelMax) >> precision.SourceShift) * weight * weight;
+    while ((rowTent >> precision.RowShift) * stepReach > LaneMax)
+        ++precision.RowShift;
+    precision.Whole = qint64(rowTent >> precision.RowShift) * qint64(weight * weight);
+    return precision;
+}
+
+// Beyond this many bytes a scratch's memory is not kept.
+constexpr size_t KeptScratchBytes = 1024 * 1024;
+
+// Memory for size words, uncleared: up to KeptScratchBytes the thread's
+// own, kept for the next halo, since halos are drawn one after the other and
+// fresh memory would fault its pages in every time. Use tells the thread's
+// scratches apart.
+template <int Use> class TScratch
 {
 public:
-    THorizontalTent(const TGlowSource &source, const QRect &rect, int reach)
+    explicit TScratch(size_t size)
+    {
+        thread_local std::vector<quint64> kept;
+        std::vector<quint64> &memory = size * sizeof(quint64) <= KeptScratchBytes ? kept : m_own;
+        if (memory.size() < size)
+            memory.resize(size);
+        m_data = memory.data();
+    }
+    quint64 *Data() const { return m_data; }
+
+private:
+    std::vector<quint64> m_own;
+    quint64 *m_data;
+};
+
+enum TScratchUse { LineUse, RingUse, SumUse };
+
+// A tent of reach over values, its window ahead and its window behind, at
+// values[0]. Going one step on, the tent gains the window ahead and loses the
+// one behind, both reach + 1 wide.
+struct TTent
+{
+    quint64 Tent = 0;
+    quint64 Ahead = 0;
+    quint64 Behind = 0;
+};
+
+template <typename Value> TTent TentAt(Value value, int reach)
+{
+    TTent tent;
+    for (int d = -reach; d <= reach + 1; ++d) {
+        if (d <= reach)
+            tent.Tent += quint64(reach + 1 - std::abs(d)) * value(d);
+        (d >= 1 ? tent.Ahead : tent.Behind) += value(d);
+    }
+    return tent;
+}
+
+// One row of the source tent-blurred along the row at the columns of a
+// rect, its lanes shifted down by the precision's RowShift.
+class TRowTent
+{
+public:
+    TRowTent(const TGlowSource &source, const QRect &rect, int reach, const TPrecision &precision)
         : m_source(source)
         , m_rect(rect)
         , m_reach(reach)
-        , m_line(size_t(rect.width() + 2 * reach + 2))
+        , m_precision(precision)
+        , m_lineSize(size_t(rect.width() + 2 * reach + 2))
+        , m_scratch(m_lineSize)
+        , m_line(m_scratch.Data())
     {
     }
 
     // Row y of the source, device pixels, into out.
-    void Blur(int y, qint32 *out)
+    void Blur(int y, quint64 *out) const
     {
         const int width = m_rect.width();
         if (y < m_source.Bound.top() || y > m_source.Bound.bottom()) {
-            std::fill(out, out + Channels * width, 0);
+            std::fill(out, out + width, 0);
             return;
         }
         const int first = m_rect.left() - m_reach;
@@ -52,114 +131,116 @@ public:
         const int to = std::min(m_rect.right() + m_reach, m_source.Bound.right());
         const QRgb *row = reinterpret_cast<const QRgb *>(m_source.Lit.constScanLine(y - m_source.Origin.y()))
             - m_source.Origin.x();
-        for (int channel = 0; channel < Channels; ++channel) {
-            std::fill(m_line.begin(), m_line.end(), 0);
-            for (int x = from; x <= to; ++x)
-                m_line[size_t(x - first)] = ChannelOf(row[x], channel);
-            Slide(out + channel * width, width);
+        std::fill(m_line, m_line + m_lineSize, 0);
+        const int shift = m_precision.SourceShift;
+        for (int x = from; x <= to; ++x) {
+            const QRgb pixel = row[x];
+            m_line[x - first] = quint64(quint32(qRed(pixel)) >> shift) << RedLane
+                | quint64(quint32(qGreen(pixel)) >> shift) << GreenLane | quint64(quint32(qBlue(pixel)) >> shift);
         }
+        Slide(m_line + m_reach, out, width);
     }
 
 private:
-    // Going one step on, the tent gains the window ahead and loses the one
-    // behind, both reach + 1 wide.
-    void Slide(qint32 *out, int width)
+    void Slide(const quint64 *f, quint64 *__restrict out, int width) const
     {
-        const qint32 *f = m_line.data() + m_reach;
-        qint32 tent = 0;
-        qint32 ahead = 0;
-        qint32 behind = 0;
-        for (int d = -m_reach; d <= m_reach; ++d)
-            tent += (m_reach + 1 - std::abs(d)) * f[d];
-        for (int d = 1; d <= m_reach + 1; ++d)
-            ahead += f[d];
-        for (int d = -m_reach; d <= 0; ++d)
-            behind += f[d];
+        const int reach = m_reach;
+        const int shift = m_precision.RowShift;
+        const quint64 mask = InEveryLane(LaneMax >> shift);
+        TTent t = TentAt([f](int d) { return f[d]; }, reach);
+        // Each lane's sum grows before it shrinks, so that no lane borrows.
         for (int x = 0; x < width; ++x) {
-            out[x] = tent;
-            tent += ahead - behind;
-            behind += f[x + 1] - f[x - m_reach];
-            ahead += f[x + m_reach + 2] - f[x + 1];
+            out[x] = (t.Tent >> shift) & mask;
+            t.Tent = t.Tent + t.Ahead - t.Behind;
+            t.Behind = t.Behind + f[x + 1] - f[x - reach];
+            t.Ahead = t.Ahead + f[x + reach + 2] - f[x + 1];
         }
     }
 
     const TGlowSource &m_source;
     QRect m_rect;
     int m_reach;
-    std::vector<qint32> m_line;
+    TPrecision m_precision;
+    size_t m_lineSize;
+    TScratch<LineUse> m_scratch;
+    quint64 *m_line;
 };
 
 // How a column's tent becomes light: the fraction of the full colour per
-// unit of tent, before the cap, and the strength after it.
+// unit of tent, capped at Cap, the strength's share of the full colour.
 struct TLightScale
 {
     float PerTent;
-    float Strength;
+    float Cap;
 };
 
-// Adds the halo of one blurred row to the row of piece at its left edge.
-template <typename Sum> void AddLight(QRgb *row, const Sum *tents, int width, TLightScale scale)
+// A channel moved towards full by the light of its tent.
+inline quint32 Lit(quint32 base, quint32 tent, TLightScale scale)
+{
+    const float light = std::min(scale.Cap, float(int(tent)) * scale.PerTent);
+    return base + quint32(int(float(int(ChannelMax - base)) * light + 0.5f));
+}
+
+// Adds the halo of one row of column tents to the row of piece at its left
+// edge.
+void AddLight(QRgb *__restrict row, const quint64 *__restrict tents, int width, TLightScale scale)
 {
     for (int x = 0; x < width; ++x) {
-        const Sum red = tents[x];
-        const Sum green = tents[width + x];
-        const Sum blue = tents[2 * width + x];
-        if ((red | green | blue) == 0)
-            continue;
-        const Sum sums[Channels] = { red, green, blue };
-        int channels[Channels];
-        for (int channel = 0; channel < Channels; ++channel) {
-            const int base = ChannelOf(row[x], channel);
-            const float light = std::min(1.0f, float(sums[channel]) * scale.PerTent) * scale.Strength;
-            channels[channel] = base + int(float(ChannelMax - base) * light + 0.5f);
-        }
-        row[x] = qRgb(channels[0], channels[1], channels[2]);
+        const QRgb pixel = row[x];
+        const quint64 tent = tents[x];
+        const quint32 red = Lit((pixel >> 16) & ChannelMax, quint32(tent >> RedLane), scale);
+        const quint32 green = Lit((pixel >> 8) & ChannelMax, quint32(tent >> GreenLane) & LaneMax, scale);
+        const quint32 blue = Lit(pixel & ChannelMax, quint32(tent) & LaneMax, scale);
+        row[x] = 0xFF000000u | red << 16 | green << 8 | blue;
     }
 }
 
-// The column pass: the tent down each column over the rows the
-// horizontal pass gives, kept in a ring of 2 * reach + 3 rows, which is
-// what one step reaches. Sum holds a column's whole tent.
-template <typename Sum>
-void BlendRows(QImage &piece, QPoint origin, const QRect &rect, THorizontalTent &rows, int reach, TLightScale scale)
+void StepDown(quint64 *__restrict tent, quint64 *__restrict ahead, quint64 *__restrict behind,
+    const quint64 *__restrict next, const quint64 *__restrict leaving, const quint64 *__restrict entering,
+    int count)
+{
+    for (int k = 0; k < count; ++k) {
+        tent[k] = tent[k] + ahead[k] - behind[k];
+        behind[k] = behind[k] + next[k] - leaving[k];
+        ahead[k] = ahead[k] + entering[k] - next[k];
+    }
+}
+
+// The column pass: the tent down each column over the rows the row pass
+// gives, kept in a ring of 2 * reach + 3 rows, what one step reaches.
+void BlendRows(QImage &piece, QPoint origin, const QRect &rect, const TRowTent &rows, int reach, TLightScale scale)
 {
     const int width = rect.width();
-    const size_t rowValues = size_t(Channels) * size_t(width);
     const int ringRows = 2 * reach + 3;
-    std::vector<qint32> ring(size_t(ringRows) * rowValues);
+    const TScratch<RingUse> ringMemory(size_t(ringRows) * size_t(width));
+    quint64 *ring = ringMemory.Data();
     const auto ringRow = [&](int y) {
         const int slot = ((y - rect.top()) % ringRows + ringRows) % ringRows;
-        return ring.data() + size_t(slot) * rowValues;
+        return ring + size_t(slot) * size_t(width);
     };
     for (int y = rect.top() - reach; y <= rect.top() + reach + 1; ++y)
         rows.Blur(y, ringRow(y));
-    std::vector<Sum> tent(rowValues), ahead(rowValues), behind(rowValues);
+    const TScratch<SumUse> sumMemory(3 * size_t(width));
+    quint64 *tent = sumMemory.Data();
+    quint64 *ahead = tent + width;
+    quint64 *behind = ahead + width;
+    std::fill(tent, tent + 3 * size_t(width), 0);
     for (int d = -reach; d <= reach + 1; ++d) {
-        const qint32 *h = ringRow(rect.top() + d);
-        const Sum weight = Sum(reach + 1 - std::abs(d));
-        for (size_t k = 0; k < rowValues; ++k) {
-            if (d <= reach)
-                tent[k] += weight * Sum(h[k]);
-            if (d >= 1)
-                ahead[k] += Sum(h[k]);
-            else
-                behind[k] += Sum(h[k]);
+        const quint64 *h = ringRow(rect.top() + d);
+        quint64 *window = d >= 1 ? ahead : behind;
+        const quint64 weight = quint64(std::max(0, reach + 1 - std::abs(d)));
+        for (int x = 0; x < width; ++x) {
+            tent[x] += weight * h[x];
+            window[x] += h[x];
         }
     }
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(piece.scanLine(y - origin.y())) + (rect.left() - origin.x());
-        AddLight(row, tent.data(), width, scale);
+        AddLight(row, tent, width, scale);
         if (y == rect.bottom())
             break;
         rows.Blur(y + reach + 2, ringRow(y + reach + 2));
-        const qint32 *next = ringRow(y + 1);
-        const qint32 *leaving = ringRow(y - reach);
-        const qint32 *entering = ringRow(y + reach + 2);
-        for (size_t k = 0; k < rowValues; ++k) {
-            tent[k] += ahead[k] - behind[k];
-            behind[k] += Sum(next[k]) - Sum(leaving[k]);
-            ahead[k] += Sum(entering[k]) - Sum(next[k]);
-        }
+        StepDown(tent, ahead, behind, ringRow(y + 1), ringRow(y - reach), ringRow(y + reach + 2), width);
     }
 }
 
@@ -176,14 +257,11 @@ qint64 BlendGlow(QImage &piece, QPoint origin, const QRect &rect, const TGlowSou
 {
     if (rect.isEmpty() || reach <= 0 || strength <= 0)
         return 0;
-    const qint64 whole = TentWeight(reach) * TentWeight(reach) * ChannelMax;
-    const TLightScale scale { EdgeGain / float(whole), float(std::min(strength, PercentMax)) / float(PercentMax) };
-    THorizontalTent rows(source, rect, reach);
-    // A narrow sum is twice as many lanes wide; it holds the small reaches.
-    if (whole <= std::numeric_limits<qint32>::max())
-        BlendRows<qint32>(piece, origin, rect, rows, reach, scale);
-    else
-        BlendRows<qint64>(piece, origin, rect, rows, reach, scale);
+    const TPrecision precision = PrecisionAt(reach);
+    const float share = float(std::min(strength, PercentMax)) / float(PercentMax);
+    const TLightScale scale { EdgeGain * share / float(precision.Whole), share };
+    const TRowTent rows(source, rect, reach, precision);
+    BlendRows(piece, origin, rect, rows, reach, scale);
     const qint64 sourcePixels = qint64(rect.width() + 2 * reach) * (rect.height() + 2 * reach);
     return (sourcePixels + 2 * qint64(rect.width()) * rect.height()) * qint64(sizeof(QRgb));
 }

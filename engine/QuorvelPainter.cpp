@@ -980,14 +980,35 @@ std::optional<QRect> DeviceInside(const TPass &pass)
     return QRect(QPoint(inside.Left, inside.Top), QPoint(inside.Right - 1, inside.Bottom - 1));
 }
 
+// Beyond this many pixels (1 MiB) a halo's canvas memory is not kept.
+constexpr qsizetype KeptGlowPixels = 256 * 1024;
+
+// A black canvas of size for a halo's source, up to KeptGlowPixels in memory
+// the thread keeps for the next: halos are drawn one after the other, and
+// fresh memory would fault its pages in every time.
+QImage GlowCanvas(QSize size)
+{
+    thread_local std::vector<QRgb> memory;
+    const size_t pixels = size_t(size.width()) * size_t(size.height());
+    if (pixels > size_t(KeptGlowPixels)) {
+        QImage canvas(size, QImage::Format_RGB32);
+        canvas.fill(Qt::black);
+        return canvas;
+    }
+    if (memory.size() < pixels)
+        memory.resize(pixels);
+    std::fill_n(memory.begin(), pixels, qRgb(0, 0, 0));
+    return QImage(reinterpret_cast<uchar *>(memory.data()), size.width(), size.height(),
+        qsizetype(size.width()) * qsizetype(sizeof(QRgb)), QImage::Format_RGB32);
+}
+
 // The halo over the device pixels clip of piece, whose pixel (0, 0) is
 // device pixel origin; its source mixed from the masks of the lit figures
 // within reach. Returns the bytes it touched.
 qint64 MixGlow(const TPass &pass, QImage &piece, QPoint origin, const QRect &clip, const QRect &inside, int reach)
 {
     const QRect reached = clip.adjusted(-reach, -reach, reach, reach) & inside;
-    QImage lit(reached.size(), QImage::Format_RGB32);
-    lit.fill(Qt::black);
+    QImage lit = GlowCanvas(reached.size());
     TPass litOnly = pass;
     litOnly.LitOnly = true;
     qint64 touched = PixelBytes(reached);
