@@ -7,6 +7,10 @@
 #include <cmath>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace Quorvel {
 
 namespace {
@@ -15,7 +19,7 @@ constexpr int ChannelMax = 255;
 constexpr int PercentMax = 100;
 // The halo at a lit area's straight edge is half the tent's weight; doubled,
 // a wide lit area's edge glows at the full strength.
-constexpr float EdgeGain = 2.0f;
+constexpr double EdgeGain = 2.0;
 
 // The three channels are summed side by side in one 64-bit word, red in the
 // top lane: one addition adds all three. Each lane holds LaneMax, and the
@@ -150,6 +154,19 @@ private:
         TTent t = TentAt([f](int d) { return f[d]; }, reach);
         // Each lane's sum grows before it shrinks, so that no lane borrows.
         for (int x = 0; x < width; ++x) {
+            if ((t.Tent | t.Ahead | t.Behind) == 0) {
+                // Nothing lit within reach: the row is dark up to the next
+                // lit pixel's reach.
+                const quint64 *lit = std::find_if(f + x + reach + 2, f + width + reach + 2, [](quint64 v) { return v; });
+                const int dark = std::min(width, int(lit - f) - reach - 1);
+                if (dark > x) {
+                    std::fill(out + x, out + dark, 0);
+                    if (dark == width)
+                        return;
+                    x = dark;
+                    t.Ahead = *lit;
+                }
+            }
             out[x] = (t.Tent >> shift) & mask;
             t.Tent = t.Tent + t.Ahead - t.Behind;
             t.Behind = t.Behind + f[x + 1] - f[x - reach];
@@ -166,33 +183,159 @@ private:
     quint64 *m_line;
 };
 
-// How a column's tent becomes light: the fraction of the full colour per
-// unit of tent, capped at Cap, the strength's share of the full colour.
-struct TLightScale
+// How a column's tent becomes light, in sixteen bits, so that eight pixels'
+// channels go at once: a lane brought to sixteen bits by Down or Up, times
+// Gain over 2^16, is the light in fourteenths of a bit (FullLight, the full
+// colour), capped at Cap, the strength's share of it.
+struct TLight
 {
-    float PerTent;
-    float Cap;
+    int Down = 0;
+    int Up = 0;
+    quint32 Gain = 0;
+    quint32 Cap = 0;
 };
 
-// A channel moved towards full by the light of its tent.
-inline quint32 Lit(quint32 base, quint32 tent, TLightScale scale)
+constexpr int LightBits = 14;
+constexpr quint32 FullLight = 1u << LightBits;
+constexpr int WordBits = 16;
+constexpr quint32 WordMax = 0xFFFF;
+
+TLight LightFor(qint64 whole, int strength)
 {
-    const float light = std::min(scale.Cap, float(int(tent)) * scale.PerTent);
-    return base + quint32(int(float(int(ChannelMax - base)) * light + 0.5f));
+    int bits = 0;
+    while ((whole >> bits) > 0)
+        ++bits;
+    TLight light;
+    light.Down = std::max(0, bits - WordBits);
+    light.Up = std::max(0, WordBits - bits);
+    const double word = double((whole >> light.Down) << light.Up);
+    const double share = double(std::min(strength, PercentMax)) / PercentMax;
+    light.Gain = quint32(std::min<double>(WordMax, std::lround(EdgeGain * share * FullLight * 65536.0 / word)));
+    light.Cap = quint32(std::lround(share * FullLight));
+    return light;
 }
 
-// Adds the halo of one row of column tents to the row of piece at its left
-// edge.
-void AddLight(QRgb *__restrict row, const quint64 *__restrict tents, int width, TLightScale scale)
+// A channel moved towards full by the light of its lane's tent.
+inline quint32 Lit(quint32 base, quint64 lane, const TLight &light)
 {
-    for (int x = 0; x < width; ++x) {
+    const quint32 tent = quint32((lane >> light.Down) & WordMax) << light.Up;
+    const quint32 amount = std::min(light.Cap, (tent * light.Gain) >> WordBits);
+    return base + ((((ChannelMax - base) << 2) * amount) >> WordBits);
+}
+
+// Adds the halo of count pixels' column tents to their pixels.
+void AddLight(QRgb *row, const quint64 *tents, int count, const TLight &light)
+{
+    for (int x = 0; x < count; ++x) {
         const QRgb pixel = row[x];
         const quint64 tent = tents[x];
-        const quint32 red = Lit((pixel >> 16) & ChannelMax, quint32(tent >> RedLane), scale);
-        const quint32 green = Lit((pixel >> 8) & ChannelMax, quint32(tent >> GreenLane) & LaneMax, scale);
-        const quint32 blue = Lit(pixel & ChannelMax, quint32(tent) & LaneMax, scale);
+        const quint32 red = Lit((pixel >> 16) & ChannelMax, tent >> RedLane, light);
+        const quint32 green = Lit((pixel >> 8) & ChannelMax, (tent >> GreenLane) & LaneMax, light);
+        const quint32 blue = Lit(pixel & ChannelMax, tent & LaneMax, light);
         row[x] = 0xFF000000u | red << 16 | green << 8 | blue;
     }
+}
+
+#ifdef __SSE2__
+// As AddLight for eight pixels, eight channels at a time.
+class TLightSse2
+{
+public:
+    explicit TLightSse2(const TLight &light)
+        : m_down(_mm_cvtsi32_si128(light.Down))
+        , m_up(_mm_cvtsi32_si128(light.Up))
+        , m_gain(_mm_set1_epi16(short(light.Gain)))
+        , m_cap(_mm_set1_epi16(short(light.Cap)))
+    {
+    }
+
+    void Add(QRgb *row, const quint64 *tents) const
+    {
+        const __m128i *words = reinterpret_cast<const __m128i *>(tents);
+        const __m128i t0 = _mm_loadu_si128(words);
+        const __m128i t1 = _mm_loadu_si128(words + 1);
+        const __m128i t2 = _mm_loadu_si128(words + 2);
+        const __m128i t3 = _mm_loadu_si128(words + 3);
+        __m128i *pixels = reinterpret_cast<__m128i *>(row);
+        const __m128i p0 = _mm_loadu_si128(pixels);
+        const __m128i p1 = _mm_loadu_si128(pixels + 1);
+        const __m128i red = Lit(Channel(p0, p1, 16), Lane(t0, t1, t2, t3, RedLane));
+        const __m128i green = Lit(Channel(p0, p1, 8), Lane(t0, t1, t2, t3, GreenLane));
+        const __m128i blue = Lit(Channel(p0, p1, 0), Lane(t0, t1, t2, t3, 0));
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i blueGreen = _mm_unpacklo_epi8(_mm_packus_epi16(blue, zero), _mm_packus_epi16(green, zero));
+        const __m128i redAlpha = _mm_unpacklo_epi8(_mm_packus_epi16(red, zero), _mm_set1_epi8(char(0xFF)));
+        _mm_storeu_si128(pixels, _mm_unpacklo_epi16(blueGreen, redAlpha));
+        _mm_storeu_si128(pixels + 1, _mm_unpackhi_epi16(blueGreen, redAlpha));
+    }
+
+private:
+    // The channel at shift of eight pixels, as sixteen-bit words.
+    static __m128i Channel(__m128i p0, __m128i p1, int shift)
+    {
+        const __m128i mask = _mm_set1_epi32(ChannelMax);
+        const __m128i count = _mm_cvtsi32_si128(shift);
+        return _mm_packs_epi32(
+            _mm_and_si128(_mm_srl_epi32(p0, count), mask), _mm_and_si128(_mm_srl_epi32(p1, count), mask));
+    }
+
+    // The lane at shift of eight tents, brought to sixteen bits.
+    __m128i Lane(__m128i t0, __m128i t1, __m128i t2, __m128i t3, int shift) const
+    {
+        const __m128i count = _mm_add_epi64(_mm_cvtsi32_si128(shift), m_down);
+        const auto low32 = [count](__m128i a, __m128i b) {
+            return _mm_unpacklo_epi64(_mm_shuffle_epi32(_mm_srl_epi64(a, count), _MM_SHUFFLE(2, 0, 2, 0)),
+                _mm_shuffle_epi32(_mm_srl_epi64(b, count), _MM_SHUFFLE(2, 0, 2, 0)));
+        };
+        // Sixteen low bits of each, packed with signed saturation after
+        // moving them into its range, and moved back.
+        const __m128i mask = _mm_set1_epi32(int(WordMax));
+        const __m128i bias = _mm_set1_epi32(0x8000);
+        const __m128i low = _mm_sub_epi32(_mm_and_si128(low32(t0, t1), mask), bias);
+        const __m128i high = _mm_sub_epi32(_mm_and_si128(low32(t2, t3), mask), bias);
+        const __m128i words = _mm_add_epi16(_mm_packs_epi32(low, high), _mm_set1_epi16(short(0x8000)));
+        return _mm_sll_epi16(words, m_up);
+    }
+
+    __m128i Lit(__m128i base, __m128i tent) const
+    {
+        const __m128i raw = _mm_mulhi_epu16(tent, m_gain);
+        const __m128i amount = _mm_sub_epi16(raw, _mm_subs_epu16(raw, m_cap));
+        const __m128i room = _mm_slli_epi16(_mm_sub_epi16(_mm_set1_epi16(ChannelMax), base), 2);
+        return _mm_add_epi16(base, _mm_mulhi_epu16(room, amount));
+    }
+
+    __m128i m_down;
+    __m128i m_up;
+    __m128i m_gain;
+    __m128i m_cap;
+};
+#endif
+
+// Pixels taken together where a row's halo may be dark.
+constexpr int DarkRun = 8;
+
+// Adds the halo of one row of column tents to the row of piece at its left
+// edge, passing over runs of pixels no light reaches.
+void AddRowLight(QRgb *row, const quint64 *tents, int width, const TLight &light)
+{
+#ifdef __SSE2__
+    const TLightSse2 wide(light);
+#endif
+    int x = 0;
+    for (; x + DarkRun <= width; x += DarkRun) {
+        quint64 any = 0;
+        for (int k = 0; k < DarkRun; ++k)
+            any |= tents[x + k];
+        if (!any)
+            continue;
+#ifdef __SSE2__
+        wide.Add(row + x, tents + x);
+#else
+        AddLight(row + x, tents + x, DarkRun, light);
+#endif
+    }
+    AddLight(row + x, tents + x, width - x, light);
 }
 
 void StepDown(quint64 *__restrict tent, quint64 *__restrict ahead, quint64 *__restrict behind,
@@ -208,7 +351,7 @@ void StepDown(quint64 *__restrict tent, quint64 *__restrict ahead, quint64 *__re
 
 // The column pass: the tent down each column over the rows the row pass
 // gives, kept in a ring of 2 * reach + 3 rows, what one step reaches.
-void BlendRows(QImage &piece, QPoint origin, const QRect &rect, const TRowTent &rows, int reach, TLightScale scale)
+void BlendRows(QImage &piece, QPoint origin, const QRect &rect, const TRowTent &rows, int reach, const TLight &light)
 {
     const int width = rect.width();
     const int ringRows = 2 * reach + 3;
@@ -236,7 +379,7 @@ void BlendRows(QImage &piece, QPoint origin, const QRect &rect, const TRowTent &
     }
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
         QRgb *row = reinterpret_cast<QRgb *>(piece.scanLine(y - origin.y())) + (rect.left() - origin.x());
-        AddLight(row, tent, width, scale);
+        AddRowLight(row, tent, width, light);
         if (y == rect.bottom())
             break;
         rows.Blur(y + reach + 2, ringRow(y + reach + 2));
@@ -258,10 +401,8 @@ qint64 BlendGlow(QImage &piece, QPoint origin, const QRect &rect, const TGlowSou
     if (rect.isEmpty() || reach <= 0 || strength <= 0)
         return 0;
     const TPrecision precision = PrecisionAt(reach);
-    const float share = float(std::min(strength, PercentMax)) / float(PercentMax);
-    const TLightScale scale { EdgeGain * share / float(precision.Whole), share };
     const TRowTent rows(source, rect, reach, precision);
-    BlendRows(piece, origin, rect, rows, reach, scale);
+    BlendRows(piece, origin, rect, rows, reach, LightFor(precision.Whole, strength));
     const qint64 sourcePixels = qint64(rect.width() + 2 * reach) * (rect.height() + 2 * reach);
     return (sourcePixels + 2 * qint64(rect.width()) * rect.height()) * qint64(sizeof(QRgb));
 }

@@ -922,16 +922,20 @@ qint64 DrawFrameCorner(
 
 // The digits, the polarity sign and the captions within clip, in the order
 // the pass draws them, into piece, whose pixel (0, 0) is device pixel
-// origin; returns the bytes the mix touched.
-qint64 MixFigures(const TPass &pass, QImage &piece, QPoint origin, const QRect &clip)
+// origin; returns the bytes the mix touched. With drawnArea, adds the device
+// pixels the figures drawn may cover to it.
+qint64 MixFigures(const TPass &pass, QImage &piece, QPoint origin, const QRect &clip, QRect *drawnArea = nullptr)
 {
     const TQuorvelEngine &control = pass.Control;
     const TFigureMasks &masks = control.FigureMasks();
     const TCellMasks &cells = *masks.Cells;
     TCoverageMixer mixer(piece, origin, clip, pass.Scale);
     const auto add = [&](const TCoverageMask &mask, QPoint offset, bool lit, int digit) {
-        if (Drawn(pass, lit, digit))
-            mixer.Add(mask, offset, FigureColor(pass, lit, digit));
+        if (!Drawn(pass, lit, digit))
+            return;
+        mixer.Add(mask, offset, FigureColor(pass, lit, digit));
+        if (drawnArea)
+            *drawnArea |= mask.Area.translated(offset) & clip;
     };
     const bool enabled = control.Enabled();
     const bool sign = control.PolarityDisplay() == pdPolarity;
@@ -1012,10 +1016,15 @@ qint64 MixGlow(const TPass &pass, QImage &piece, QPoint origin, const QRect &cli
     TPass litOnly = pass;
     litOnly.LitOnly = true;
     qint64 touched = PixelBytes(reached);
+    QRect litArea;
     ForEachBand(reached, MixedPixels,
-        [&](const QRect &band) { touched += MixFigures(litOnly, lit, reached.topLeft(), band); });
+        [&](const QRect &band) { touched += MixFigures(litOnly, lit, reached.topLeft(), band, &litArea); });
+    if (litArea.isEmpty())
+        return touched;
+    // Light reaches no further than reach from a lit pixel.
+    const QRect lighted = clip & litArea.adjusted(-reach, -reach, reach, reach);
     const TGlowSource source { lit, reached.topLeft(), reached };
-    return touched + BlendGlow(piece, origin, clip, source, reach, pass.Control.GlowStrength());
+    return touched + BlendGlow(piece, origin, lighted, source, reach, pass.Control.GlowStrength());
 }
 
 // The lit figures alone on black within area, device pixels, and inside the
