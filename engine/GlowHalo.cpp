@@ -135,7 +135,9 @@ public:
         const int to = std::min(m_rect.right() + m_reach, m_source.Bound.right());
         const QRgb *row = reinterpret_cast<const QRgb *>(m_source.Lit.constScanLine(y - m_source.Origin.y()))
             - m_source.Origin.x();
-        std::fill(m_line, m_line + m_lineSize, 0);
+        // Dark beyond the bound.
+        std::fill(m_line, m_line + std::max(0, from - first), 0);
+        std::fill(m_line + std::max(0, to + 1 - first), m_line + m_lineSize, 0);
         const int shift = m_precision.SourceShift;
         for (int x = from; x <= to; ++x) {
             const QRgb pixel = row[x];
@@ -338,6 +340,10 @@ void AddRowLight(QRgb *row, const quint64 *tents, int width, const TLight &light
     AddLight(row + x, tents + x, width - x, light);
 }
 
+#if defined(__GNUC__) && defined(__x86_64__)
+// Four columns at a time where the processor has AVX2, two elsewhere.
+__attribute__((target_clones("avx2", "default")))
+#endif
 void StepDown(quint64 *__restrict tent, quint64 *__restrict ahead, quint64 *__restrict behind,
     const quint64 *__restrict next, const quint64 *__restrict leaving, const quint64 *__restrict entering,
     int count)

@@ -1101,6 +1101,8 @@ namespace {
 // The most device pixels a piece of the picture holds on its way to the
 // face's painter: 256 KiB, shared by the displays a thread paints.
 constexpr qsizetype PiecePixels = 64 * 1024;
+// The most a piece holds when the display glows (1 MiB).
+constexpr qsizetype GlowPiecePixels = 4 * PiecePixels;
 
 // A canvas of size for one piece, in memory the thread keeps for the next:
 // pieces are drawn one after the other.
@@ -1277,7 +1279,10 @@ void TQuorvelEngine::Paint(QPainter &painter, qreal ratio, const QRegion &area)
 
 void TQuorvelEngine::DrawSmoothPieces(QPainter &painter, const QRect &area, int scale, qreal ratio)
 {
-    ForEachBand(area, PiecePixels, [&](const QRect &band) {
+    // Each piece of a glowing display mixes the lit figures within reach of
+    // its edges once more: larger pieces do so less often.
+    const qsizetype pixels = GlowReach(glowRadius, glowStrength, ratio) > 0 ? GlowPiecePixels : PiecePixels;
+    ForEachBand(area, pixels, [&](const QRect &band) {
         QImage piece = PieceCanvas(band.size());
         DrawSmooth(*this, piece, band.topLeft(), scale, ratio, band);
         DrawDevicePixels(painter, piece, QRect(QPoint(0, 0), band.size()), ratio, band.topLeft());
