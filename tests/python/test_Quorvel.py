@@ -294,6 +294,8 @@ RENDER_CASES = [
     ({"Width": 300, "Height": 100, "SegShape": "ssEdge", "Slant": 8, "AALevel": 3}, [("AsFloat", 3.25)], 1.0),
     ({"Width": 200, "Height": 80, "ShowColon": True, "BrightColor": 65280}, [("AsString", "12 34")], 2.0),
     ({"Width": 330, "Height": 100, "DigitCount": 6, "DigitKind": "dk16Segment", "AALevel": 2}, [("AsString", "Qt 6.4")], 2.0),
+    ({"Width": 260, "Height": 90, "AALevel": 3, "GlowRadius": 6, "GlowStrength": 80}, [("AsInteger", 2048)], 1.0),
+    ({"Width": 260, "Height": 90, "AALevel": 3, "GlowRadius": 6, "GlowStrength": 80}, [("AsInteger", 2048)], 2.0),
 ]
 
 
@@ -376,6 +378,9 @@ def test_exceptions(window):
         display.SetAsFloat(float("inf"))
     with pytest.raises(Quorvel.ERangeError):
         display.SetAALevel(-1)
+    with pytest.raises(Quorvel.ERangeError, match="^GlowRadius: 33 is out of range 0 to 32"):
+        display.SetGlowRadius(33)
+    assert display.GlowRadius() == 0
     with pytest.raises(Quorvel.EListError):
         display.Indicators().Delete(0)
     with pytest.raises(OverflowError):
