@@ -164,6 +164,7 @@ void ExpectDesignerEdits(const QWidget *display)
     EXPECT_EQ(display->property("SegShape").toInt(), int(ssEdge));
     EXPECT_TRUE(display->property("ShowColon").toBool());
     EXPECT_EQ(display->property("AALevel").toInt(), 3);
+    EXPECT_EQ(display->property("GlowRadius").toInt(), 5);
     EXPECT_EQ(ColorOf(display, "BrightColor"), clYellow);
     EXPECT_EQ(ColorOf(display, "BackColor"), TColor(0x00400000));
     EXPECT_EQ(display->property("AsString").toString(), QStringLiteral(" 12.34"));

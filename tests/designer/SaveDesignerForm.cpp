@@ -34,6 +34,7 @@ int main(int argc, char **argv)
         { "SegShape", 1 }, // ssEdge, as the property editor's list gives it
         { "ShowColon", true },
         { "AALevel", 3 },
+        { "GlowRadius", 5 },
         { "BrightColor", QColor(255, 255, 0) },
         { "BackColor", QColor(0, 0, 64) },
         { "AsString", QStringLiteral("12.34") },

@@ -55,6 +55,7 @@ def expect_designer_edits(display):
     assert display.SegShape() == Quorvel.TSegmentShape.ssEdge
     assert display.ShowColon()
     assert display.AALevel() == 3
+    assert display.GlowRadius() == 5
     assert display.BrightColor() == Quorvel.clYellow
     assert display.BackColor() == 0x00400000
     assert display.AsString() == " 12.34"
