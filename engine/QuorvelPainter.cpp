@@ -384,18 +384,30 @@ int HaloReach(const TPass &pass)
     return GlowReach(pass.Control.GlowRadius(), pass.Control.GlowStrength(), pass.Ratio);
 }
 
+// Where a halo shows: inside the frame and within the picture, which a
+// control beyond the picture's bound is larger than.
+std::optional<QRect> GlowBound(const TPass &pass)
+{
+    const std::optional<QRect> inside = DeviceInside(pass);
+    if (!inside)
+        return std::nullopt;
+    const QRect bound = *inside & QRect(QPoint(0, 0), pass.Control.DevicePictureSize(pass.Ratio));
+    if (bound.isEmpty())
+        return std::nullopt;
+    return bound;
+}
+
 // A lit figure's halo reaches past it: a figure that changes changes the
-// pixels within reach too, inside the frame and the picture.
+// pixels within reach too.
 void WidenByGlow(const TPass &pass, std::array<QRect, StateBits> &areas)
 {
     const int reach = HaloReach(pass);
-    const std::optional<QRect> inside = DeviceInside(pass);
-    if (!reach || !inside)
+    const std::optional<QRect> bound = GlowBound(pass);
+    if (!reach || !bound)
         return;
-    const QRect bound = *inside & QRect(QPoint(0, 0), pass.Control.DevicePictureSize(pass.Ratio));
     for (QRect &area : areas)
         if (!area.isEmpty())
-            area |= area.adjusted(-reach, -reach, reach, reach) & bound;
+            area |= area.adjusted(-reach, -reach, reach, reach) & *bound;
 }
 
 // Where each state bit of digit index shows, for the figures this layout
@@ -1009,9 +1021,9 @@ QImage GlowCanvas(QSize size)
 // The halo over the device pixels clip of piece, whose pixel (0, 0) is
 // device pixel origin; its source mixed from the masks of the lit figures
 // within reach. Returns the bytes it touched.
-qint64 MixGlow(const TPass &pass, QImage &piece, QPoint origin, const QRect &clip, const QRect &inside, int reach)
+qint64 MixGlow(const TPass &pass, QImage &piece, QPoint origin, const QRect &clip, const QRect &bound, int reach)
 {
-    const QRect reached = clip.adjusted(-reach, -reach, reach, reach) & inside;
+    const QRect reached = clip.adjusted(-reach, -reach, reach, reach) & bound;
     QImage lit = GlowCanvas(reached.size());
     TPass litOnly = pass;
     litOnly.LitOnly = true;
@@ -1124,23 +1136,25 @@ void DrawSmooth(TQuorvelEngine &control, QImage &piece, QPoint origin, int scale
     const QRegion figures = area.intersected(inside);
     for (const QRect &clip : figures)
         ForEachBand(clip, MixedPixels, [&](const QRect &band) { touched += MixFigures(pass, piece, origin, band); });
-    if (const int reach = HaloReach(pass)) {
-        for (const QRect &clip : figures)
-            touched += MixGlow(pass, piece, origin, clip, inside, reach);
-    }
+    const int reach = HaloReach(pass);
+    const std::optional<QRect> bound = GlowBound(pass);
+    if (!reach || !bound)
+        return;
+    for (const QRect &clip : area.intersected(*bound))
+        touched += MixGlow(pass, piece, origin, clip, *bound, reach);
 }
 
 void DrawGlow(TQuorvelEngine &control, QImage &picture, QPoint origin, int scale, qreal ratio, const QRegion &area)
 {
     const TPainterlessPass painterless(control, scale, ratio, nullptr);
     const int reach = HaloReach(painterless.Pass);
-    const std::optional<QRect> inside = DeviceInside(painterless.Pass);
-    if (!reach || !inside)
+    const std::optional<QRect> bound = GlowBound(painterless.Pass);
+    if (!reach || !bound)
         return;
-    const QRegion glowing = area & *inside;
+    const QRegion glowing = area & *bound;
     QRegion reached;
     for (const QRect &rect : glowing)
-        reached += rect.adjusted(-reach, -reach, reach, reach) & *inside;
+        reached += rect.adjusted(-reach, -reach, reach, reach) & *bound;
     // The whole picture's canvas, of which only the reached pixels are
     // drawn: a smaller one would cut the figures' outlines where it ends.
     const QSize size = control.DevicePictureSize(ratio);
@@ -1156,7 +1170,7 @@ void DrawGlow(TQuorvelEngine &control, QImage &picture, QPoint origin, int scale
         for (const QRect &rect : reached)
             ReduceBitmap(drawn, lit, drawScale, rect);
     }
-    const TGlowSource source { lit, QPoint(0, 0), *inside };
+    const TGlowSource source { lit, QPoint(0, 0), *bound };
     for (const QRect &rect : glowing)
         BlendGlow(picture, origin, rect, source, reach, control.GlowStrength());
 }
