@@ -97,6 +97,8 @@ void TLEDPage::CreateControls()
         { &TLEDPage::edDigitCount, "edDigitCount", Spin(496, 4), { "Label12", "Digit Count", 408, 12 } },
         { &TLEDPage::edDecimalAt, "edDecimalAt", Spin(496, 28), { "Label16", "Decimal At", 408, 36 } },
         { &TLEDPage::edAntiAliasing, "edAntiAliasing", Spin(496, 52), { "Label35", "Anti Aliasing", 408, 56 } },
+        { &TLEDPage::edGlowRadius, "edGlowRadius", Spin(496, 172), { "LabelGlowRadius", "Glow Radius", 408, 176 } },
+        { &TLEDPage::edGlowStrength, "edGlowStrength", Spin(496, 196), { "LabelGlowStrength", "Glow Strength", 408, 200 } },
     };
     const TListRow<TLEDPage> lists[] = {
         { &TLEDPage::cbSegmentShape, "cbSegmentShape", List(104, 4), { "Label27", "Shape", 12, 8 }, ListCaptions(SegmentShapeItems) },
@@ -177,6 +179,8 @@ void TLEDPage::BindControls()
         { edDigitCount, [this] { m_display->SetDigitCount(ByteValue(edDigitCount)); } },
         { edDecimalAt, [this] { m_display->SetDecimalAt(SignedByteValue(edDecimalAt)); } },
         { edAntiAliasing, [this] { m_display->SetAALevel(ByteValue(edAntiAliasing)); } },
+        { edGlowRadius, [this] { m_display->SetGlowRadius(SpinValue(edGlowRadius)); } },
+        { edGlowStrength, [this] { m_display->SetGlowStrength(SpinValue(edGlowStrength)); } },
     };
     const std::pair<QComboBox *, THandler> lists[] = {
         { cbSegmentShape, [this] { if (const auto shape = ListValue(cbSegmentShape, SegmentShapeItems)) m_display->SetSegShape(*shape); } },
@@ -230,6 +234,8 @@ void TLEDPage::ShowOnPropertyChanges()
     showOn(&TQuorvel::DecimalShapeChanged);
     showOn(&TQuorvel::ColonShapeChanged);
     showOn(&TQuorvel::AALevelChanged);
+    showOn(&TQuorvel::GlowRadiusChanged);
+    showOn(&TQuorvel::GlowStrengthChanged);
     showOn(&TQuorvel::AutoLayoutChanged);
     showOn(&TQuorvel::ShowDecimalChanged);
     showOn(&TQuorvel::ShowColonChanged);
@@ -256,6 +262,8 @@ void TLEDPage::ShowState()
     SelectListItem(cbDecimalShape, DotShapeItems, m_display->DecimalShape());
     SelectListItem(cbColonShape, DotShapeItems, m_display->ColonShape());
     ShowValue(edAntiAliasing, m_display->AALevel());
+    ShowValue(edGlowRadius, m_display->GlowRadius());
+    ShowValue(edGlowStrength, m_display->GlowStrength());
     ckAutoLayout->setChecked(m_display->AutoLayout());
     ckShowDecimal->setChecked(m_display->ShowDecimal());
     ckShowColon->setChecked(m_display->ShowColon());

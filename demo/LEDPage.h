@@ -63,6 +63,8 @@ private:
     TTextSpinBox *edDigitCount = nullptr;
     TTextSpinBox *edDecimalAt = nullptr;
     TTextSpinBox *edAntiAliasing = nullptr;
+    TTextSpinBox *edGlowRadius = nullptr;
+    TTextSpinBox *edGlowStrength = nullptr;
     QLineEdit *edAsInteger = nullptr;
     QPushButton *btApplyAsInteger = nullptr;
     QLineEdit *edAsFloat = nullptr;

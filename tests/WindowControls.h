@@ -103,6 +103,8 @@ public:
     QUORVEL_CONTROL(QSpinBox, edDigitCount);
     QUORVEL_CONTROL(QSpinBox, edDecimalAt);
     QUORVEL_CONTROL(QSpinBox, edAntiAliasing);
+    QUORVEL_CONTROL(QSpinBox, edGlowRadius);
+    QUORVEL_CONTROL(QSpinBox, edGlowStrength);
     QUORVEL_CONTROL(QLineEdit, edAsInteger);
     QUORVEL_CONTROL(QPushButton, btApplyAsInteger);
     QUORVEL_CONTROL(QLineEdit, edAsFloat);

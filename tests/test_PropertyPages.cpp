@@ -71,6 +71,8 @@ const SpinCase SpinCases[] = {
     { "DigitCount", &TWindowControls::edDigitCount, [](const TQuorvel &d) { return int(d.DigitCount()); }, 6 },
     { "DecimalAt", &TWindowControls::edDecimalAt, [](const TQuorvel &d) { return int(d.DecimalAt()); }, 2 },
     { "AALevel", &TWindowControls::edAntiAliasing, [](const TQuorvel &d) { return int(d.AALevel()); }, 2 },
+    { "GlowRadius", &TWindowControls::edGlowRadius, [](const TQuorvel &d) { return int(d.GlowRadius()); }, 6 },
+    { "GlowStrength", &TWindowControls::edGlowStrength, [](const TQuorvel &d) { return int(d.GlowStrength()); }, 80 },
 };
 
 TEST_F(PropertyPages, EachBoxWritesItsPropertyAndShowsWhatTheDisplayHolds)
@@ -142,6 +144,16 @@ TEST_F(PropertyPages, ValueBeyondAByteIsReportedAndNothingIsWritten)
         // The refusal ends the edit: the box shows what the display holds.
         EXPECT_EQ((ui.*c.Box)->text(), QString::number(before));
     }
+}
+
+// A glow beyond its range is the display's refusal, told as it words it.
+TEST_F(PropertyPages, GlowBeyondItsRangeIsToldAndNothingIsWritten)
+{
+    messages.Texts.clear();
+    Type(ui.edGlowRadius, QStringLiteral("33"));
+    EXPECT_EQ(messages.Texts, QStringList { QStringLiteral("GlowRadius: 33 is out of range 0 to 32") });
+    EXPECT_EQ(led->GlowRadius(), 0);
+    EXPECT_EQ(ui.edGlowRadius->text(), QStringLiteral("0"));
 }
 
 TEST_F(PropertyPages, ByteAndSignedByteEndsAreAccepted)
