@@ -212,7 +212,7 @@ TLight LightFor(qint64 whole, int strength)
     light.Up = std::max(0, WordBits - bits);
     const double word = double((whole >> light.Down) << light.Up);
     const double share = double(std::min(strength, PercentMax)) / PercentMax;
-    light.Gain = quint32(std::min<double>(WordMax, std::lround(EdgeGain * share * FullLight * 65536.0 / word)));
+    light.Gain = quint32(std::min<long>(WordMax, std::lround(EdgeGain * share * FullLight * 65536.0 / word)));
     light.Cap = quint32(std::lround(share * FullLight));
     return light;
 }
